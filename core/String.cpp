@@ -1,0 +1,3 @@
+#include "core/String.h"
+
+const String String::Empty;
