@@ -1,0 +1,34 @@
+#pragma once
+
+// The program's message queue. PeekMessage hands out messages posted with PostMessage first, then the
+// window system's events (keyboard, mouse, focus, size, close) translated into window messages
+// (Win32EventTranslation.h); DispatchMessage passes one to its window's procedure. One thread only.
+//
+//   MSG message;
+//   while (PeekMessage(message)) DispatchMessage(message);
+
+#include "platform/Win32Message.h"
+
+namespace Platform {
+
+// Removes the next message from the queue into message; false when the queue is empty.
+bool PeekMessage(MSG& message);
+
+// Calls the procedure of message.hwnd with the message and returns what it returns; a message for no
+// window (WM_QUIT) reaches nobody and gives 0. Before the call, a mouse message's position becomes the
+// window's cursor position.
+LRESULT DispatchMessage(const MSG& message);
+
+// Appends a message for window to the queue.
+void PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Appends WM_QUIT, with the exit code as wParam and no window.
+void PostQuitMessage(int exitCode);
+
+// What a window procedure gives for a message it leaves to the system: nothing is left to do here, so 0.
+LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Drops the queued messages for window (a window being destroyed).
+void DiscardMessages(HWND window);
+
+}  // namespace Platform
