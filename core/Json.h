@@ -1,0 +1,40 @@
+#pragma once
+#include <rapidjson/document.h>
+
+#include "core/String.h"
+
+// Every data file of the engine is JSON held in RapidJSON's own types; these free functions fix how the
+// whole program parses, prints and edits it.
+
+// The program-wide document whose allocator supplies every JSON value the engine builds (members added
+// by the setters below, values built by the serialiser and the file writers). Its content ("[null]") is
+// never used. Its pool never frees single allocations, so every value built from it lives until exit.
+// Static initialisers of other units must not build JSON values: this document may not exist yet then.
+extern rapidjson::Document JsonGlobalDocument;
+
+// The document of the text, read up to its end or its first NUL. Any parse error throws the plain
+// character text "JSON Parsing error".
+rapidjson::Document JsonParse(const String& text);
+// The document of the text "[null]".
+rapidjson::Document JsonParse();
+
+// The value pretty-printed: two spaces per level, every array element on its own line, no line feed at
+// the end. A NaN or infinite number is written as null, which JSON can express.
+String JsonToString(const rapidjson::Value& value);
+
+// Replace the value of the first member named key, or append a member of that name at the end. The key
+// and the value are copied into JsonGlobalDocument's allocator, so both may die right after the call.
+// The object must be a JSON object.
+void JsonObjectSetBool(rapidjson::Value& object, const String& key, const bool& value);
+void JsonObjectSetInt(rapidjson::Value& object, const String& key, const int& value);
+void JsonObjectSetFloat(rapidjson::Value& object, const String& key, const float& value);
+void JsonObjectSetString(rapidjson::Value& object, const String& key, const String& value);
+void JsonObjectSetValue(rapidjson::Value& object, const String& key, const rapidjson::Value& value);
+
+// The value of the first member named key. A miss yields one shared null value (set back to null at
+// every miss): read it, never change it.
+rapidjson::Value& JsonGetMember(rapidjson::Value& object, const String& key);
+bool JsonHasMember(rapidjson::Value& object, const String& key);
+// The text of a string value, up to its first NUL; "" for any value that is not a string (an absent
+// member, read through JsonGetMember, among them).
+String JsonGetString(const rapidjson::Value& value);
