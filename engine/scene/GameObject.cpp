@@ -1,0 +1,524 @@
+#include "engine/scene/GameObject.h"
+
+#include <cstring>
+
+#include "core/Debug.h"
+#include "core/ObjectPool.h"
+#include "engine/scene/Behavior.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/FrameUpdater.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/NavMeshAgent.h"
+#include "engine/physics/Rigidbody2D.h"
+
+OBJECT_POOL(OrvelEngine::GameObject, 12287);
+
+namespace OrvelEngine
+{
+using SceneManagement::Scene;
+using SceneManagement::SceneManager;
+using System::Collections::Generic::HashSet;
+using System::Collections::Generic::List;
+
+GameObject::GameObject(const String& name, const bool& activeSelf)
+    : destroyed(false),
+      onColliderEnterEvent(new Event<GameObject&>()),
+      onTriggerEnterEvent(new Event<GameObject&>()),
+      onTriggerStayEvent(new Event<GameObject&>()),
+      onTriggerExitEvent(new Event<GameObject&>()),
+      onAwake(new Event<void>()),
+      nameValue(name),
+      transformPtr(nullptr),
+      tagSet(),
+      activeSelfValue(activeSelf),
+      activeSelfSnapshot(true),
+      awakened(false),
+      persistent(false),
+      componentsIteration(),
+      components(),
+      removedComponents(),
+      componentsDirty(true),
+      childrenIteration(),
+      children(),
+      destroyedChildren(),
+      childrenDirty(true),
+      rigidbody2D(nullptr),
+      canvas(nullptr),
+      canvasScaler(nullptr),
+      navMeshAgent(nullptr),
+      canvasGroup(nullptr),
+      graphic(nullptr),
+      collider2D(nullptr)
+{
+}
+
+GameObject::~GameObject() = default;
+
+void* GameObject::operator new(std::size_t) noexcept
+{
+    return ObjectPool<GameObject>::Allocate();
+}
+
+void GameObject::operator delete(void* slot)
+{
+    ObjectPool<GameObject>::Release(slot);
+}
+
+String GameObject::ToString() const
+{
+    return nameValue;
+}
+
+String& GameObject::name()
+{
+    return nameValue;
+}
+
+void GameObject::SetName(const String& value)
+{
+    nameValue = value;
+}
+
+bool& GameObject::activeSelf()
+{
+    return activeSelfValue;
+}
+
+bool GameObject::activeInHierarchy() const
+{
+    if (!activeSelfValue)
+        return false;
+    for (Transform* a = transformPtr != nullptr ? transformPtr->parentValue : nullptr; a != nullptr; a = a->parentValue)
+        if (!a->gameObject->activeSelfValue)
+            return false;
+    return true;
+}
+
+Transform* GameObject::transform() const
+{
+    return transformPtr;
+}
+
+HashSet<String>& GameObject::tags()
+{
+    return tagSet;
+}
+
+void GameObject::AddTag(const String& tag)
+{
+    tagSet.Add(tag);
+}
+
+bool GameObject::HasTag(const String& tag) const
+{
+    return tagSet.Contains(tag);
+}
+
+void GameObject::RemoveTag(const String& tag)
+{
+    tagSet.Remove(tag);
+}
+
+Event<GameObject&>& GameObject::onColliderEnter()
+{
+    return *onColliderEnterEvent;
+}
+
+Event<GameObject&>& GameObject::onTriggerEnter()
+{
+    return *onTriggerEnterEvent;
+}
+
+Event<GameObject&>& GameObject::onTriggerStay()
+{
+    return *onTriggerStayEvent;
+}
+
+Event<GameObject&>& GameObject::onTriggerExit()
+{
+    return *onTriggerExitEvent;
+}
+
+stde::shared_ptr<GameObject> GameObject::SharedFromThis()
+{
+    return stde::static_pointer_cast<GameObject>(shared_from_this());
+}
+
+// ---- activation ----
+
+void GameObject::SetActive(const bool& value)
+{
+    activeSelfValue = value;
+    if (value)
+    {
+        if (activeInHierarchy())
+            MarkAwake();
+        // One walk awakens and enables: OnEnable reaches each enabled behaviour once per activation.
+        if (FrameUpdater::GameRuns())
+            ActivateRecursive();
+    }
+    else if (FrameUpdater::GameRuns())
+    {
+        DisableRecursive();
+    }
+}
+
+void GameObject::MarkAwake()
+{
+    awakened = true;
+    for (const stde::shared_ptr<GameObject>& child : children)
+        if (child->activeSelfValue)
+            child->MarkAwake();
+}
+
+void GameObject::SetAwakenedRecursive(const bool& value)
+{
+    awakened = value;
+    for (const stde::shared_ptr<GameObject>& child : children)
+        child->SetAwakenedRecursive(value && child->activeSelfValue);
+}
+
+void GameObject::EnableRecursive()
+{
+    // Copies: the hooks may attach, parent or destroy.
+    const ComponentList walked = componentsIteration;
+    for (const stde::shared_ptr<Component>& c : walked)
+        if (Behavior* b = dynamic_cast<Behavior*>(c.get()); b != nullptr && b->enabled)
+            b->OnEnable();
+    const ChildList kids = children;
+    for (const stde::shared_ptr<GameObject>& child : kids)
+        if (child->activeSelfValue)
+            child->EnableRecursive();
+}
+
+void GameObject::DisableRecursive()
+{
+    const ComponentList walked = componentsIteration;
+    for (const stde::shared_ptr<Component>& c : walked)
+        if (Behavior* b = dynamic_cast<Behavior*>(c.get()); b != nullptr && b->enabled)
+            b->OnDisable();
+    const ChildList kids = children;
+    for (const stde::shared_ptr<GameObject>& child : kids)
+        if (child->activeSelfValue)
+            child->DisableRecursive();
+}
+
+void GameObject::EnableAfterAwake()
+{
+    const ComponentList walked = componentsIteration;
+    for (const stde::shared_ptr<Component>& c : walked)
+    {
+        Behavior* b = dynamic_cast<Behavior*>(c.get());
+        if (b == nullptr)
+            continue;
+        if (b->enableDeliveredByAwake)
+            b->enableDeliveredByAwake = false;
+        else if (b->enabled)
+            b->OnEnable();
+    }
+    // A behaviour awoken but not yet in the iteration copy keeps no mark for a later walk.
+    for (const stde::shared_ptr<Component>& c : components)
+        if (Behavior* b = dynamic_cast<Behavior*>(c.get()))
+            b->enableDeliveredByAwake = false;
+}
+
+void GameObject::AwakeAndEnable()
+{
+    const stde::shared_ptr<Event<void>> awake = onAwake;
+    awake->Invoke();
+    awake->listeners.Clear();
+    EnableAfterAwake();
+    if (destroyed)
+        return;
+    const ChildList kids = childrenIteration;
+    for (const stde::shared_ptr<GameObject>& child : kids)
+    {
+        if (!child->destroyed && child->activeSelfSnapshot)
+            child->AwakeAndEnable();
+        if (destroyed)
+            return;
+    }
+}
+
+void GameObject::ActivateRecursive()
+{
+    const stde::shared_ptr<Event<void>> awake = onAwake;
+    awake->Invoke();
+    awake->listeners.Clear();
+    EnableAfterAwake();
+    if (destroyed)
+        return;
+    // The children as they now stand, the same ones MarkAwake reached.
+    const ChildList kids = children;
+    for (const stde::shared_ptr<GameObject>& child : kids)
+    {
+        if (!child->destroyed && child->activeSelfValue)
+            child->ActivateRecursive();
+        if (destroyed)
+            return;
+    }
+}
+
+void GameObject::SyncLists()
+{
+    if (componentsDirty)
+    {
+        componentsIteration = components;
+        componentsDirty = false;
+    }
+    if (childrenDirty)
+    {
+        childrenIteration = children;
+        childrenDirty = false;
+    }
+    for (const stde::shared_ptr<GameObject>& child : children)
+    {
+        child->activeSelfSnapshot = child->activeSelfValue;
+        if (child->activeSelfValue)
+            child->SyncLists();
+    }
+}
+
+// ---- cloning and search ----
+
+stde::shared_ptr<GameObject> GameObject::Clone()
+{
+    GameObject* made = new GameObject(nameValue, activeSelfValue);
+    if (made == nullptr)
+        return stde::shared_ptr<GameObject>(); // the pool reported its exhaustion
+    stde::shared_ptr<GameObject> copy(made);
+    copy->tagSet = tagSet;
+    for (const stde::shared_ptr<Component>& c : components)
+    {
+        if (!c)
+            continue;
+        stde::shared_ptr<Component> part = c->Clone(*copy);
+        if (!part)
+        {
+            Debug::LogError("Cannot clone " + c->ToString() + " of " + nameValue + ": its pool is exhausted.");
+            continue;
+        }
+        Transform* t = dynamic_cast<Transform*>(part.get());
+        if (t != nullptr && copy->transformPtr == nullptr)
+        {
+            copy->transformPtr = t;
+            if (transformPtr != nullptr)
+                transformPtr->CopyValuesTo(*t);
+            t->dirty = true;
+        }
+        copy->components.Add(part);
+        copy->componentsIteration.Add(part);
+        copy->FillTypedSlot(part.get());
+        copy->componentsDirty = true;
+    }
+    if (copy->transformPtr == nullptr)
+    {
+        if (childrenIteration.Count() != 0)
+            Debug::LogError("Cannot clone the children of " + nameValue + ": the copy has no Transform.");
+        return copy;
+    }
+    const ChildList kids = childrenIteration;
+    for (const stde::shared_ptr<GameObject>& child : kids)
+        child->CloneUnder(copy->transformPtr);
+    return copy;
+}
+
+GameObject* GameObject::CloneUnder(Transform* const& parent)
+{
+    stde::shared_ptr<GameObject> copy = Clone();
+    if (!copy)
+        return nullptr;
+    if (copy->transformPtr == nullptr)
+    {
+        Debug::LogError("Cannot place the copy of " + nameValue + ": it has no Transform.");
+        return nullptr;
+    }
+    copy->transformPtr->SetParent(parent, false);
+    // Only this local owner left: no scene took the copy, and it goes with the owner.
+    if (copy.use_count() == 1)
+        return nullptr;
+    return copy.get();
+}
+
+GameObject* GameObject::Find(const String& path)
+{
+    Scene* scene = SceneManager::GetActiveScene();
+    if (scene == nullptr)
+        return nullptr;
+    const List<String> parts = path.Split("/");
+    if (parts.Count() < 2)
+    {
+        List<GameObject*> level = scene->GetRootGameObjects();
+        while (level.Count() != 0)
+        {
+            List<GameObject*> next;
+            for (GameObject* g : level)
+            {
+                if (g->nameValue == path)
+                    return g;
+                for (const stde::shared_ptr<GameObject>& child : g->childrenIteration)
+                    next.Add(child.get());
+            }
+            level = next;
+        }
+        return nullptr;
+    }
+    String rest;
+    for (uint64_t i = 1; i < parts.Count(); ++i)
+    {
+        if (i > 1)
+            rest += "/";
+        rest += parts[i];
+    }
+    for (GameObject* root : scene->GetRootGameObjects())
+    {
+        if (root->nameValue != parts[0] || root->transformPtr == nullptr)
+            continue;
+        if (Transform* found = root->transformPtr->Find(rest))
+            return found->gameObject;
+    }
+    return nullptr;
+}
+
+List<Component*> GameObject::GetComponents() const
+{
+    List<Component*> result;
+    for (const stde::shared_ptr<Component>& c : components)
+        if (c)
+            result.Add(c.get());
+    return result;
+}
+
+template <>
+UI::Image* GameObject::GetComponent<UI::Image>() const
+{
+    return dynamic_cast<UI::Image*>(graphic);
+}
+
+template <>
+Transform* GameObject::AddComponent<Transform>()
+{
+    return AddTransform();
+}
+
+template <>
+UI::RectTransform* GameObject::AddComponent<UI::RectTransform>()
+{
+    return AddRectTransform();
+}
+
+// ---- adding ----
+
+void GameObject::FillTypedSlot(Component* c)
+{
+    if (auto* body = dynamic_cast<Rigidbody2D*>(c))
+        rigidbody2D = body;
+    else if (auto* cv = dynamic_cast<UI::Canvas*>(c))
+        canvas = cv;
+    else if (auto* scaler = dynamic_cast<UI::CanvasScaler*>(c))
+        canvasScaler = scaler;
+    else if (auto* agent = dynamic_cast<AI::NavMeshAgent*>(c))
+        navMeshAgent = agent;
+    else if (auto* group = dynamic_cast<UI::CanvasGroup*>(c))
+        canvasGroup = group;
+    else if (auto* g = dynamic_cast<UI::Graphic*>(c))
+        graphic = g;
+    else if (auto* collider = dynamic_cast<Collider2D*>(c))
+        collider2D = collider;
+}
+
+void GameObject::AttachComponent(const stde::shared_ptr<Component>& component)
+{
+    components.Add(component);
+    FillTypedSlot(component.get());
+    componentsDirty = true;
+}
+
+Component* GameObject::AddCreated(const stde::shared_ptr<Component>& created)
+{
+    if (!created)
+        return nullptr; // the pool reported its exhaustion
+    if (const char* family = created->GetUniqueTypeName())
+    {
+        for (const stde::shared_ptr<Component>& c : components)
+        {
+            const char* other = c ? c->GetUniqueTypeName() : nullptr;
+            if (other != nullptr && std::strcmp(other, family) == 0)
+            {
+                Debug::LogWarning(String("Can't add multiple ") + family + " components to same GameObject.");
+                return nullptr;
+            }
+        }
+    }
+    AttachComponent(created);
+    created->AddRequiredComponents();
+    return created.get();
+}
+
+Component* GameObject::AddComponent(const String& typeName)
+{
+    if (Component* c = AddEngineComponent(typeName))
+        return c;
+    if (ComponentFactory::ScriptFactory factory = ComponentFactory::GetScriptFactory())
+        return factory(typeName, *this);
+    return nullptr;
+}
+
+Component* GameObject::AddEngineComponent(const String& typeName)
+{
+    return ComponentFactory::CreateEngineComponent(typeName, *this);
+}
+
+Transform* GameObject::AddTransform()
+{
+    if (transformPtr != nullptr)
+        return transformPtr;
+    stde::shared_ptr<Transform> created = ObjectPool<Transform>::Create(this);
+    if (!created)
+        return nullptr; // the pool reported its exhaustion
+    AttachComponent(created);
+    transformPtr = created.get();
+    return transformPtr;
+}
+
+UI::RectTransform* GameObject::AddRectTransform()
+{
+    if (auto* rect = dynamic_cast<UI::RectTransform*>(transformPtr))
+        return rect;
+    // A plain local, not a pool slot: the Transform pool is small.
+    const Transform temporary = transformPtr != nullptr ? Transform(*transformPtr) : Transform(this);
+    stde::shared_ptr<UI::RectTransform> rect = UI::RectTransform::CreateFrom(temporary);
+    if (!rect)
+        return nullptr; // the pool reported its exhaustion; the old Transform stays
+    if (transformPtr != nullptr)
+    {
+        Transform* old = transformPtr;
+        for (auto it = components.begin(); it != components.end();)
+        {
+            if (it->get() == old)
+                it = components.Erase(it);
+            else
+                ++it;
+        }
+        componentsDirty = true;
+    }
+    AttachComponent(rect);
+    transformPtr = rect.get();
+    // The children still point at the old Transform, which goes back to its pool at the next sync.
+    for (const stde::shared_ptr<GameObject>& child : children)
+        if (child->transformPtr != nullptr)
+            child->transformPtr->parentValue = rect.get();
+    for (const stde::shared_ptr<GameObject>& child : childrenIteration)
+        if (child->transformPtr != nullptr)
+            child->transformPtr->parentValue = rect.get();
+    return rect.get();
+}
+} // namespace OrvelEngine

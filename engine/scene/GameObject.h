@@ -1,0 +1,284 @@
+#pragma once
+#include <type_traits>
+
+#include "core/Event.h"
+#include "core/HashSet.h"
+#include "core/List.h"
+#include "core/ObjectPool.h"
+#include "core/Object.h"
+#include "core/SharedPtr.h"
+#include "core/String.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+namespace OrvelEngine
+{
+class Rigidbody2D;
+class Collider2D;
+namespace UI
+{
+class Canvas;
+class CanvasScaler;
+class CanvasGroup;
+class Graphic;
+class Image;
+class RectTransform;
+} // namespace UI
+namespace AI
+{
+class NavMeshAgent;
+}
+
+// The node of the scene graph: a named, taggable entity owning its components (one of them always its
+// Transform) and its child game objects. Scenes own the roots; every other game object is owned by
+// its parent.
+//
+// Every list that the frame walks exists twice. The authoritative list (components, children) changes
+// at once when something is attached, removed, parented or destroyed and raises its dirty flag; the
+// iteration copy (componentsIteration, childrenIteration) is what the walks read, and only the
+// end-of-frame synchronisation (SyncLists) replaces it. So nothing a hook does changes a list under a
+// running walk, and what is taken away during a frame stays reachable until that synchronisation.
+//
+// Activation has three flags: activeSelf (the object's own switch), activeSelfSnapshot (activeSelf as
+// of the last synchronisation, which most walks recurse by) and awakened (set once the object was
+// activated in an active hierarchy; it decides whether destruction runs pre-destroy work).
+//
+// Game objects come from their own pool of 12287 and are owned through stde::shared_ptr.
+class GameObject : public System::Object, protected stde::enable_shared_from_this<System::Object>
+{
+public:
+    using ComponentList = System::Collections::Generic::List<stde::shared_ptr<Component>>;
+    using ChildList = System::Collections::Generic::List<stde::shared_ptr<GameObject>>;
+
+    GameObject(const String& name, const bool& activeSelf);
+    ~GameObject();
+
+    // Taken from the game object pool, each slot zero-filled before construction; null (and
+    // nothing constructed) when the pool is exhausted.
+    static void* operator new(std::size_t size) noexcept;
+    static void operator delete(void* slot);
+
+    // The name.
+    String ToString() const override;
+
+    String& name();
+    void SetName(const String& value);
+    // Change it through SetActive.
+    bool& activeSelf();
+    // activeSelf of this object and of every ancestor up the Transform parents.
+    bool activeInHierarchy() const;
+    Transform* transform() const;
+
+    System::Collections::Generic::HashSet<String>& tags();
+    void AddTag(const String& tag);
+    bool HasTag(const String& tag) const;
+    void RemoveTag(const String& tag);
+
+    Event<GameObject&>& onColliderEnter();
+    Event<GameObject&>& onTriggerEnter();
+    Event<GameObject&>& onTriggerStay();
+    Event<GameObject&>& onTriggerExit();
+
+    // Stores the value (also when unchanged). For true: marks the object awakened when it is now
+    // active in the hierarchy and, while the game runs, awakens and enables the newly active
+    // hierarchy, each enabled behaviour receiving OnEnable once. For false while the game runs:
+    // OnDisable on the enabled behaviours of the hierarchy. When the game does not run no behaviour is
+    // called.
+    void SetActive(const bool& value);
+    // awakened = true here and down the children whose activeSelf is set.
+    void MarkAwake();
+    // awakened = value here, and value && activeSelf down the children (the editor's restore).
+    void SetAwakenedRecursive(const bool& value);
+    // OnEnable (OnDisable) on the enabled behaviours of componentsIteration, then down the children
+    // whose activeSelf is set. Neither looks at destroyed, started or awakened.
+    void EnableRecursive();
+    void DisableRecursive();
+
+    // A deep copy: tags, copies of the components in components and copies of the children in
+    // childrenIteration. Not awakened, in no scene, and no hook or required rule runs.
+    stde::shared_ptr<GameObject> Clone();
+    // Clone, then parented under parent (null: a root of the active scene), which takes ownership.
+    // Null when nothing took the copy (no active scene) or the copy could not get a Transform.
+    GameObject* CloneUnder(Transform* const& parent);
+
+    // One part: breadth first over the active scene, the whole path compared with each name. Two or
+    // more parts: the first part names a root, the rest is found below it with Transform::Find.
+    static GameObject* Find(const String& path);
+
+    // The non-null entries of components, in order.
+    System::Collections::Generic::List<Component*> GetComponents() const;
+
+    // Adding. The generic add takes a T from its pool, refuses it when the object already holds a
+    // component of its family (warning, null), attaches it and adds its required components.
+    template <class T>
+    T* AddComponent();
+    // Creation by type name: the engine names first, then the game's factory; null when neither knows
+    // the name or the add was refused.
+    Component* AddComponent(const String& typeName);
+    // The engine names only.
+    Component* AddEngineComponent(const String& typeName);
+    // Appends, fills the first matching typed slot and sets componentsDirty; nothing else.
+    void AttachComponent(const stde::shared_ptr<Component>& component);
+    // The "Transform" rule: a new Transform when there is none, else the existing one.
+    Transform* AddTransform();
+    // Replaces the Transform with a RectTransform built from it (or returns the one there is).
+    UI::RectTransform* AddRectTransform();
+
+    // Lookup by dynamic type; none looks at enabled or destroyed.
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    System::Collections::Generic::List<T*> GetComponents() const;
+    // Depth first over the childrenIteration lists; this object's own components are not searched.
+    template <class T>
+    T* GetComponentInChildren() const;
+    // This object's matches, then depth first over children, skipping inactive children with their
+    // subtrees unless includeInactive.
+    template <class T>
+    System::Collections::Generic::List<T*> GetComponentsInChildren(const bool& includeInactive) const;
+
+    // The awake walk: fires and empties onAwake, then OnEnable on the enabled behaviours of
+    // componentsIteration that Awake did not already enable, then down the children of
+    // childrenIteration that are not destroyed and whose snapshot is set.
+    void AwakeAndEnable();
+    // The end-of-frame refresh: copies the dirty lists over their iteration copies, then refreshes the
+    // snapshot of each child and descends into the active ones.
+    void SyncLists();
+
+    // An owner of this object; throws "bad_weak_ptr" when no owner holds it.
+    stde::shared_ptr<GameObject> SharedFromThis();
+
+    bool destroyed; // set by MarkDestroyed; the walks skip destroyed objects
+    // Fired by physics with the other game object; every script subscribes at construction.
+    stde::shared_ptr<Event<GameObject&>> onColliderEnterEvent;
+    stde::shared_ptr<Event<GameObject&>> onTriggerEnterEvent;
+    stde::shared_ptr<Event<GameObject&>> onTriggerStayEvent;
+    stde::shared_ptr<Event<GameObject&>> onTriggerExitEvent;
+    // Every behaviour subscribes its Awake here; the awake walk fires it and empties it.
+    stde::shared_ptr<Event<void>> onAwake;
+    String nameValue;
+    Transform* transformPtr; // not owning (components owns it); null until a Transform is attached
+    System::Collections::Generic::HashSet<String> tagSet; // no order, no duplicates
+    bool activeSelfValue;
+    bool activeSelfSnapshot; // activeSelf at the last synchronisation that reached this object
+    bool awakened;
+    bool persistent; // a root carried into the next scene
+    ComponentList componentsIteration; // what the walks read
+    ComponentList components;          // authoritative, attach order
+    // Removed while awakened, kept for the destroy pass.
+    System::Collections::Generic::HashSet<stde::shared_ptr<Component>> removedComponents;
+    bool componentsDirty;
+    ChildList childrenIteration; // what the walks read
+    ChildList children;          // authoritative, sibling order
+    // Destroyed after awakening but before reaching childrenIteration; the destroy pass visits them.
+    System::Collections::Generic::HashSet<stde::shared_ptr<GameObject>> destroyedChildren;
+    bool childrenDirty;
+    // The typed slots: the most recently attached component of each kind, not owning.
+    Rigidbody2D* rigidbody2D;
+    UI::Canvas* canvas;
+    UI::CanvasScaler* canvasScaler;
+    AI::NavMeshAgent* navMeshAgent;
+    UI::CanvasGroup* canvasGroup;
+    UI::Graphic* graphic;
+    Collider2D* collider2D;
+
+private:
+    // The activation walk of SetActive: fires onAwake, one OnEnable per enabled behaviour, then down
+    // the children that are active and not destroyed.
+    void ActivateRecursive();
+    // OnEnable on the enabled behaviours of componentsIteration, except those whose Awake just
+    // delivered it; clears that mark on every behaviour of both lists.
+    void EnableAfterAwake();
+    // The family check and attach of the generic add; null when refused.
+    Component* AddCreated(const stde::shared_ptr<Component>& created);
+    // Stores c in the first typed slot whose kind it is.
+    void FillTypedSlot(Component* c);
+};
+
+// ---- template members ----
+
+template <class T>
+T* GameObject::AddComponent()
+{
+    static_assert(std::is_base_of<Component, T>::value, "AddComponent takes component types");
+    return static_cast<T*>(AddCreated(stde::shared_ptr<Component>(ObjectPool<T>::Create(this))));
+}
+
+// A Transform never goes through the generic add: the "Transform" rule and the replacement.
+template <>
+Transform* GameObject::AddComponent<Transform>();
+template <>
+UI::RectTransform* GameObject::AddComponent<UI::RectTransform>();
+
+template <class T>
+T* GameObject::GetComponent() const
+{
+    for (const stde::shared_ptr<Component>& c : components)
+        if (T* match = dynamic_cast<T*>(c.get()))
+            return match;
+    return nullptr;
+}
+
+// The graphic slot; the same answer as the walk, since a game object holds at most one graphic.
+template <>
+UI::Image* GameObject::GetComponent<UI::Image>() const;
+
+template <class T>
+System::Collections::Generic::List<T*> GameObject::GetComponents() const
+{
+    System::Collections::Generic::List<T*> result;
+    for (const stde::shared_ptr<Component>& c : components)
+        if (T* match = dynamic_cast<T*>(c.get()))
+            result.Add(match);
+    return result;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren() const
+{
+    for (const stde::shared_ptr<GameObject>& child : childrenIteration)
+    {
+        if (T* match = child->GetComponent<T>())
+            return match;
+        if (T* match = child->GetComponentInChildren<T>())
+            return match;
+    }
+    return nullptr;
+}
+
+template <class T>
+System::Collections::Generic::List<T*> GameObject::GetComponentsInChildren(const bool& includeInactive) const
+{
+    System::Collections::Generic::List<T*> result = GetComponents<T>();
+    for (const stde::shared_ptr<GameObject>& child : children)
+    {
+        if (!child->activeSelfValue && !includeInactive)
+            continue;
+        for (T* match : child->GetComponentsInChildren<T>(includeInactive))
+            result.Add(match);
+    }
+    return result;
+}
+
+template <class T>
+T* Component::GetComponent() const
+{
+    return gameObject->GetComponent<T>();
+}
+
+template <class T>
+System::Collections::Generic::List<T*> Component::GetComponents() const
+{
+    return gameObject->GetComponents<T>();
+}
+
+template <class T>
+T* Component::GetComponentInParent() const
+{
+    Transform* own = gameObject->transform();
+    for (Transform* t = own != nullptr ? own->parent() : nullptr; t != nullptr; t = t->parent())
+        if (T* match = t->gameObject->GetComponent<T>())
+            return match;
+    return nullptr;
+}
+} // namespace OrvelEngine

@@ -1,0 +1,43 @@
+#include "engine/scene/Scene.h"
+
+namespace OrvelEngine::SceneManagement
+{
+Scene::Scene(const String& name) : name(name), rootsIteration(), roots(), destroyedRoots(), rootsDirty(true)
+{
+}
+
+String& Scene::GetName()
+{
+    return name;
+}
+
+void Scene::AddRootGameObject(const stde::shared_ptr<GameObject>& root)
+{
+    roots.Add(root);
+    rootsDirty = true;
+}
+
+void Scene::RemoveRootGameObject(GameObject& root)
+{
+    const stde::shared_ptr<GameObject> owner = root.SharedFromThis();
+    roots.Remove(owner);
+    rootsDirty = true;
+}
+
+System::Collections::Generic::List<GameObject*> Scene::GetRootGameObjects() const
+{
+    System::Collections::Generic::List<GameObject*> result;
+    for (const stde::shared_ptr<GameObject>& root : roots)
+        result.Add(root.get());
+    return result;
+}
+
+stde::shared_ptr<Scene> Scene::Clone() const
+{
+    stde::shared_ptr<Scene> copy(new Scene(name));
+    for (const stde::shared_ptr<GameObject>& root : roots)
+        if (stde::shared_ptr<GameObject> rootCopy = root->Clone())
+            copy->AddRootGameObject(rootCopy); // a null copy: the game object pool reported itself
+    return copy;
+}
+} // namespace OrvelEngine::SceneManagement

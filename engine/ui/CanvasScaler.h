@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/scene/Behavior.h"
+
+namespace OrvelEngine::UI
+{
+// Scales the subtree so that a layout made for a reference resolution fills the view; the game
+// object keeps a pointer to it in its canvasScaler slot.
+class CanvasScaler : public Behavior
+{
+    RTTR_ENABLE(Behavior)
+
+public:
+    explicit CanvasScaler(GameObject* owner) : Behavior(owner) {}
+    ~CanvasScaler() override = default;
+};
+} // namespace OrvelEngine::UI

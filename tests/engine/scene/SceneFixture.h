@@ -1,0 +1,132 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/Debug.h"
+#include "core/ObjectPool.h"
+#include "engine/runtime/MatrixStack.h"
+#include "engine/scene/Behavior.h"
+#include "engine/scene/FrameUpdater.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace SceneTests
+{
+using OrvelEngine::Behavior;
+using OrvelEngine::GameObject;
+using OrvelEngine::Transform;
+using OrvelEngine::SceneManagement::Scene;
+using OrvelEngine::SceneManagement::SceneManager;
+
+// Every hook of every Recorder, in call order, as "<object>.<hook>".
+inline std::vector<std::string>& HookLog()
+{
+    static std::vector<std::string> log;
+    return log;
+}
+
+// A behaviour that writes its hooks to HookLog. The default Awake stays, so awakening also shows
+// the OnEnable it delivers.
+class Recorder : public Behavior
+{
+public:
+    explicit Recorder(GameObject* owner) : Behavior(owner) {}
+
+    void Awake() override
+    {
+        Record("Awake");
+        Behavior::Awake();
+    }
+    void OnEnable() override { Record("OnEnable"); }
+    void OnDisable() override { Record("OnDisable"); }
+    void Start() override { Record("Start"); }
+    void OnDestroy() override { Record("OnDestroy"); }
+
+    stde::shared_ptr<OrvelEngine::Component> Clone(GameObject& newOwner) override;
+
+private:
+    void Record(const char* hook) { HookLog().push_back(gameObject->name() + "." + hook); }
+};
+
+// A behaviour whose Awake does not call the default one.
+class OwnAwake : public Behavior
+{
+public:
+    explicit OwnAwake(GameObject* owner) : Behavior(owner) {}
+
+    void Awake() override { HookLog().push_back(gameObject->name() + ".Awake"); }
+    void OnEnable() override { HookLog().push_back(gameObject->name() + ".OnEnable"); }
+
+    stde::shared_ptr<OrvelEngine::Component> Clone(GameObject& newOwner) override;
+};
+
+// The smallest world: the log, an active scene named "test", the frame updater and the matrix
+// stack; the game runs unless a test says otherwise.
+class SceneFixture : public ::testing::Test
+{
+protected:
+    SceneFixture()
+    {
+        OrvelEngine::Debug::Instantiate();
+        SceneManager::Instantiate();
+        OrvelEngine::FrameUpdater::Instantiate();
+        OrvelEngine::MatrixStack::Instantiate();
+        SceneManager::instance->currentScene = stde::shared_ptr<Scene>(new Scene("test"));
+        OrvelEngine::FrameUpdater::SetGameRunsQuery(nullptr);
+        HookLog().clear();
+    }
+
+    ~SceneFixture() override
+    {
+        SceneManager::Destroy();
+        OrvelEngine::MatrixStack::Destroy();
+        OrvelEngine::FrameUpdater::Destroy();
+        OrvelEngine::FrameUpdater::SetGameRunsQuery(nullptr);
+        OrvelEngine::Debug::Destroy();
+        HookLog().clear();
+    }
+
+    static Scene& scene() { return *SceneManager::GetActiveScene(); }
+
+    // A root of the active scene with a Transform.
+    static GameObject* Root(const char* name, bool active = true)
+    {
+        stde::shared_ptr<GameObject> g(new GameObject(name, active));
+        g->AddTransform();
+        scene().AddRootGameObject(g);
+        return g.get();
+    }
+
+    // A child of parent with a Transform.
+    static GameObject* Child(GameObject* parent, const char* name, bool active = true)
+    {
+        stde::shared_ptr<GameObject> g(new GameObject(name, active));
+        g->AddTransform();
+        g->transform()->SetParent(parent->transform(), false);
+        return g.get();
+    }
+
+    // The log so far, emptied.
+    static String TakeLog()
+    {
+        String text = OrvelEngine::Debug::instance->logText;
+        OrvelEngine::Debug::instance->logText.clear();
+        return text;
+    }
+
+    static std::vector<std::string> TakeHooks()
+    {
+        std::vector<std::string> hooks = HookLog();
+        HookLog().clear();
+        return hooks;
+    }
+
+    static void GameRuns(bool runs)
+    {
+        OrvelEngine::FrameUpdater::SetGameRunsQuery(runs ? nullptr : +[]() { return false; });
+    }
+};
+} // namespace SceneTests
