@@ -545,7 +545,7 @@ public:
     void swap(observer_ptr& other) noexcept { this->_Swap(other); }
 
     // Expired when there is no block or no owner is left (a plain read).
-    bool expired() const noexcept { return this->_Rep == nullptr; }
+    bool expired() const noexcept { return this->_Rep == nullptr || this->_Rep->_Use_count() == 0; }
 
     // An owner when the object is alive, else an empty owner.
     shared_ptr<T> lock() const noexcept
