@@ -5,7 +5,7 @@
 #include "core/SharedPtr.h"
 #include "core/String.h"
 
-// The object model root and the reflection conventions (Part 1.101).
+// The object model root and the reflection conventions.
 //
 // Reflection is RTTR 0.9.6, reached as System::Reflection (TypeInfo = rttr::type, PropertyInfo =
 // rttr::property, variant = rttr::variant; the namespace also pulls in all of rttr, so
@@ -62,7 +62,7 @@ using variant = ::rttr::variant;
 
 // The name of a type in the fixed forms above.
 String GetTypeName(const TypeInfo& type);
-// The residue rule of Part 1.101: "on::detail::f<class" (19 characters), else "on::detail::f<"
+// The residue rule: "on::detail::f<class" (19 characters), else "on::detail::f<"
 // (14 characters), is removed from the front of a registry name. (The Windows build's registry
 // leaves it; this one does not, so the rule only guards.) Exposed for tests.
 String StripRegistryResidue(const String& name);
@@ -97,7 +97,7 @@ public:
     // types and resources override it with their own text forms.
     virtual String ToString() const;
 
-    // Not virtual on purpose (Part 1.101). Releases the self observer's weak reference.
+    // Not virtual on purpose: nothing is deleted through an Object. Releases the self observer's weak reference.
     ~Object() = default;
 };
 

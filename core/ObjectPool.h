@@ -11,7 +11,7 @@
 #include "core/SharedPtr.h"
 #include "core/String.h"
 
-// Per-class object pools (Part 1.110).
+// Per-class object pools.
 //
 // A pooled class T gets one block of `capacity` slots of ObjectPool<T>::slotSize bytes, reserved
 // before main and linked into a last-in-first-out free list (a free slot holds the address of the
@@ -176,7 +176,7 @@ public:
         return result;
     }
 
-    // The owner given by reference (piece-02's form): the same as Create(&owner).
+    // The owner given by reference (the runtime's form): the same as Create(&owner).
     static stde::shared_ptr<T> Create(OrvelEngine::GameObject& owner) { return Create(&owner); }
 
     // ---- inspection (tests, diagnostics) ----

@@ -9,7 +9,7 @@
 
 #include "core/HashTable.h"
 
-// The engine's own pointer library (Part 1.109).
+// The engine's own pointer library.
 //
 //   stde::shared_ptr<T>    owning pointer: the object and a control block allocated apart from it,
 //                          holding a use count and a weak count (both std::atomic, both start at 1).
@@ -127,7 +127,7 @@ public:
     explicit _Ref_count(Y* object) noexcept : _Ptr(object) {}
 
     // Objects derived from System::Object are deleted through their own class, which has no
-    // virtual destructor by design (Part 1.101).
+    // virtual destructor by design.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdelete-non-virtual-dtor"
     void _Destroy() noexcept override
@@ -694,7 +694,7 @@ protected:
     ~enable_shared_from_this() = default;
 };
 
-// For objects derived from System::Object (Part 1.109, "Binding the self observer"): unless the
+// For objects derived from System::Object (binding the self observer): unless the
 // self observer already observes a live owner, a temporary owner of the new block (use +1) gives an
 // observer (weak +1) that is exchanged with the self observer; what the exchange took out is
 // released (old block weak -1), then the temporary owner (use -1). Result: use 1, weak 2.
@@ -727,7 +727,7 @@ void _Self_observer_binder::_Bind(Y* object, _Ref_count_base* block) noexcept
 } // namespace stde
 
 // Hashing of owners and observers for the engine's collections: the stored pointer's eight bytes
-// with FNV-1a, alive or expired (Part 1.109 item 10, Part 1.111).
+// with FNV-1a, alive or expired (as the collections expect).
 namespace System::Collections::Generic
 {
 template <class T>

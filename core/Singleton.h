@@ -4,7 +4,7 @@
 
 namespace Orvel
 {
-// The base of every engine and editor service (Part 1.112). A class T derives from Singleton<T>
+// The base of every engine and editor service. A class T derives from Singleton<T>
 // alone, first; it exists at most once and is reached through Singleton<T>::instance, its only
 // owner. Nothing creates a service on demand: the front end (and the editor system for its two)
 // instantiates and destroys each service explicitly.
