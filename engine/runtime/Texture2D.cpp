@@ -1,0 +1,153 @@
+#include "engine/runtime/Texture2D.h"
+
+// Debian's libstb carries the implementation; only the declarations are included here.
+#include <stb_image.h>
+
+#include "core/Debug.h"
+#include "core/Serializer.h"
+#include "platform/DdsGlFormat.h"
+#include "platform/DdsTexture.h"
+#include "platform/Gl.h"
+
+namespace OrvelEngine
+{
+Texture2D::Texture2D(const String& path) : path(path)
+{
+    if (path.EndsWith(".dds"))
+        UploadDds();
+    else if (path.EndsWith(".png"))
+        UploadPng();
+}
+
+Texture2D::~Texture2D()
+{
+    // Once the context has gone, its textures went with it.
+    if (texture != 0 && Platform::GlContext::Exists())
+        glDeleteTextures(1, &texture);
+    FreeImageRGBA(pixels);
+}
+
+String Texture2D::GetName() const
+{
+    return NameFromPath(path);
+}
+
+// Every level of every layer and face into immutable storage. Nothing of the file is kept, so a
+// ".dds" texture reports no size. The mips are stored although the minifying filter is plain
+// GL_LINEAR and never samples them.
+void Texture2D::UploadDds()
+{
+    const Platform::DdsTexture dds = Platform::DdsTexture::Load(path);
+    if (dds.Empty())
+        return;
+    const Platform::DdsGlFormat format = Platform::TranslateFormat(dds.Format());
+    const GLenum target = Platform::TranslateTarget(dds.Target());
+    const GLsizei levels = GLsizei(dds.Levels());
+    const Platform::DdsExtent base = dds.Extent(0);
+
+    glGenTextures(1, &texture);
+    glBindTexture(target, texture);
+    glTexParameterf(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameterf(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(target, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    glTexParameteri(target, GL_TEXTURE_SWIZZLE_R, format.swizzles[0]);
+    glTexParameteri(target, GL_TEXTURE_SWIZZLE_G, format.swizzles[1]);
+    glTexParameteri(target, GL_TEXTURE_SWIZZLE_B, format.swizzles[2]);
+    glTexParameteri(target, GL_TEXTURE_SWIZZLE_A, format.swizzles[3]);
+
+    // A cube's storage is as high as its faces (GL requires square faces); an array's layers are its
+    // third extent.
+    switch (target)
+    {
+    case GL_TEXTURE_2D:
+    case GL_TEXTURE_CUBE_MAP:
+        glTexStorage2D(target, levels, format.internalFormat, GLsizei(base.width), GLsizei(base.height));
+        break;
+    case GL_TEXTURE_2D_ARRAY:
+        glTexStorage3D(target, levels, format.internalFormat, GLsizei(base.width), GLsizei(base.height),
+                       GLsizei(dds.Layers() * dds.Faces()));
+        break;
+    default:
+        return;
+    }
+
+    const bool compressed = dds.IsCompressed();
+    for (size_t layer = 0; layer < dds.Layers(); ++layer)
+    {
+        for (size_t face = 0; face < dds.Faces(); ++face)
+        {
+            for (size_t level = 0; level < dds.Levels(); ++level)
+            {
+                const Platform::DdsExtent extent = dds.Extent(level);
+                const GLsizei w = GLsizei(extent.width);
+                const GLsizei h = GLsizei(extent.height);
+                const GLint l = GLint(level);
+                const GLsizei size = GLsizei(dds.Size(level));
+                const void* data = dds.Data(layer, face, level);
+                if (target == GL_TEXTURE_2D_ARRAY)
+                {
+                    // Each layer is one slice at its own depth offset.
+                    if (compressed)
+                        glCompressedTexSubImage3D(target, l, 0, 0, GLint(layer), w, h, 1, format.internalFormat, size,
+                                                  data);
+                    else
+                        glTexSubImage3D(target, l, 0, 0, GLint(layer), w, h, 1, format.externalFormat, format.type,
+                                        data);
+                    continue;
+                }
+                const GLenum face2D =
+                    target == GL_TEXTURE_CUBE_MAP ? GLenum(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face) : target;
+                if (compressed)
+                    glCompressedTexSubImage2D(face2D, l, 0, 0, w, h, format.internalFormat, size, data);
+                else
+                    glTexSubImage2D(face2D, l, 0, 0, w, h, format.externalFormat, format.type, data);
+            }
+        }
+    }
+}
+
+// One RGBA level. A file that does not decode still gets a texture name, with a 0 by 0 image.
+void Texture2D::UploadPng()
+{
+    LoadImageRGBA(path, pixels, width, height);
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+void LoadImageRGBA(const String& path, uint8_t*& pixels, int32_t& width, int32_t& height)
+{
+    int w = 0;
+    int h = 0;
+    int channels = 0;
+    pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    if (pixels == nullptr)
+    {
+        Debug::LogError("SOIL decoding error");
+        width = 0;
+        height = 0;
+        return;
+    }
+    width = w;
+    height = h;
+}
+
+void FreeImageRGBA(uint8_t* pixels)
+{
+    if (pixels != nullptr)
+        stbi_image_free(pixels);
+}
+
+namespace
+{
+const bool textureLoader = Resources::RegisterType<Texture2D>();
+// Texture2D fields of scene, prefab and other asset files are read and written by name through the cache.
+const bool texture2DFieldsUseTheCache = [] {
+    Serializer::SetResourceLoader<Texture2D>(ResourceTraits<Texture2D>::word, &Resources::Load<Texture2D>);
+    return true;
+}();
+}
+} // namespace OrvelEngine
