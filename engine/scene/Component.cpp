@@ -42,6 +42,11 @@ Transform* Component::transform() const
     return gameObject->transform();
 }
 
+void Component::RemoveFromGameObject()
+{
+    gameObject->RemoveComponent(this);
+}
+
 void Component::AddRequiredComponents()
 {
     for (const String& name : requiredComponents)

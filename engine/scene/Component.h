@@ -42,6 +42,8 @@ public:
 
     // The owner's transform.
     Transform* transform() const;
+    // GameObject::RemoveComponent of this component on its owner: a deferred removal.
+    void RemoveFromGameObject();
 
     // For each required type name that no component of the owner carries (by registered name), adds
     // one by that name. Names are checked against the list as it stands at each step, so components

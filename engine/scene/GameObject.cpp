@@ -4,6 +4,8 @@
 
 #include "core/Debug.h"
 #include "core/ObjectPool.h"
+#include "engine/runtime/EditorState.h"
+#include "engine/runtime/MatrixStack.h"
 #include "engine/scene/Behavior.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/FrameUpdater.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/NavMeshAgent.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -50,6 +53,7 @@ GameObject::GameObject(const String& name, const bool& activeSelf)
       children(),
       destroyedChildren(),
       childrenDirty(true),
+      preDestroyDone(false),
       rigidbody2D(nullptr),
       canvas(nullptr),
       canvasScaler(nullptr),
@@ -520,5 +524,383 @@ UI::RectTransform* GameObject::AddRectTransform()
         if (child->transformPtr != nullptr)
             child->transformPtr->parentValue = rect.get();
     return rect.get();
+}
+// ---- the frame walks ----
+
+namespace
+{
+// The update and fixed-update rule: a plain handler is always called, a behaviour only once it is
+// enabled and started.
+bool CallsHandlerOf(Component* c)
+{
+    Behavior* b = dynamic_cast<Behavior*>(c);
+    return b == nullptr || (b->enabled && b->started);
+}
+
+bool Holds(const GameObject::ComponentList& list, const Component* c)
+{
+    for (const stde::shared_ptr<Component>& entry : list)
+        if (entry.get() == c)
+            return true;
+    return false;
+}
+
+bool Pushable(Behavior* b)
+{
+    return b != nullptr && !b->destroyed && b->enabled;
+}
+
+// The canvas state a walk pushed on entering a game object, so that exactly that is popped again even
+// when a hook changes the typed slots meanwhile. The owners keep a pushed component whole until then.
+struct CanvasPushes
+{
+    UI::Canvas* canvas = nullptr;
+    UI::CanvasScaler* scaler = nullptr;
+    UI::CanvasGroup* group = nullptr;
+    stde::shared_ptr<Component> owners[3];
+};
+
+CanvasPushes PushCanvasState(GameObject& g)
+{
+    CanvasPushes pushed;
+    if (Pushable(g.canvas))
+    {
+        pushed.canvas = g.canvas;
+        pushed.owners[0] = g.canvas->SharedFromThis();
+        pushed.canvas->PushCameraSpace();
+    }
+    if (Pushable(g.canvasScaler))
+    {
+        pushed.scaler = g.canvasScaler;
+        pushed.owners[1] = g.canvasScaler->SharedFromThis();
+        pushed.scaler->PushScale();
+    }
+    if (Pushable(g.canvasGroup))
+    {
+        pushed.group = g.canvasGroup;
+        pushed.owners[2] = g.canvasGroup->SharedFromThis();
+        pushed.group->PushGroup();
+    }
+    return pushed;
+}
+} // namespace
+
+// The shape shared by the start, fixed-update and update walks: the component rule on each component
+// that is not destroyed, then the children that pass the child test, stopping as soon as a hook has
+// destroyed g.
+template <class ComponentRule, class ChildTest>
+static void WalkHooks(GameObject& g, const ComponentRule& rule, const ChildTest& enters, void (GameObject::*walk)())
+{
+    const GameObject::ComponentList walked = g.componentsIteration;
+    for (const stde::shared_ptr<Component>& c : walked)
+    {
+        if (!c || c->destroyed)
+            continue;
+        rule(c.get());
+        if (g.destroyed)
+            return;
+    }
+    if (g.destroyed)
+        return;
+    const GameObject::ChildList kids = g.childrenIteration;
+    for (const stde::shared_ptr<GameObject>& child : kids)
+    {
+        if (!child->destroyed && enters(*child))
+            (child.get()->*walk)();
+        if (g.destroyed)
+            return;
+    }
+}
+
+void GameObject::StartRecursive()
+{
+    WalkHooks(
+        *this,
+        [](Component* c) {
+            if (Behavior* b = dynamic_cast<Behavior*>(c); b != nullptr && b->enabled)
+                b->TryStart();
+        },
+        [](const GameObject& child) { return child.activeSelfSnapshot; }, &GameObject::StartRecursive);
+}
+
+void GameObject::FixedUpdateRecursive()
+{
+    WalkHooks(
+        *this,
+        [](Component* c) {
+            if (IFixedUpdateHandler* h = dynamic_cast<IFixedUpdateHandler*>(c); h != nullptr && CallsHandlerOf(c))
+                h->OnFixedUpdate();
+        },
+        [](const GameObject& child) { return child.activeSelfValue; }, &GameObject::FixedUpdateRecursive);
+}
+
+void GameObject::UpdateRecursive()
+{
+    WalkHooks(
+        *this,
+        [](Component* c) {
+            if (IUpdateHandler* h = dynamic_cast<IUpdateHandler*>(c); h != nullptr && CallsHandlerOf(c))
+                h->OnUpdate();
+        },
+        [](const GameObject& child) { return child.activeSelfSnapshot; }, &GameObject::UpdateRecursive);
+}
+
+void GameObject::RegisterPointerTargets()
+{
+    Transform* const t = transformPtr;
+    if (t != nullptr)
+        t->PushLocalMatrix();
+    const CanvasPushes pushed = PushCanvasState(*this);
+    // Later siblings first and children before their parent: the topmost drawn object is offered first.
+    const ChildList kids = childrenIteration;
+    for (auto it = kids.end(); it != kids.begin();)
+    {
+        --it;
+        if ((*it)->activeSelfSnapshot)
+            (*it)->RegisterPointerTargets();
+    }
+    EventSystems::EventSystem::UpdateHover(*this);
+    const ComponentList walked = componentsIteration;
+    for (const stde::shared_ptr<Component>& c : walked)
+        if (c)
+            EventSystems::EventSystem::ProcessHandler(*c);
+    if (pushed.scaler != nullptr)
+        MatrixStack::Pop();
+    if (pushed.group != nullptr)
+        pushed.group->PopGroup();
+    if (pushed.canvas != nullptr)
+        pushed.canvas->PopCameraSpace();
+    if (t != nullptr)
+        t->PopLocalMatrix();
+}
+
+void GameObject::Render()
+{
+    Transform* const t = transformPtr;
+    if (t != nullptr)
+        t->PushLocalMatrix();
+    const CanvasPushes pushed = PushCanvasState(*this);
+    const ComponentList walked = componentsIteration;
+    for (const stde::shared_ptr<Component>& c : walked)
+    {
+        IDrawHandler* d = dynamic_cast<IDrawHandler*>(c.get());
+        if (d == nullptr)
+            continue;
+        Behavior* b = dynamic_cast<Behavior*>(c.get());
+        if (b == nullptr || b->enabled)
+            d->OnDraw();
+    }
+    const ChildList kids = childrenIteration;
+    for (const stde::shared_ptr<GameObject>& child : kids)
+        if (child->activeSelfValue)
+            child->Render();
+    if (pushed.group != nullptr)
+        pushed.group->PopGroup();
+    if (pushed.scaler != nullptr)
+        MatrixStack::Pop();
+    if (pushed.canvas != nullptr)
+        pushed.canvas->PopCameraSpace();
+    if (t != nullptr)
+        t->PopLocalMatrix();
+}
+
+// ---- removing and destroying ----
+
+void GameObject::Destroy()
+{
+    if (destroyed)
+    {
+        Debug::LogSystem("Trying to destroy already-destroyed gameobject: " + nameValue);
+        return;
+    }
+    MarkDestroyed();
+    const stde::shared_ptr<GameObject> self = SharedFromThis();
+    // An awakened object linked in during this frame is not in the iteration copy the destroy pass
+    // reads, so it waits in the pending set instead.
+    auto inCopy = [this](const ChildList& copy) {
+        for (const stde::shared_ptr<GameObject>& g : copy)
+            if (g.get() == this)
+                return true;
+        return false;
+    };
+    Transform* const parent = transformPtr != nullptr ? transformPtr->parentValue : nullptr;
+    if (parent != nullptr)
+    {
+        GameObject* p = parent->gameObject;
+        if (awakened && !inCopy(p->childrenIteration))
+            p->destroyedChildren.Add(self);
+        p->children.Remove(self);
+        p->childrenDirty = true;
+    }
+    else if (Scene* scene = SceneManager::GetActiveScene())
+    {
+        if (awakened && !inCopy(scene->rootsIteration))
+            scene->destroyedRoots.Add(self);
+        scene->roots.Remove(self);
+        scene->rootsDirty = true;
+    }
+}
+
+void GameObject::MarkDestroyed()
+{
+    destroyed = true;
+    for (const stde::shared_ptr<Component>& c : components)
+        if (c)
+            c->destroyed = true;
+    for (const stde::shared_ptr<GameObject>& child : children)
+        child->MarkDestroyed();
+}
+
+void GameObject::RemoveComponent(Component* const& component)
+{
+    if (dynamic_cast<Transform*>(component) != nullptr)
+    {
+        Debug::LogWarning("Removing Transform component is not allowed.");
+        return;
+    }
+    if (IsRequiredByAnotherComponent(component))
+    {
+        Debug::LogWarning("Cannot remove " + component->ToString() + " because another component depends on it.");
+        return;
+    }
+    const stde::shared_ptr<Component> owner = component->SharedFromThis();
+    if (awakened)
+        removedComponents.Add(owner);
+    components.Remove(owner);
+    ClearTypedSlots(component);
+    componentsDirty = true;
+    component->destroyed = true;
+}
+
+bool GameObject::IsRequiredByAnotherComponent(Component* const& component)
+{
+    const String name = component->ToString();
+    for (const stde::shared_ptr<Component>& c : componentsIteration)
+        if (c && c->requiredComponents.Contains(name))
+            return true;
+    return false;
+}
+
+void GameObject::ClearTypedSlots(Component* c)
+{
+    // Each slot on its own, and only when it names c: with two canvases the slot may hold the other.
+    if (rigidbody2D != nullptr && rigidbody2D == dynamic_cast<Rigidbody2D*>(c))
+        rigidbody2D = nullptr;
+    if (canvas != nullptr && canvas == dynamic_cast<UI::Canvas*>(c))
+        canvas = nullptr;
+    if (canvasScaler != nullptr && canvasScaler == dynamic_cast<UI::CanvasScaler*>(c))
+        canvasScaler = nullptr;
+    if (navMeshAgent != nullptr && navMeshAgent == dynamic_cast<AI::NavMeshAgent*>(c))
+        navMeshAgent = nullptr;
+    if (canvasGroup != nullptr && canvasGroup == dynamic_cast<UI::CanvasGroup*>(c))
+        canvasGroup = nullptr;
+    if (graphic != nullptr && graphic == dynamic_cast<UI::Graphic*>(c))
+        graphic = nullptr;
+    if (collider2D != nullptr && collider2D == dynamic_cast<Collider2D*>(c))
+        collider2D = nullptr;
+}
+
+HashSet<stde::shared_ptr<GameObject>> GameObject::CollectChildren() const
+{
+    HashSet<stde::shared_ptr<GameObject>> set;
+    for (const stde::shared_ptr<GameObject>& child : childrenIteration)
+        set.Add(child);
+    for (const stde::shared_ptr<GameObject>& child : children)
+        set.Add(child);
+    return set;
+}
+
+HashSet<stde::shared_ptr<Component>> GameObject::CollectComponents() const
+{
+    HashSet<stde::shared_ptr<Component>> set;
+    for (const stde::shared_ptr<Component>& c : componentsIteration)
+        if (c)
+            set.Add(c);
+    for (const stde::shared_ptr<Component>& c : components)
+        if (c)
+            set.Add(c);
+    return set;
+}
+
+bool GameObject::AwaitsAwake(const Behavior& behavior) const
+{
+    const ListenerBase<void>* mine = behavior.awakeListener.get();
+    if (mine == nullptr)
+        return false;
+    for (const stde::observer_ptr<ListenerBase<void>>& entry : onAwake->listeners)
+        if (entry.lock().get() == mine)
+            return true;
+    return false;
+}
+
+void GameObject::RunPreDestroy(const bool& skipUnawoken)
+{
+    preDestroyDone = true;
+    const HashSet<stde::shared_ptr<Component>> all = CollectComponents();
+    for (const stde::shared_ptr<Component>& c : all)
+    {
+        // A removed component is destroyed and out of components; it has its own turn.
+        if (c->destroyed && !Holds(components, c.get()))
+            continue;
+        IPreDestroyHandler* h = dynamic_cast<IPreDestroyHandler*>(c.get());
+        if (h == nullptr)
+            continue;
+        if (Behavior* b = dynamic_cast<Behavior*>(c.get()); skipUnawoken && b != nullptr && AwaitsAwake(*b))
+            continue;
+        h->OnPreDestroy();
+    }
+}
+
+void GameObject::RunRemovedPreDestroy()
+{
+    if (removedComponents.Count() == 0)
+        return;
+    // Taken out first: a hook may remove further components, which wait for the next pass.
+    const HashSet<stde::shared_ptr<Component>> removed = std::move(removedComponents);
+    removedComponents.Clear();
+    const bool skipUnawoken = EditorState::IsEditing();
+    for (const stde::shared_ptr<Component>& c : removed)
+    {
+        IPreDestroyHandler* h = dynamic_cast<IPreDestroyHandler*>(c.get());
+        if (h == nullptr)
+            continue;
+        if (Behavior* b = dynamic_cast<Behavior*>(c.get()); skipUnawoken && b != nullptr && AwaitsAwake(*b))
+            continue;
+        h->OnPreDestroy();
+    }
+}
+
+void GameObject::ProcessDestroy(const bool& force)
+{
+    const HashSet<stde::shared_ptr<GameObject>> pending = std::move(destroyedChildren);
+    destroyedChildren.Clear();
+    for (const stde::shared_ptr<GameObject>& g : pending)
+        g->ProcessDestroy(true);
+    const HashSet<stde::shared_ptr<GameObject>> kids = CollectChildren();
+    RunRemovedPreDestroy();
+    if (!awakened)
+    {
+        for (const stde::shared_ptr<GameObject>& child : kids)
+            child->ProcessDestroy(false);
+        return;
+    }
+    const bool run = force || destroyed;
+    if (run && !preDestroyDone)
+        RunPreDestroy(false);
+    for (const stde::shared_ptr<GameObject>& child : kids)
+        child->ProcessDestroy(run);
+}
+
+void GameObject::DestroyNow()
+{
+    const HashSet<stde::shared_ptr<GameObject>> pending = destroyedChildren;
+    for (const stde::shared_ptr<GameObject>& g : pending)
+        g->DestroyNow();
+    const HashSet<stde::shared_ptr<GameObject>> kids = CollectChildren();
+    RunRemovedPreDestroy();
+    if (awakened && !preDestroyDone)
+        RunPreDestroy(EditorState::IsEditing());
+    for (const stde::shared_ptr<GameObject>& child : kids)
+        child->DestroyNow();
 }
 } // namespace OrvelEngine

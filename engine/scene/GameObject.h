@@ -13,6 +13,7 @@
 
 namespace OrvelEngine
 {
+class Behavior;
 class Rigidbody2D;
 class Collider2D;
 namespace UI
@@ -100,6 +101,16 @@ public:
     // Clone, then parented under parent (null: a root of the active scene), which takes ownership.
     // Null when nothing took the copy (no active scene) or the copy could not get a Transform.
     GameObject* CloneUnder(Transform* const& parent);
+    // A copy of source under parent (null: a root of the active scene), awakened when it is active in
+    // the hierarchy, synchronised, and given its Awake and OnEnable at once. The second form then
+    // places it at position, local or world. Null for a null source, or for a null parent while no
+    // scene is active. Defined with Prefab, which instantiates through it.
+    static GameObject* Instantiate(GameObject* const& source, Transform* const& parent);
+    static GameObject* Instantiate(GameObject* const& source, Transform* const& parent, const Vector2& position,
+                                   const bool& local);
+    // Marks a root persistent: it moves into the next scene while the game runs. A child is refused
+    // with a warning. Defined with the scene manager, which carries persistent roots over.
+    void DontDestroyOnLoad();
 
     // One part: breadth first over the active scene, the whole path compared with each name. Two or
     // more parts: the first part names a root, the rest is found below it with Transform::Find.
@@ -145,6 +156,52 @@ public:
     // snapshot of each child and descends into the active ones.
     void SyncLists();
 
+    // The hook walks of the frame, each over componentsIteration and then down childrenIteration,
+    // skipping destroyed components and children; a hook that destroys this object ends its walk at
+    // once. Start: TryStart on the enabled behaviours, down the children whose snapshot is set.
+    void StartRecursive();
+    // OnFixedUpdate on every fixed-update handler (a behaviour only when enabled and started), down
+    // the children whose activeSelf is set.
+    void FixedUpdateRecursive();
+    // OnUpdate on every update handler under the same rule, down the children whose snapshot is set.
+    void UpdateRecursive();
+    // The pointer walk: the children whose snapshot is set from the last to the first, then this
+    // object offered for the hover and every component handed to the event system. Destroyed flags
+    // are not consulted.
+    void RegisterPointerTargets();
+    // OnDraw on every draw handler (a behaviour only when enabled; destroyed ones included), then down
+    // the children whose activeSelf is set.
+    void Render();
+
+    // Deferred destruction of this object and its subtree: marks everything destroyed and unlinks this
+    // object from its parent's children (or the scene's roots) at once; the pre-destroy work runs in
+    // the frame's destroy pass and the object goes back to its pool once the lists let it go. A
+    // second call only logs.
+    void Destroy();
+    // destroyed on this object, every component of components and every child of children.
+    void MarkDestroyed();
+    // Deferred removal: the component leaves components at once and is marked destroyed; it gets its
+    // pre-destroy work in the next destroy pass (when this object was awakened) and is released once
+    // the iteration copy lets it go. A Transform and a component another one requires are refused with
+    // a warning.
+    void RemoveComponent(Component* const& component);
+    // Whether a component of componentsIteration (the given one and destroyed ones included) names the
+    // given component's registered type among its required components.
+    bool IsRequiredByAnotherComponent(Component* const& component);
+
+    // The destroy pass on this subtree: the pending destroyed children first (forced), then the
+    // components removed since the last pass, then, when force is set or this object is destroyed, the
+    // pre-destroy work of its components, then the children with the same decision. Nothing runs for
+    // an object that was never awakened, and nothing runs twice for one object.
+    void ProcessDestroy(const bool& force);
+    // Scene teardown: the pre-destroy work of this awakened subtree whatever the destroyed flags say,
+    // except what already had it. In editor edit mode behaviours that never had Awake are skipped.
+    void DestroyNow();
+    // childrenIteration, then the entries of children not yet in the set: what the destroy walks visit.
+    System::Collections::Generic::HashSet<stde::shared_ptr<GameObject>> CollectChildren() const;
+    // componentsIteration, then the entries of components not yet in the set.
+    System::Collections::Generic::HashSet<stde::shared_ptr<Component>> CollectComponents() const;
+
     // An owner of this object; throws "bad_weak_ptr" when no owner holds it.
     stde::shared_ptr<GameObject> SharedFromThis();
 
@@ -173,6 +230,9 @@ public:
     // Destroyed after awakening but before reaching childrenIteration; the destroy pass visits them.
     System::Collections::Generic::HashSet<stde::shared_ptr<GameObject>> destroyedChildren;
     bool childrenDirty;
+    // The pre-destroy work of this object's components has run. A destroyed object can stay in the
+    // iteration copy of an inactive parent for many frames, and a scene teardown reaches it again.
+    bool preDestroyDone;
     // The typed slots: the most recently attached component of each kind, not owning.
     Rigidbody2D* rigidbody2D;
     UI::Canvas* canvas;
@@ -193,6 +253,16 @@ private:
     Component* AddCreated(const stde::shared_ptr<Component>& created);
     // Stores c in the first typed slot whose kind it is.
     void FillTypedSlot(Component* c);
+    // Empties each typed slot that holds c.
+    void ClearTypedSlots(Component* c);
+    // OnPreDestroy on every component of CollectComponents that implements it, except removed ones
+    // (they have their own turn) and, when skipUnawoken, behaviours whose Awake never ran. Marks the
+    // work done.
+    void RunPreDestroy(const bool& skipUnawoken);
+    // OnPreDestroy on each component of removedComponents, which is emptied first.
+    void RunRemovedPreDestroy();
+    // Whether the behaviour still waits for its Awake: its listener is still subscribed to onAwake.
+    bool AwaitsAwake(const Behavior& behavior) const;
 };
 
 // ---- template members ----

@@ -40,4 +40,25 @@ stde::shared_ptr<Scene> Scene::Clone() const
             copy->AddRootGameObject(rootCopy); // a null copy: the game object pool reported itself
     return copy;
 }
+
+System::Collections::Generic::HashSet<stde::shared_ptr<GameObject>> Scene::CollectRoots() const
+{
+    System::Collections::Generic::HashSet<stde::shared_ptr<GameObject>> set;
+    for (const stde::shared_ptr<GameObject>& root : rootsIteration)
+        set.Add(root);
+    for (const stde::shared_ptr<GameObject>& root : roots)
+        set.Add(root);
+    return set;
+}
+
+void Scene::DestroyAll(const bool& includePersistent)
+{
+    const RootList pending = destroyedRoots;
+    for (const stde::shared_ptr<GameObject>& root : pending)
+        root->DestroyNow();
+    const System::Collections::Generic::HashSet<stde::shared_ptr<GameObject>> all = CollectRoots();
+    for (const stde::shared_ptr<GameObject>& root : all)
+        if (includePersistent || !root->persistent)
+            root->DestroyNow();
+}
 } // namespace OrvelEngine::SceneManagement

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/HashSet.h"
 #include "core/List.h"
 #include "core/Object.h"
 #include "core/SharedPtr.h"
@@ -28,6 +29,13 @@ public:
     System::Collections::Generic::List<GameObject*> GetRootGameObjects() const;
     // A scene of the same name holding copies of the roots, not awakened.
     stde::shared_ptr<Scene> Clone() const;
+
+    // rootsIteration, then the entries of roots not yet in the set: every root the destroy walks visit.
+    System::Collections::Generic::HashSet<stde::shared_ptr<GameObject>> CollectRoots() const;
+    // Teardown before the scene is let go: the pre-destroy work of every awakened object that has not
+    // had it, pending destroyed roots first, persistent roots only when includePersistent. Nothing is
+    // removed from the scene.
+    void DestroyAll(const bool& includePersistent);
 
     // Every component of type T in the scene: each root with GameObject::GetComponentsInChildren; an
     // inactive root contributes nothing unless includeInactive.

@@ -12,5 +12,10 @@ class Canvas : public Behavior
 public:
     explicit Canvas(GameObject* owner) : Behavior(owner) {}
     ~Canvas() override = default;
+
+    // Push (pop) the main camera's view around the subtree of a camera-space canvas. No render modes
+    // yet: every canvas is fixed to the screen, so neither touches the matrix stack.
+    void PushCameraSpace() {}
+    void PopCameraSpace() {}
 };
 } // namespace OrvelEngine::UI

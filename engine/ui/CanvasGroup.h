@@ -14,5 +14,10 @@ public:
     ~CanvasGroup() override = default;
 
     const char* GetUniqueTypeName() const override { return "CanvasGroup"; }
+
+    // Combine this group's values with the canvas group stack on entry to its game object, and restore
+    // them afterwards. No group stack yet: both do nothing.
+    void PushGroup() {}
+    void PopGroup() {}
 };
 } // namespace OrvelEngine::UI

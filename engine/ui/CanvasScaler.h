@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/runtime/MatrixStack.h"
 #include "engine/scene/Behavior.h"
 
 namespace OrvelEngine::UI
@@ -12,5 +13,9 @@ class CanvasScaler : public Behavior
 public:
     explicit CanvasScaler(GameObject* owner) : Behavior(owner) {}
     ~CanvasScaler() override = default;
+
+    // Pushes a uniform scale for the subtree; a plain MatrixStack::Pop undoes it. No reference
+    // resolution yet, so the scale is 1.
+    void PushScale() { MatrixStack::Push(Matrix3x3()); }
 };
 } // namespace OrvelEngine::UI

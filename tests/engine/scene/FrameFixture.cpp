@@ -1,0 +1,20 @@
+#include "tests/engine/scene/FrameFixture.h"
+
+OBJECT_POOL(SceneTests::Probe, 64);
+OBJECT_POOL(SceneTests::Drawer, 64);
+
+namespace SceneTests
+{
+stde::shared_ptr<OrvelEngine::Component> Probe::Clone(GameObject& newOwner)
+{
+    stde::shared_ptr<Probe> copy = ObjectPool<Probe>::Create(&newOwner);
+    if (copy)
+        CopyStateTo(*copy);
+    return copy;
+}
+
+stde::shared_ptr<OrvelEngine::Component> Drawer::Clone(GameObject& newOwner)
+{
+    return ObjectPool<Drawer>::Create(&newOwner);
+}
+} // namespace SceneTests
