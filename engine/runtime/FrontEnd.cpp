@@ -1,0 +1,210 @@
+#include "engine/runtime/FrontEnd.h"
+
+#include "core/Debug.h"
+#include "core/File.h"
+#include "core/Json.h"
+#include "core/Random.h"
+#include "core/Serializer.h"
+#include "editor/core/EditorSystem.h"
+#include "engine/physics/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/AssetDatabase.h"
+#include "engine/runtime/AudioManager.h"
+#include "engine/runtime/Draw.h"
+#include "engine/runtime/GameLoop.h"
+#include "engine/runtime/Input.h"
+#include "engine/runtime/InterruptManager.h"
+#include "engine/runtime/MatrixStack.h"
+#include "engine/runtime/Records.h"
+#include "engine/runtime/Resources.h"
+#include "engine/runtime/Screen.h"
+#include "engine/runtime/Time.h"
+#include "engine/runtime/UserDataStore.h"
+#include "engine/runtime/Win32.h"
+#include "engine/scene/FrameUpdater.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasGroupStack.h"
+#include "engine/ui/EventSystem.h"
+#include "game/scripts/GameScriptFactory.h"
+
+namespace OrvelEngine
+{
+namespace
+{
+const char* const NotInstantiated = "OrvelEngine not instantiated. Use FrontEnd::Instantiate() to instantiate OrvelEngine.";
+
+void Tell(const char* service, bool created)
+{
+    if (FrontEnd::serviceObserver != nullptr)
+        FrontEnd::serviceObserver(service, created);
+}
+
+template <class T>
+void Create(const char* service)
+{
+    T::Instantiate();
+    Tell(service, true);
+}
+
+template <class T>
+void Delete(const char* service)
+{
+    T::Destroy();
+    Tell(service, false);
+}
+
+// Settings the engine cannot run with: a fixed step of 0 would never end a frame's step count, a
+// maximum step of 0 would make the first frame last nothing and cut every fixed step, an average over
+// no frames divides by zero, and an empty window has no aspect.
+void CheckSettings(const EngineConfig& config)
+{
+    if (!(config.fixedTimestep > 0.0f))
+        Debug::LogAssert("Engine setting fixedTimestep must be greater than 0");
+    if (!(config.maximumAllowedTimestep > 0.0f))
+        Debug::LogAssert("Engine setting maximumAllowedTimestep must be greater than 0");
+    if (config.smoothDeltaSMA < 1)
+        Debug::LogAssert("Engine setting smoothDeltaSMA must be at least 1");
+    if (config.windowWidth < 1)
+        Debug::LogAssert("Engine setting windowWidth must be at least 1");
+    if (config.windowHeight < 1)
+        Debug::LogAssert("Engine setting windowHeight must be at least 1");
+}
+} // namespace
+
+FrontEnd::ServiceObserver FrontEnd::serviceObserver = nullptr;
+
+FrontEnd::FrontEnd() : config(), initialized(false), componentNames(), inGameName()
+{
+}
+
+FrontEnd::~FrontEnd()
+{
+    Delete<Debug>("Debug");
+    Delete<Application>("Application");
+    // The screen releases the OpenGL context and deletes the window layer.
+    Delete<Screen>("Screen");
+    Delete<OrvelEditor::EditorSystem>("EditorSystem");
+    Delete<Random>("Random");
+    Delete<UserDataStore>("UserDataStore");
+    Delete<Records>("Records");
+    Delete<Resources>("Resources");
+    Delete<Audio::AudioManager>("AudioManager");
+    Delete<MatrixStack>("MatrixStack");
+    Delete<CanvasGroupStack>("CanvasGroupStack");
+    Delete<Input>("Input");
+    Delete<SceneManagement::SceneManager>("SceneManager");
+    Delete<Time>("Time");
+    Delete<Physics>("Physics");
+    Delete<EventSystems::EventSystem>("EventSystem");
+    Delete<Draw>("Draw");
+    Delete<FrameUpdater>("FrameUpdater");
+    Delete<GameLoop>("GameLoop");
+    Delete<AssetDatabase>("AssetDatabase");
+    Delete<AI::NavMesh>("NavMesh");
+    Delete<InterruptManager>("InterruptManager");
+}
+
+void FrontEnd::RegisterScriptNames()
+{
+    const GameScriptFactory::Entry* names = GameScriptFactory::Names();
+    for (std::size_t i = 0; i < GameScriptFactory::NameCount; ++i)
+        instance->componentNames.Add(names[i].name);
+}
+
+void FrontEnd::RegisterEngineComponentNames()
+{
+    const ComponentFactory::Entry* names = ComponentFactory::EngineTypes();
+    for (std::size_t i = 0; i < ComponentFactory::EngineTypeCount; ++i)
+        instance->componentNames.Add(names[i].name);
+}
+
+void FrontEnd::Initialize(ScriptFactory factory, const String& settingsPath)
+{
+    if (instance == nullptr)
+        Debug::LogAssert(NotInstantiated);
+    FrontEnd& self = *instance;
+    Debug::Assert(!self.initialized, "OrvelEngine already Initialized.");
+    if (self.initialized)
+        return;
+
+    RegisterEngineComponentNames();
+    Create<Debug>("Debug");
+
+    String settings;
+    Debug::Assert(File::TryReadAllText(settingsPath, settings), "Can't read engine settings file: " + settingsPath);
+    // An unread file leaves the text empty, which the parser rejects: start-up cannot go on without it.
+    rapidjson::Document document = JsonParse(settings);
+    Serializer::FromJson(self.config, document);
+    CheckSettings(self.config);
+    const EngineConfig& config = self.config;
+
+    Debug::CreateConsole(config.showConsole);
+    self.inGameName = config.inGameName;
+
+    Create<InterruptManager>("InterruptManager");
+    Create<Application>("Application");
+    Application::SetRunInBackground(config.runInBackground);
+
+    Create<Screen>("Screen");
+    // Creates the window layer, the window, its OpenGL context and the shaders; subscribes the
+    // screen's focus listeners after the application's.
+    Plugins::Win32::Initialize(config.fullscreen, config.showCursor, config.windowWidth, config.windowHeight);
+    Tell("Win32", true);
+
+    Create<OrvelEditor::EditorSystem>("EditorSystem");
+    Create<Random>("Random");
+    Create<GameLoop>("GameLoop");
+    Create<UserDataStore>("UserDataStore");
+    Create<Records>("Records");
+    Create<Audio::AudioManager>("AudioManager");
+    Create<AssetDatabase>("AssetDatabase");
+    Create<Resources>("Resources");
+    Create<MatrixStack>("MatrixStack");
+    Create<CanvasGroupStack>("CanvasGroupStack");
+    Create<Input>("Input");
+    Create<SceneManagement::SceneManager>("SceneManager");
+    Create<Time>("Time");
+    Create<Physics>("Physics");
+    Create<EventSystems::EventSystem>("EventSystem");
+    Create<Draw>("Draw");
+    Create<FrameUpdater>("FrameUpdater");
+
+    Debug::LogSystem("Initializing OrvelEngine");
+    Random::SetSeed(config.randomSeed);
+    UserDataStore::SetFolder("data");
+    Records::SetName("records");
+    Audio::AudioManager::instance->Initialize();
+    AssetDatabase::SetScriptFactory(factory);
+    Resources::SetResourcesFolder(config.resourcesFolder);
+    SceneManagement::SceneManager::LoadInitialScene(config.initialScene);
+    Time::Configure(config.maximumAllowedTimestep, config.fixedTimestep, config.smoothDeltaSMA);
+    OrvelEditor::EditorSystem::Initialize(config.editorMode, config.profilerSMA);
+    Physics::SetGravityAndExtrusion(config.gravity, config.extrusionRate);
+    Create<AI::NavMesh>("NavMesh");
+
+    self.initialized = true;
+}
+
+void FrontEnd::Run()
+{
+    if (instance == nullptr)
+        Debug::LogAssert(NotInstantiated);
+    Debug::Assert(instance->initialized, "OrvelEngine not initialized. Use FrontEnd::Initialize() to initialize OrvelEngine.");
+    // The loop needs every service of Initialize.
+    if (!instance->initialized)
+        return;
+
+    Debug::LogSystem("Running game loop");
+    GameLoop::Run();
+    Debug::LogSystem("Quitting game loop");
+    Records::Save();
+    Debug::LogSystem("Quitting engine");
+}
+
+const String& FrontEnd::GetInGameName()
+{
+    static const String none;
+    return instance != nullptr ? instance->inGameName : none;
+}
+} // namespace OrvelEngine

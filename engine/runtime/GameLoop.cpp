@@ -1,0 +1,139 @@
+#include "engine/runtime/GameLoop.h"
+
+#include "core/Debug.h"
+#include "editor/core/EditorSystem.h"
+#include "engine/physics/Physics.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/AudioManager.h"
+#include "engine/runtime/Clock.h"
+#include "engine/runtime/Input.h"
+#include "engine/runtime/MatrixStack.h"
+#include "engine/runtime/Time.h"
+#include "engine/runtime/Win32.h"
+#include "engine/scene/FrameUpdater.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasGroupStack.h"
+#include "engine/ui/EventSystem.h"
+
+namespace OrvelEngine
+{
+namespace
+{
+// Profiler samples the loop itself times.
+constexpr int InputSample = 0;
+constexpr int EditorSample = 7;
+constexpr int RenderSample = 8;
+
+float SecondsSinceStart()
+{
+    return static_cast<float>((Clock::Milliseconds() - Time::instance->startClock) / 1000.0);
+}
+
+// Either Alt key held and F4 pressed this frame, in the raw view: the editor's windows do not hide it.
+bool QuitChordPressed()
+{
+    return (Input::GetRawKey(KeyCode::LeftAlternate) || Input::GetRawKey(KeyCode::RightAlternate)) &&
+           Input::GetRawKeyDown(KeyCode::F4);
+}
+
+// The sets of keys pressed and released this frame and the wheel values; the held keys stay.
+void ClearFrameInput()
+{
+    Input& input = *Input::instance;
+    input.keysDown.Clear();
+    input.keysUp.Clear();
+    input.rawKeysDown.Clear();
+    input.mouseScroll = 0.0f;
+    input.guiMouseScroll = 0.0f;
+}
+
+void OneFixedStep()
+{
+    FrameUpdater::FixedUpdatePass();
+    Physics::Step(Time::GetFixedTimestep());
+}
+} // namespace
+
+GameLoop::GameLoop() : quit(false)
+{
+}
+
+void GameLoop::Run()
+{
+    while (!instance->quit)
+        Frame();
+}
+
+void GameLoop::Quit()
+{
+    instance->quit = true;
+}
+
+int GameLoop::RunFixedSteps(const int& due, FixedStep step)
+{
+    const float start = SecondsSinceStart();
+    int run = 0;
+    while (run < due)
+    {
+        step();
+        ++run;
+        if (SecondsSinceStart() - start > Time::GetMaximumAllowedTimestep())
+            break;
+    }
+    return run;
+}
+
+void GameLoop::Frame()
+{
+    using OrvelEditor::EditorSystem;
+    const EditorSystem& editor = *EditorSystem::instance;
+
+    Time::MeasureFrame(editor.enabled && editor.singleStepRequested);
+
+    Plugins::Win32::BeginFrame();
+    EditorSystem::BeginSample();
+    Plugins::Win32::PumpMessages();
+    EditorSystem::EndSample(InputSample);
+
+    if (!Application::IsPaused())
+    {
+        // The frame that sees the chord still runs to its end.
+        if (QuitChordPressed())
+            Quit();
+        EditorSystem::NewFrame();
+        Audio::AudioManager::instance->Update();
+        MatrixStack::GetCurrent() = Matrix3x3();
+        CanvasGroupStack::Reset();
+        EventSystems::EventSystem::NewFrame();
+        SceneManagement::SceneManager::ApplyPendingSceneChange();
+
+        if (!editor.enabled || EditorSystem::IsPlaying())
+        {
+            FrameUpdater::StartPass();
+            RunFixedSteps(Time::instance->fixedStepsThisFrame, &OneFixedStep);
+            FrameUpdater::UpdatePass();
+            FrameUpdater::DestroyPass();
+        }
+
+        FrameUpdater::SyncScene();
+        FrameUpdater::RenderPass();
+        EditorSystem::BeginSample();
+        EditorSystem::DrawGUI();
+        EditorSystem::EndSample(EditorSample);
+
+        // The saved matrices stay, so the error repeats every frame until they are popped.
+        if (MatrixStack::instance->saved.Count() > 0)
+            Debug::LogError("Matrix3x3Stack push not equals pop this frame.");
+        CanvasGroupStack::CheckBalanced();
+
+        ClearFrameInput();
+
+        EditorSystem::Render();
+        EditorSystem::BeginSample();
+        Plugins::Win32::SwapBuffers();
+        EditorSystem::EndSample(RenderSample);
+    }
+
+    Time::CountFrame();
+}
+} // namespace OrvelEngine

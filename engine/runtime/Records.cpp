@@ -1,0 +1,148 @@
+#include "engine/runtime/Records.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "core/Debug.h"
+#include "core/File.h"
+#include "core/Json.h"
+#include "engine/runtime/FrontEnd.h"
+#include "engine/runtime/UserDataStore.h"
+
+namespace OrvelEngine
+{
+namespace
+{
+std::filesystem::path FilePath(const String& path)
+{
+    return std::filesystem::path(static_cast<const std::string&>(path));
+}
+
+// The parsed records, or an empty object when the text is not a JSON object (reported by the caller).
+bool ParseRecords(const String& text, rapidjson::Document& out)
+{
+    try
+    {
+        out = JsonParse(text);
+    }
+    catch (const char*)
+    {
+        return false;
+    }
+    return out.IsObject();
+}
+} // namespace
+
+Records::Records() : document(), data(&document), name(), dirty(false)
+{
+    // The setters need an object; until Load the records are an empty one.
+    document.SetObject();
+}
+
+void Records::SetName(const String& name)
+{
+    instance->name = name;
+    Load();
+}
+
+String Records::GetFilePath()
+{
+    const String& folder = UserDataStore::GetPath();
+    if (folder.empty())
+        return String();
+    return folder + "/" + instance->name + "/" + FrontEnd::GetInGameName() + ".record";
+}
+
+void Records::Load()
+{
+    Records& self = *instance;
+    const String path = GetFilePath();
+    String text;
+    rapidjson::Document loaded;
+    if (path.empty() || !File::TryReadAllText(path, text))
+        loaded.SetObject();
+    else if (!ParseRecords(text, loaded))
+    {
+        const String aside = path + ".bad";
+        std::error_code error;
+        std::filesystem::copy_file(FilePath(path), FilePath(aside), std::filesystem::copy_options::overwrite_existing, error);
+        Debug::LogError("Records file " + path + " is not a JSON object; copied aside to " + aside +
+                        " and starting with empty records");
+        loaded.SetObject();
+    }
+    self.document.Swap(loaded);
+    self.data = &self.document;
+    self.dirty = false;
+}
+
+void Records::Save()
+{
+    Records& self = *instance;
+    if (!self.dirty)
+        return;
+    const String path = GetFilePath();
+    if (path.empty())
+    {
+        Debug::LogError("Records not saved: there is no user folder (neither HOME nor USERPROFILE is set)");
+        return;
+    }
+    Debug::Log("Saving Record to: " + path);
+    const String text = JsonToString(*self.data);
+    const String temporary = path + ".tmp";
+    std::error_code error;
+    bool saved = File::TryWriteAllText(temporary, text);
+    if (saved)
+    {
+        std::filesystem::rename(FilePath(temporary), FilePath(path), error);
+        saved = !error;
+    }
+    if (!saved)
+    {
+        std::filesystem::remove(FilePath(temporary), error);
+        Debug::LogError("Could not save records to: " + path);
+        return;
+    }
+    self.dirty = false;
+}
+
+void Records::SetBool(const String& key, const bool& value)
+{
+    instance->dirty = true;
+    JsonObjectSetBool(*instance->data, key, value);
+}
+
+void Records::SetInt(const String& key, const int& value)
+{
+    instance->dirty = true;
+    JsonObjectSetInt(*instance->data, key, value);
+}
+
+void Records::SetFloat(const String& key, const float& value)
+{
+    instance->dirty = true;
+    JsonObjectSetFloat(*instance->data, key, value);
+}
+
+void Records::SetString(const String& key, const String& value)
+{
+    instance->dirty = true;
+    JsonObjectSetString(*instance->data, key, value);
+}
+
+void Records::Remove(const String& key)
+{
+    rapidjson::Value& object = *instance->data;
+    rapidjson::Value::MemberIterator member = object.FindMember(rapidjson::StringRef(key.data(), key.size()));
+    if (member == object.MemberEnd())
+        return;
+    // RemoveMember, not EraseMember: the last member moves into the gap.
+    object.RemoveMember(member);
+    instance->dirty = true;
+}
+
+void Records::Clear()
+{
+    instance->dirty = true;
+    instance->data->RemoveAllMembers();
+}
+} // namespace OrvelEngine

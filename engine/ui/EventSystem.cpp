@@ -1,0 +1,16 @@
+#include "engine/ui/EventSystem.h"
+
+namespace OrvelEngine::EventSystems
+{
+void EventSystem::NewFrame()
+{
+}
+
+void EventSystem::UpdateHover(GameObject&)
+{
+}
+
+void EventSystem::ProcessHandler(Component&)
+{
+}
+} // namespace OrvelEngine::EventSystems

@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/Random.h"
+#include "editor/core/EditorSystem.h"
+#include "engine/physics/NavMesh.h"
+#include "engine/physics/Physics.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/AssetDatabase.h"
+#include "engine/runtime/AudioManager.h"
+#include "engine/runtime/Draw.h"
+#include "engine/runtime/GameLoop.h"
+#include "engine/runtime/Input.h"
+#include "engine/runtime/InterruptManager.h"
+#include "engine/runtime/MatrixStack.h"
+#include "engine/runtime/Records.h"
+#include "engine/runtime/Resources.h"
+#include "engine/runtime/Screen.h"
+#include "engine/runtime/Time.h"
+#include "engine/runtime/UserDataStore.h"
+#include "engine/runtime/Win32.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/FrameUpdater.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasGroupStack.h"
+#include "engine/ui/EventSystem.h"
+#include "tests/engine/runtime/EngineFixture.h"
+
+using OrvelEngine::Debug;
+using OrvelEngine::FrontEnd;
+
+namespace
+{
+// The services the front end created and deleted, in order, each checked against its instance
+// pointer at the moment it was reported.
+std::vector<std::string> created;
+std::vector<std::string> deleted;
+
+bool Exists(const std::string& service)
+{
+    using namespace OrvelEngine;
+    const std::pair<const char*, bool> services[] = {
+        {"Debug", Debug::instance != nullptr},
+        {"InterruptManager", InterruptManager::instance != nullptr},
+        {"Application", Application::instance != nullptr},
+        {"Screen", Screen::instance != nullptr},
+        {"Win32", Plugins::Win32::instance != nullptr},
+        {"EditorSystem", OrvelEditor::EditorSystem::instance != nullptr},
+        {"Random", Random::instance != nullptr},
+        {"GameLoop", GameLoop::instance != nullptr},
+        {"UserDataStore", UserDataStore::instance != nullptr},
+        {"Records", Records::instance != nullptr},
+        {"AudioManager", Audio::AudioManager::instance != nullptr},
+        {"AssetDatabase", AssetDatabase::instance != nullptr},
+        {"Resources", Resources::instance != nullptr},
+        {"MatrixStack", MatrixStack::instance != nullptr},
+        {"CanvasGroupStack", CanvasGroupStack::instance != nullptr},
+        {"Input", Input::instance != nullptr},
+        {"SceneManager", SceneManagement::SceneManager::instance != nullptr},
+        {"Time", Time::instance != nullptr},
+        {"Physics", Physics::instance != nullptr},
+        {"EventSystem", EventSystems::EventSystem::instance != nullptr},
+        {"Draw", Draw::instance != nullptr},
+        {"FrameUpdater", FrameUpdater::instance != nullptr},
+        {"NavMesh", AI::NavMesh::instance != nullptr},
+    };
+    for (const auto& [name, exists] : services)
+        if (service == name)
+            return exists;
+    ADD_FAILURE() << "unknown service " << service;
+    return false;
+}
+
+void Record(const char* service, bool isCreated)
+{
+    EXPECT_EQ(Exists(service), isCreated) << service;
+    (isCreated ? created : deleted).push_back(service);
+}
+
+// The lines of the log text that the front end itself writes.
+std::vector<std::string> FrontEndLines(const String& log)
+{
+    const std::string own[] = {"SYSTEM___ : Initializing OrvelEngine", "SYSTEM___ : Running game loop",
+                               "SYSTEM___ : Quitting game loop", "SYSTEM___ : Quitting engine"};
+    std::vector<std::string> lines;
+    std::istringstream in(log);
+    for (std::string line; std::getline(in, line);)
+        for (const std::string& mine : own)
+            if (line == mine || line.rfind("LOG______ : Saving Record to: ", 0) == 0)
+            {
+                lines.push_back(line);
+                break;
+            }
+    return lines;
+}
+
+class FrontEndTest : public EngineFixture
+{
+protected:
+    FrontEndTest()
+    {
+        created.clear();
+        deleted.clear();
+        FrontEnd::serviceObserver = &Record;
+    }
+};
+
+TEST_F(FrontEndTest, StartUpCreatesEveryServiceInOrder)
+{
+    Start();
+    const std::vector<std::string> expected = {
+        "Debug",        "InterruptManager", "Application", "Screen",      "Win32",       "EditorSystem",
+        "Random",       "GameLoop",         "UserDataStore", "Records",   "AudioManager", "AssetDatabase",
+        "Resources",    "MatrixStack",      "CanvasGroupStack", "Input",  "SceneManager", "Time",
+        "Physics",      "EventSystem",      "Draw",        "FrameUpdater", "NavMesh",
+    };
+    EXPECT_EQ(created, expected);
+    EXPECT_TRUE(FrontEnd::instance->initialized);
+}
+
+TEST_F(FrontEndTest, ShutDownDeletesEveryServiceInOrderWithTheLogFirst)
+{
+    Start();
+    FrontEnd::Destroy();
+    const std::vector<std::string> expected = {
+        "Debug",       "Application",      "Screen", "EditorSystem", "Random",      "UserDataStore",
+        "Records",     "Resources",        "AudioManager", "MatrixStack", "CanvasGroupStack", "Input",
+        "SceneManager", "Time",            "Physics", "EventSystem", "Draw",        "FrameUpdater",
+        "GameLoop",    "AssetDatabase",    "NavMesh", "InterruptManager",
+    };
+    EXPECT_EQ(deleted, expected);
+    EXPECT_EQ(OrvelEngine::Plugins::Win32::instance, nullptr);
+    // Once the log is gone, logging does nothing.
+    Debug::Log("after the log");
+}
+
+TEST_F(FrontEndTest, StartUpHandsEachSettingToItsService)
+{
+    Start();
+    using namespace OrvelEngine;
+    EXPECT_EQ(FrontEnd::GetInGameName(), "Movra");
+    EXPECT_EQ(Random::instance->state, 7u);
+    EXPECT_EQ(Time::GetMaximumAllowedTimestep(), 0.25f);
+    EXPECT_EQ(Time::GetFixedStepInterval(), 0.125f);
+    EXPECT_EQ(Time::instance->smoothDeltaSMA, 4);
+    EXPECT_EQ(Physics::instance->gravity.y, -9.5f);
+    EXPECT_EQ(Physics::instance->extrusionRate, 3.0f);
+    EXPECT_EQ(Resources::GetResourcesFolder(), folder + "/assets");
+    EXPECT_EQ(UserDataStore::GetPath(), folder + "/OrvelEngine/data");
+    EXPECT_EQ(Records::instance->name, "records");
+    EXPECT_TRUE(Application::GetRunInBackground());
+    EXPECT_EQ(Screen::GetWidth(), 640);
+    EXPECT_EQ(Screen::GetHeight(), 360);
+    EXPECT_FALSE(OrvelEditor::EditorSystem::instance->enabled);
+    EXPECT_EQ(AssetDatabase::instance->scriptFactory, &CreateGameScript);
+    EXPECT_EQ(ComponentFactory::GetScriptFactory(), &CreateGameScript);
+    ASSERT_NE(SceneManagement::SceneManager::GetActiveScene(), nullptr);
+    EXPECT_EQ(SceneManagement::SceneManager::GetActiveScene()->name, "empty");
+}
+
+TEST_F(FrontEndTest, TheNameSetHoldsTheEngineAndGameNamesOnce)
+{
+    FrontEnd::RegisterScriptNames();
+    Start();
+    const auto& names = FrontEnd::instance->componentNames;
+    EXPECT_EQ(names.Count(), 158u);
+    EXPECT_TRUE(names.Contains("Camera"));
+    EXPECT_TRUE(names.Contains("Tilemap"));
+    EXPECT_TRUE(names.Contains("WindowStack"));
+    EXPECT_TRUE(names.Contains("PointerExitSetActive"));
+    EXPECT_FALSE(names.Contains("OnPointerExitSetActive"));
+}
+
+TEST_F(FrontEndTest, RunLogsTheLoopAndSavesChangedRecordsBeforeQuitting)
+{
+    Start();
+    OrvelEngine::Records::SetInt("MaxCombo", 3);
+    OrvelEngine::GameLoop::Quit();
+    FrontEnd::Run();
+    const String recordPath = folder + "/OrvelEngine/data/records/Movra.record";
+    const std::vector<std::string> expected = {
+        "SYSTEM___ : Initializing OrvelEngine", "SYSTEM___ : Running game loop", "SYSTEM___ : Quitting game loop",
+        "LOG______ : Saving Record to: " + recordPath, "SYSTEM___ : Quitting engine",
+    };
+    EXPECT_EQ(FrontEndLines(Log()), expected);
+    EXPECT_EQ(File::ReadAllText(recordPath), "{\n  \"MaxCombo\": 3\n}");
+
+    // Shut-down itself never saves.
+    OrvelEngine::Records::SetInt("MaxCombo", 4);
+    FrontEnd::Destroy();
+    EXPECT_EQ(File::ReadAllText(recordPath), "{\n  \"MaxCombo\": 3\n}");
+}
+
+TEST_F(FrontEndTest, RunWithUnchangedRecordsWritesNoFile)
+{
+    Start();
+    OrvelEngine::GameLoop::Quit();
+    FrontEnd::Run();
+    EXPECT_FALSE(std::filesystem::exists(static_cast<const std::string&>(folder + "/OrvelEngine")));
+}
+
+TEST_F(FrontEndTest, RunBeforeInitializeOnlyReportsItself)
+{
+    Debug::Instantiate();
+    FrontEnd::Run();
+    EXPECT_EQ(Log(), "Assertion in core/Debug.cpp line 24: OrvelEngine not initialized. Use FrontEnd::Initialize() "
+                     "to initialize OrvelEngine.");
+}
+
+TEST_F(FrontEndTest, ASecondInitializeOnlyReportsItself)
+{
+    Start();
+    Debug::instance->logText.clear();
+    created.clear();
+    OrvelEngine::Time::SetTimeScale(0.5f);
+    FrontEnd::Initialize(&CreateGameScript, settingsPath);
+    EXPECT_EQ(Log(), "Assertion in core/Debug.cpp line 24: OrvelEngine already Initialized.");
+    EXPECT_TRUE(created.empty());
+    EXPECT_EQ(OrvelEngine::Time::instance->timeScale, 0.5f);
+}
+
+TEST_F(FrontEndTest, WithoutAFrontEndInitializeAndRunStopTheProgram)
+{
+    FrontEnd::Destroy();
+    const String expected = "OrvelEngine not instantiated. Use FrontEnd::Instantiate() to instantiate OrvelEngine.";
+    try
+    {
+        FrontEnd::Initialize(&CreateGameScript, settingsPath);
+        ADD_FAILURE() << "Initialize went on";
+    }
+    catch (const String& text)
+    {
+        EXPECT_EQ(text, expected);
+    }
+    try
+    {
+        FrontEnd::Run();
+        ADD_FAILURE() << "Run went on";
+    }
+    catch (const String& text)
+    {
+        EXPECT_EQ(text, expected);
+    }
+}
+
+TEST_F(FrontEndTest, AMissingSettingsFileIsReportedAndStopsStartUp)
+{
+    try
+    {
+        FrontEnd::Initialize(&CreateGameScript, folder + "/missing.config");
+        ADD_FAILURE() << "start-up went on";
+    }
+    catch (const char* text)
+    {
+        EXPECT_STREQ(text, "JSON Parsing error");
+    }
+    EXPECT_EQ(Log(), "Assertion in core/Debug.cpp line 24: Can't read engine settings file: " + folder +
+                         "/missing.config");
+    EXPECT_EQ(created, std::vector<std::string>{"Debug"});
+}
+
+// Settings the engine cannot run with stop start-up before any further service exists.
+TEST_F(FrontEndTest, UnusableSettingsStopStartUpNamingTheKey)
+{
+    struct Case
+    {
+        const char* key;
+        const char* value; // "" leaves the key out
+        const char* message;
+    };
+    const Case cases[] = {
+        {"fixedTimestep", "0", "Engine setting fixedTimestep must be greater than 0"},
+        {"fixedTimestep", "-0.02", "Engine setting fixedTimestep must be greater than 0"},
+        {"fixedTimestep", "", "Engine setting fixedTimestep must be greater than 0"},
+        {"maximumAllowedTimestep", "0", "Engine setting maximumAllowedTimestep must be greater than 0"},
+        {"smoothDeltaSMA", "0", "Engine setting smoothDeltaSMA must be at least 1"},
+        {"windowWidth", "0", "Engine setting windowWidth must be at least 1"},
+        {"windowHeight", "-1", "Engine setting windowHeight must be at least 1"},
+    };
+    for (const Case& c : cases)
+    {
+        FrontEnd::Destroy();
+        FrontEnd::Instantiate();
+        created.clear();
+        try
+        {
+            Start({{c.key, c.value}});
+            ADD_FAILURE() << c.key << " " << c.value << ": start-up went on";
+        }
+        catch (const String& text)
+        {
+            EXPECT_EQ(text, c.message);
+        }
+        EXPECT_EQ(Log(), String("Assertion in core/Debug.cpp line 44: ") + c.message);
+        EXPECT_EQ(created, std::vector<std::string>{"Debug"}) << c.key;
+    }
+}
+
+TEST_F(FrontEndTest, TheScriptFactoryCreatesByExactNameOnly)
+{
+    using OrvelEngine::Component;
+    using OrvelEngine::GameObject;
+    stde::shared_ptr<GameObject> owner(new GameObject("owner", true));
+    EXPECT_TRUE(GameScriptFactory::SetCreator("WindowStack",
+                                              [](GameObject& o) -> Component* { return o.AddTransform(); }));
+    EXPECT_FALSE(GameScriptFactory::SetCreator("OnPointerExitSetActive", nullptr));
+
+    Component* created = CreateGameScript("WindowStack", *owner);
+    EXPECT_NE(created, nullptr);
+    EXPECT_EQ(created, owner->transform());
+    EXPECT_EQ(CreateGameScript("windowstack", *owner), nullptr);
+    // A name of a class not in the program creates nothing.
+    EXPECT_EQ(CreateGameScript("Player", *owner), nullptr);
+    EXPECT_EQ(CreateGameScript("OnPointerExitSetActive", *owner), nullptr);
+    EXPECT_EQ(CreateGameScript("Camera", *owner), nullptr);
+
+    GameScriptFactory::SetCreator("WindowStack", nullptr);
+}
+} // namespace
