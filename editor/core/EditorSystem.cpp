@@ -71,4 +71,13 @@ void EditorSystem::BeginSample()
 void EditorSystem::EndSample(const int&)
 {
 }
+
+OrvelEngine::EditorCamera* EditorSystem::GetSceneCamera()
+{
+    return OrvelEngine::EditorState::sceneCamera;
+}
+
+void EditorSystem::SceneGizmoPass()
+{
+}
 } // namespace OrvelEditor

@@ -3,6 +3,11 @@
 #include "core/SharedPtr.h"
 #include "core/Singleton.h"
 
+namespace OrvelEngine
+{
+struct EditorCamera;
+}
+
 namespace OrvelEditor
 {
 // The in-game editor's root service: whether editor mode is on, and the play, pause and single-step
@@ -30,6 +35,12 @@ public:
     // 7 "Editor", 8 "Render").
     static void BeginSample();
     static void EndSample(const int& sample);
+    // The scene view's camera record, through which the render pass draws while editing; null
+    // while there is no editor.
+    static OrvelEngine::EditorCamera* GetSceneCamera();
+    // Picking under the cursor and the gizmos of the active roots, drawn after the scene in editor
+    // mode; the editor's windows are not built yet, so it draws nothing.
+    static void SceneGizmoPass();
 
     bool enabled;             // editor mode is on (from the configuration); false until Initialize
     bool playing;             // a play session runs (paused or not)

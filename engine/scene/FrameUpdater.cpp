@@ -1,6 +1,7 @@
 #include "engine/scene/FrameUpdater.h"
 
 #include "editor/core/EditorSystem.h"
+#include "engine/runtime/EditorCamera.h"
 #include "engine/runtime/EditorState.h"
 #include "engine/runtime/SceneRenderTarget.h"
 #include "engine/scene/GameObject.h"
@@ -125,15 +126,23 @@ void FrameUpdater::RenderPass()
         return;
     EditorSystem::BeginSample();
     const bool editor = EditorState::enabled;
+    EditorCamera* view = nullptr;
     if (editor)
     {
         DeleteSceneRenderTexture();
         CreateSceneRenderTarget();
+        if (EditorState::IsEditing())
+            view = EditorSystem::GetSceneCamera();
+        if (view != nullptr)
+            view->PushView();
     }
     const Scene::RootList roots = scene->rootsIteration;
     for (const stde::shared_ptr<GameObject>& root : roots)
         if (root->activeSelfValue)
             root->Render();
+    EditorSystem::SceneGizmoPass();
+    if (view != nullptr)
+        view->PopView();
     if (editor)
         ReleaseSceneRenderTarget();
     EditorSystem::EndSample(drawSection);

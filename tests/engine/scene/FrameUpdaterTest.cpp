@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/runtime/EditorCamera.h"
 #include "engine/ui/CanvasScaler.h"
 #include "tests/engine/scene/FrameFixture.h"
 
@@ -201,5 +202,36 @@ TEST_F(FrameUpdaterTest, EveryPassDoesNothingWithoutAnActiveScene)
     Frame();
     EXPECT_TRUE(FrameUpdater::instance->sceneDirty);
     EXPECT_EQ(TakeLog(), "");
+}
+
+TEST_F(FrameUpdaterTest, WhileEditingTheSceneIsDrawnThroughTheEditorCamera)
+{
+    Root("G")->AddComponent<Drawer>();
+    Load();
+    OrvelEngine::EditorCamera camera;
+    OrvelEngine::EditorState::enabled = true;
+    OrvelEngine::EditorState::sceneCamera = &camera;
+
+    struct Case
+    {
+        const char* what;
+        bool playing;
+        OrvelEngine::Vector2 position;
+        Hooks expected;
+    };
+    const Case cases[] = {
+        {"editing, moved camera", false, {10.0f, 0.0f}, {"G.Draw@1"}},
+        {"editing, camera at the origin", false, {0.0f, 0.0f}, {"G.Draw@0"}},
+        {"playing", true, {10.0f, 0.0f}, {"G.Draw@0"}},
+    };
+    for (const Case& c : cases)
+    {
+        OrvelEngine::EditorState::playing = c.playing;
+        camera.position = c.position;
+        camera.dirty = true;
+        FrameUpdater::RenderPass();
+        EXPECT_EQ(TakeHooks(), c.expected) << c.what;
+        EXPECT_EQ(OrvelEngine::MatrixStack::instance->saved.Count(), 0u) << c.what;
+    }
 }
 } // namespace SceneTests
