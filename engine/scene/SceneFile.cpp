@@ -1,0 +1,195 @@
+#include "engine/scene/SceneFile.h"
+
+#include "core/Debug.h"
+#include "core/File.h"
+#include "core/Json.h"
+#include "core/Serializer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+
+namespace OrvelEngine
+{
+namespace
+{
+// The member named key, or null when v has none.
+const rapidjson::Value* FindMember(const rapidjson::Value& v, const char* key)
+{
+    const rapidjson::Value::ConstMemberIterator found = v.FindMember(key);
+    return found != v.MemberEnd() ? &found->value : nullptr;
+}
+
+void Skip(const String& what, const String& why)
+{
+    Debug::LogWarning("Skipped " + what + ": " + why + ".");
+}
+
+rapidjson::Value WriteComponent(Component& c)
+{
+    rapidjson::Value entry(rapidjson::kObjectType);
+    JsonObjectSetString(entry, "name", c.ToString());
+    rapidjson::Value fields = Serializer::ToJson(c);
+    c.OnSerialize(fields);
+    if (fields.IsObject() && fields.MemberCount() != 0)
+        JsonObjectSetValue(entry, "fields", fields);
+    return entry;
+}
+
+// One entry of "components": created by type name, reset, then filled from its "fields".
+void ReadComponent(GameObject& g, const rapidjson::Value& e)
+{
+    const String owner = "GameObject " + g.nameValue;
+    if (!e.IsObject())
+    {
+        Skip("a component of " + owner, "not a JSON object");
+        return;
+    }
+    const rapidjson::Value* typeName = FindMember(e, "name");
+    if (typeName == nullptr || !typeName->IsString())
+    {
+        Skip("a component of " + owner, "no \"name\" string");
+        return;
+    }
+    const String type = JsonGetString(*typeName);
+    // Null also for a refused add and an exhausted pool, which have reported themselves.
+    Component* c = g.AddComponent(type);
+    if (c == nullptr)
+    {
+        Debug::LogWarning("Component " + type + " referenced in scene does not exist");
+        return;
+    }
+    c->Reset();
+    const rapidjson::Value* fields = FindMember(e, "fields");
+    if (fields == nullptr)
+        return;
+    if (!fields->IsObject())
+    {
+        Skip("the fields of " + type + " on " + owner, "not a JSON object");
+        return;
+    }
+    Serializer::FromJson(*c, *fields);
+    c->OnDeserialize(*fields);
+}
+} // namespace
+
+rapidjson::Value WriteGameObject(const GameObject& g)
+{
+    rapidjson::Document::AllocatorType& allocator = JsonGlobalDocument.GetAllocator();
+    rapidjson::Value object(rapidjson::kObjectType);
+    JsonObjectSetString(object, "name", g.nameValue);
+    JsonObjectSetBool(object, "activeSelf", g.activeSelfValue);
+
+    rapidjson::Value tags(rapidjson::kArrayType);
+    for (const String& tag : g.tagSet)
+        tags.PushBack(rapidjson::Value(tag.c_str(), static_cast<rapidjson::SizeType>(tag.size()), allocator),
+                      allocator);
+    if (!tags.Empty())
+        JsonObjectSetValue(object, "tags", tags);
+
+    rapidjson::Value components(rapidjson::kArrayType);
+    for (const stde::shared_ptr<Component>& c : g.components)
+        if (c)
+            components.PushBack(WriteComponent(*c), allocator);
+    if (!components.Empty())
+        JsonObjectSetValue(object, "components", components);
+
+    // The children as of the last synchronisation.
+    rapidjson::Value children(rapidjson::kArrayType);
+    for (const stde::shared_ptr<GameObject>& child : g.childrenIteration)
+        children.PushBack(WriteGameObject(*child), allocator);
+    if (!children.Empty())
+        JsonObjectSetValue(object, "children", children);
+    return object;
+}
+
+void SaveActiveScene(const String& name)
+{
+    SceneManagement::Scene* scene = SceneManagement::SceneManager::GetActiveScene();
+    if (scene == nullptr)
+        return;
+    rapidjson::Document document = JsonParse("{}");
+    rapidjson::Value roots(rapidjson::kArrayType);
+    for (GameObject* root : scene->GetRootGameObjects())
+        roots.PushBack(rapidjson::Value(WriteGameObject(*root), document.GetAllocator()), document.GetAllocator());
+    JsonObjectSetValue(document, "roots", roots);
+    File::WriteAllText("assets/" + name + ".scene", JsonToString(document));
+}
+
+stde::shared_ptr<GameObject> ReadGameObject(const rapidjson::Value& v)
+{
+    if (!v.IsObject())
+    {
+        Skip("a game object", "not a JSON object");
+        return stde::shared_ptr<GameObject>();
+    }
+    const rapidjson::Value* nameValue = FindMember(v, "name");
+    if (nameValue == nullptr || !nameValue->IsString())
+    {
+        Skip("a game object", "no \"name\" string");
+        return stde::shared_ptr<GameObject>();
+    }
+    const rapidjson::Value* active = FindMember(v, "activeSelf");
+    GameObject* made = new GameObject(JsonGetString(*nameValue), active != nullptr && active->IsTrue());
+    if (made == nullptr)
+        return stde::shared_ptr<GameObject>(); // the pool reported its exhaustion
+    const stde::shared_ptr<GameObject> g(made);
+    const String owner = "GameObject " + g->nameValue;
+
+    if (const rapidjson::Value* tags = FindMember(v, "tags"))
+    {
+        if (!tags->IsArray())
+        {
+            Skip("the tags of " + owner, "not an array");
+        }
+        else
+        {
+            for (const rapidjson::Value& tag : tags->GetArray())
+            {
+                if (tag.IsString())
+                    g->AddTag(JsonGetString(tag));
+                else
+                    Skip("a tag of " + owner, "not a string");
+            }
+        }
+    }
+
+    if (const rapidjson::Value* components = FindMember(v, "components"))
+    {
+        if (!components->IsArray())
+        {
+            Skip("the components of " + owner, "not an array");
+        }
+        else
+        {
+            for (const rapidjson::Value& e : components->GetArray())
+                ReadComponent(*g, e);
+        }
+    }
+
+    for (Component* c : g->GetComponents())
+        c->AddRequiredComponents();
+    // Parenting, the walks and drawing all need a transform.
+    if (g->transformPtr == nullptr)
+        g->AddTransform();
+
+    if (const rapidjson::Value* children = FindMember(v, "children"))
+    {
+        if (!children->IsArray())
+        {
+            Skip("the children of " + owner, "not an array");
+        }
+        else if (g->transformPtr != nullptr) // null: the Transform pool reported its exhaustion
+        {
+            for (const rapidjson::Value& e : children->GetArray())
+            {
+                const stde::shared_ptr<GameObject> child = ReadGameObject(e);
+                if (child && child->transformPtr != nullptr)
+                    child->transformPtr->SetParent(g->transformPtr, false);
+            }
+        }
+    }
+
+    g->SyncLists();
+    return g;
+}
+} // namespace OrvelEngine

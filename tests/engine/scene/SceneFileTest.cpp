@@ -1,0 +1,407 @@
+#include <filesystem>
+
+#include <rttr/registration>
+
+#include <gtest/gtest.h>
+
+#include "core/File.h"
+#include "core/Json.h"
+#include "engine/runtime/AssetDatabase.h"
+#include "engine/runtime/Camera.h"
+#include "engine/runtime/Resources.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/SceneFile.h"
+#include "tests/engine/scene/SceneFixture.h"
+
+namespace SceneTests
+{
+namespace
+{
+// A game script with two fields. Reset gives them values of its own, so a test can tell Reset
+// from construction and from the stored fields; its write hook adds a member of its own.
+class FileProbe : public Behavior
+{
+    RTTR_ENABLE(Behavior)
+
+public:
+    explicit FileProbe(GameObject* owner) : Behavior(owner), speed(1.0f), label("built") {}
+
+    void Reset() override
+    {
+        speed = 7.0f;
+        label = "reset";
+    }
+    void OnSerialize(rapidjson::Value& fields) override { JsonObjectSetString(fields, "note", "written"); }
+    void OnDeserialize(const rapidjson::Value&) override { HookLog().push_back(gameObject->name() + ".OnDeserialize"); }
+    stde::shared_ptr<OrvelEngine::Component> Clone(GameObject& newOwner) override
+    {
+        stde::shared_ptr<FileProbe> copy = ObjectPool<FileProbe>::Create(&newOwner);
+        copy->speed = speed;
+        copy->label = label;
+        return copy;
+    }
+
+    float speed;
+    String label;
+};
+
+// A component without reflected fields, which requires a FileProbe beside it.
+class FileNeedy : public OrvelEngine::Component
+{
+    RTTR_ENABLE(OrvelEngine::Component)
+
+public:
+    explicit FileNeedy(GameObject* owner) : Component(owner) { requiredComponents.Add("FileProbe"); }
+
+    void OnDeserialize(const rapidjson::Value&) override { HookLog().push_back(gameObject->name() + ".OnDeserialize"); }
+    stde::shared_ptr<OrvelEngine::Component> Clone(GameObject& newOwner) override
+    {
+        return ObjectPool<FileNeedy>::Create(&newOwner);
+    }
+};
+
+OrvelEngine::Component* CreateFileScript(const String& typeName, GameObject& owner)
+{
+    if (typeName == "FileProbe")
+        return owner.AddComponent<FileProbe>();
+    if (typeName == "FileNeedy")
+        return owner.AddComponent<FileNeedy>();
+    return nullptr;
+}
+} // namespace
+} // namespace SceneTests
+
+OBJECT_POOL(SceneTests::FileProbe, 32);
+OBJECT_POOL(SceneTests::FileNeedy, 32);
+
+RTTR_REGISTRATION
+{
+    using SceneTests::FileProbe;
+    rttr::registration::class_<FileProbe>("FileProbe")
+        .property("speed", &FileProbe::speed)
+        .property("label", &FileProbe::label);
+    rttr::registration::class_<SceneTests::FileNeedy>("FileNeedy");
+}
+
+namespace SceneTests
+{
+using OrvelEngine::AssetDatabase;
+using OrvelEngine::ReadGameObject;
+using OrvelEngine::Resources;
+using OrvelEngine::Vector2;
+using OrvelEngine::WriteGameObject;
+using Hooks = std::vector<std::string>;
+
+class SceneFileTest : public SceneFixture
+{
+protected:
+    static std::filesystem::path ScratchDirectory()
+    {
+        return std::filesystem::temp_directory_path() / "km_scene_tests";
+    }
+
+    const std::filesystem::path previousDirectory = std::filesystem::current_path();
+
+    SceneFileTest()
+    {
+        // Files are written under "assets/" of the working directory: keep them out of any checkout.
+        std::filesystem::create_directories(ScratchDirectory());
+        std::filesystem::current_path(ScratchDirectory());
+        OrvelEngine::Time::Instantiate();
+        Resources::Instantiate();
+        Resources::SetResourcesFolder("assets");
+        AssetDatabase::Instantiate();
+        AssetDatabase::SetScriptFactory(&CreateFileScript);
+        TakeLog();
+    }
+
+    ~SceneFileTest() override
+    {
+        std::filesystem::current_path(previousDirectory);
+        AssetDatabase::SetScriptFactory(nullptr);
+        AssetDatabase::Destroy();
+        Resources::Destroy();
+        OrvelEngine::Time::Destroy();
+    }
+
+    static stde::shared_ptr<GameObject> Read(const char* json)
+    {
+        const rapidjson::Document document = JsonParse(json);
+        return ReadGameObject(document);
+    }
+
+    // As a plain string, so that a failure shows the texts and their difference.
+    static std::string Text(const String& text) { return text; }
+
+    template <class L>
+    static bool Same(const L& a, const L& b)
+    {
+        if (a.Count() != b.Count())
+            return false;
+        for (uint64_t i = 0; i < a.Count(); ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+
+    // name, "(off)" when inactive, "#tag" per tag, [component types], {children}.
+    static std::string Shape(const GameObject* g)
+    {
+        if (g == nullptr)
+            return "null";
+        std::string text = g->nameValue;
+        if (!g->activeSelfValue)
+            text += "(off)";
+        for (const String& tag : g->tagSet)
+            text += "#" + tag;
+        text += "[";
+        for (OrvelEngine::Component* c : g->GetComponents())
+            text += (text.back() == '[' ? "" : ",") + c->ToString();
+        text += "]";
+        if (g->children.Count() != 0)
+        {
+            text += "{";
+            for (const stde::shared_ptr<GameObject>& child : g->children)
+                text += (text.back() == '{' ? "" : ",") + Shape(child.get());
+            text += "}";
+        }
+        return text;
+    }
+};
+
+TEST_F(SceneFileTest, ReadsWhatItCanAndSkipsTheRestWithAWarning)
+{
+    struct Case
+    {
+        const char* json;
+        const char* log;
+        const char* shape;
+    };
+    const Case cases[] = {
+        {R"({"name": "A", "activeSelf": true, "components": [{"name": "Transform"}]})", "", "A[Transform]"},
+        // Only the value true is active.
+        {R"({"name": "A", "activeSelf": 1, "components": [{"name": "Transform"}]})", "", "A(off)[Transform]"},
+        {R"({"name": "A"})", "", "A(off)[Transform]"}, // no transform entry: a default one
+        {R"({"name": "A", "activeSelf": true, "tags": ["x"]})", "", "A#x[Transform]"},
+        // The required FileProbe follows the components read from the file.
+        {R"({"name": "A", "activeSelf": true, "components": [{"name": "Transform"}, {"name": "FileNeedy"}]})", "",
+         "A[Transform,FileNeedy,FileProbe]"},
+        {R"({"name": "A", "activeSelf": true, "components": [{"name": "Nope"}, {"name": "Transform"}]})",
+         "WARNING__ : Component Nope referenced in scene does not exist\n", "A[Transform]"},
+        {R"({"name": "A", "activeSelf": true, "components": [{"name": "Camera"}, {"name": "Camera"}]})",
+         "WARNING__ : Can't add multiple Camera components to same GameObject.\n"
+         "WARNING__ : Component Camera referenced in scene does not exist\n",
+         "A[Camera,Transform]"},
+        {R"({"name": 5})", "WARNING__ : Skipped a game object: no \"name\" string.\n", "null"},
+        {R"([{"name": "A"}])", "WARNING__ : Skipped a game object: not a JSON object.\n", "null"},
+        {R"({"name": "A", "tags": "x"})", "WARNING__ : Skipped the tags of GameObject A: not an array.\n",
+         "A(off)[Transform]"},
+        {R"({"name": "A", "tags": ["x", 2]})", "WARNING__ : Skipped a tag of GameObject A: not a string.\n",
+         "A(off)#x[Transform]"},
+        {R"({"name": "A", "components": {"name": "Camera"}})",
+         "WARNING__ : Skipped the components of GameObject A: not an array.\n", "A(off)[Transform]"},
+        {R"({"name": "A", "components": [3, {"name": null}, {"name": "Camera"}]})",
+         "WARNING__ : Skipped a component of GameObject A: not a JSON object.\n"
+         "WARNING__ : Skipped a component of GameObject A: no \"name\" string.\n",
+         "A(off)[Camera,Transform]"},
+        {R"({"name": "A", "components": [{"name": "FileProbe", "fields": [1]}]})",
+         "WARNING__ : Skipped the fields of FileProbe on GameObject A: not a JSON object.\n",
+         "A(off)[FileProbe,Transform]"},
+        {R"({"name": "A", "children": {"name": "C"}})",
+         "WARNING__ : Skipped the children of GameObject A: not an array.\n", "A(off)[Transform]"},
+        {R"({"name": "A", "children": [1, {"name": "C", "children": [{"activeSelf": true}]}]})",
+         "WARNING__ : Skipped a game object: not a JSON object.\n"
+         "WARNING__ : Skipped a game object: no \"name\" string.\n",
+         "A(off)[Transform]{C(off)[Transform]}"},
+    };
+    for (const Case& c : cases)
+    {
+        const stde::shared_ptr<GameObject> g = Read(c.json);
+        EXPECT_EQ(TakeLog(), c.log) << c.json;
+        EXPECT_EQ(Shape(g.get()), c.shape) << c.json;
+    }
+}
+
+TEST_F(SceneFileTest, ComponentsAreResetThenFilledAndOnlyStoredFieldsReachTheReadHook)
+{
+    const stde::shared_ptr<GameObject> g = Read(R"({"name": "A", "activeSelf": true, "components": [
+        {"name": "Transform", "fields": {"localPosition": {"x": 1.0, "y": 2.0}}},
+        {"name": "FileProbe", "fields": {"speed": 3.5, "unknown": 1}},
+        {"name": "FileNeedy"},
+        {"name": "Transform", "fields": {"localPosition": {"x": 5.0, "y": 6.0}}}]})");
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(Shape(g.get()), "A[Transform,FileProbe,FileNeedy]");
+
+    // A second "Transform" entry fills the transform there is.
+    EXPECT_EQ(g->transform()->localPosition().x, 5.0f);
+    EXPECT_EQ(g->transform()->localPosition().y, 6.0f);
+    FileProbe* probe = g->GetComponent<FileProbe>();
+    EXPECT_EQ(probe->speed, 3.5f);
+    EXPECT_EQ(probe->label, "reset"); // not stored: Reset's value
+    EXPECT_EQ(TakeHooks(), (Hooks{"A.OnDeserialize"})); // FileNeedy has no "fields"
+}
+
+TEST_F(SceneFileTest, ReadObjectsAreSynchronisedUnawakenedAndInNoScene)
+{
+    const stde::shared_ptr<GameObject> g = Read(R"({"name": "A", "activeSelf": true,
+        "components": [{"name": "Transform"}, {"name": "FileProbe"}],
+        "children": [{"name": "B", "activeSelf": true, "components": [{"name": "Transform"}],
+                      "children": [{"name": "C", "activeSelf": true}]}]})");
+    ASSERT_NE(g, nullptr);
+    GameObject* b = g->children[0].get();
+    GameObject* c = b->children[0].get();
+    EXPECT_EQ(b->transform()->parent(), g->transform());
+    EXPECT_EQ(c->transform()->parent(), b->transform());
+    EXPECT_TRUE(Same(g->componentsIteration, g->components));
+    EXPECT_TRUE(Same(g->childrenIteration, g->children));
+    EXPECT_TRUE(Same(b->childrenIteration, b->children));
+    for (GameObject* o : {g.get(), b, c})
+        EXPECT_FALSE(o->awakened) << o->nameValue;
+    EXPECT_EQ(scene().roots.Count(), 0u);
+    EXPECT_EQ(TakeHooks(), Hooks{}); // no Awake, no OnEnable
+}
+
+TEST_F(SceneFileTest, WritesTheGameObjectLayout)
+{
+    GameObject* hero = Root("Hero");
+    hero->AddTag("player");
+    hero->AddTag("boss");
+    hero->AddTag("red"); // the same bucket as "boss", so it goes before it
+    hero->transform()->SetLocalPosition(Vector2(1.5f, -2.0f));
+    hero->transform()->SetLocalRotation(90.0f);
+    FileProbe* probe = hero->AddComponent<FileProbe>();
+    probe->speed = 0.1f;
+    probe->label = "fast";
+    hero->AddComponent<FileNeedy>(); // no fields: written with its name only
+    GameObject* gun = Child(hero, "Gun", false);
+    gun->SetActive(false);
+    scene().rootsIteration = scene().roots;
+    hero->SyncLists();
+    Child(hero, "Late"); // not synchronised yet: not written
+
+    // The tags come in the set's order, not the order they were added in.
+    const char* expected = R"({
+  "name": "Hero",
+  "activeSelf": true,
+  "tags": [
+    "player",
+    "red",
+    "boss"
+  ],
+  "components": [
+    {
+      "name": "Transform",
+      "fields": {
+        "localPosition": {
+          "x": 1.5,
+          "y": -2.0
+        },
+        "localRotation": 90.0,
+        "localScale": {
+          "x": 1.0,
+          "y": 1.0
+        }
+      }
+    },
+    {
+      "name": "FileProbe",
+      "fields": {
+        "isEnabled": true,
+        "speed": 0.10000000149011612,
+        "label": "fast",
+        "note": "written"
+      }
+    },
+    {
+      "name": "FileNeedy"
+    }
+  ],
+  "children": [
+    {
+      "name": "Gun",
+      "activeSelf": false,
+      "components": [
+        {
+          "name": "Transform",
+          "fields": {
+            "localPosition": {
+              "x": 0.0,
+              "y": 0.0
+            },
+            "localRotation": 0.0,
+            "localScale": {
+              "x": 1.0,
+              "y": 1.0
+            }
+          }
+        }
+      ]
+    }
+  ]
+})";
+    EXPECT_EQ(Text(JsonToString(WriteGameObject(*hero))), expected);
+}
+
+TEST_F(SceneFileTest, SavesTheActiveSceneUnderAssets)
+{
+    OrvelEngine::SaveActiveScene("scenetests/empty");
+    EXPECT_EQ(Text(File::ReadAllText("assets/scenetests/empty.scene")), "{\n  \"roots\": []\n}");
+
+    // Without components, tags and children only the name and the flag are written.
+    scene().AddRootGameObject(stde::shared_ptr<GameObject>(new GameObject("A", true)));
+    Root("B", false)->transform()->SetLocalScale(Vector2(2.0f, 2.0f));
+    OrvelEngine::SaveActiveScene("scenetests/two");
+    EXPECT_EQ(Text(File::ReadAllText("assets/scenetests/two.scene")), R"({
+  "roots": [
+    {
+      "name": "A",
+      "activeSelf": true
+    },
+    {
+      "name": "B",
+      "activeSelf": false,
+      "components": [
+        {
+          "name": "Transform",
+          "fields": {
+            "localPosition": {
+              "x": 0.0,
+              "y": 0.0
+            },
+            "localRotation": 0.0,
+            "localScale": {
+              "x": 2.0,
+              "y": 2.0
+            }
+          }
+        }
+      ]
+    }
+  ]
+})");
+}
+
+TEST_F(SceneFileTest, ASavedSceneLoadsBackTheSame)
+{
+    GameObject* a = Root("A");
+    a->AddTag("enemy");
+    a->transform()->SetLocalRotation(45.0f);
+    FileProbe* probe = a->AddComponent<FileProbe>();
+    probe->speed = 4.25f;
+    probe->label = "kept";
+    probe->SetEnabled(false);
+    GameObject* b = Child(a, "B", false);
+    b->AddComponent<OrvelEngine::Camera>()->SetOrthographicSize(5.0f);
+    Child(b, "C")->transform()->SetLocalPosition(Vector2(3.0f, 4.0f));
+    Root("D", false);
+    OrvelEngine::FrameUpdater::SyncScene();
+    OrvelEngine::SaveActiveScene("scenetests/roundtrip");
+    const String saved = File::ReadAllText("assets/scenetests/roundtrip.scene");
+
+    SceneManager::instance->currentScene = stde::shared_ptr<Scene>();
+    SceneManager::LoadInitialScene("scenetests/roundtrip");
+    OrvelEngine::SaveActiveScene("scenetests/roundtrip-again");
+    EXPECT_EQ(Text(File::ReadAllText("assets/scenetests/roundtrip-again.scene")), Text(saved));
+    EXPECT_EQ(scene().GetName(), "roundtrip");
+}
+} // namespace SceneTests
