@@ -1,5 +1,7 @@
 #include "engine/runtime/MatrixStack.h"
 
+#include "core/Debug.h"
+
 namespace OrvelEngine
 {
 MatrixStack::MatrixStack() : current(), saved()
@@ -16,7 +18,10 @@ void MatrixStack::Pop()
 {
     System::Collections::Generic::List<Matrix3x3>& saved = instance->saved;
     if (saved.Count() == 0)
-        return; // every caller pops only after its own push
+    {
+        Debug::LogError("Matrix3x3Stack pop without a push.");
+        return;
+    }
     instance->current = saved.Last();
     saved.Erase(saved.end() - 1);
 }

@@ -1,0 +1,244 @@
+// Starts the real program the way a player does, from a working folder that holds a copy of the
+// shipped assets, lets it run frames in a window on an X display of its own, presses the quit chord
+// from outside the process and checks what it said on the way in and out.
+//
+// The display is the test's own Xvfb server: on a shared one, other tests' windows can hold the
+// keyboard focus, and the chord would go to them.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/File.h"
+#include "core/Json.h"
+
+namespace
+{
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// The program is built at the top of the build folder; this test binary one folder below it.
+fs::path ProgramPath()
+{
+    return fs::canonical("/proc/self/exe").parent_path().parent_path() / "kelvorn-movra";
+}
+
+// The standard output of a shell command, without its trailing line end.
+std::string Capture(const std::string& command)
+{
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r"))
+    {
+        char buffer[256];
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr)
+            output += buffer;
+        pclose(pipe);
+    }
+    while (!output.empty() && output.back() == '\n')
+        output.pop_back();
+    return output;
+}
+
+std::vector<std::string> Lines(const fs::path& path)
+{
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// A temporary working folder with a copy of assets/, the configuration set to show the console, a
+// home folder of its own for the records, and a display of its own.
+class EndToEndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(std::system("command -v xdotool >/dev/null"), 0) << "xdotool is missing: run scripts/setup";
+        ASSERT_EQ(std::system("command -v Xvfb >/dev/null"), 0) << "Xvfb is missing: run scripts/setup";
+        StartDisplay();
+        ASSERT_FALSE(display.empty()) << "Xvfb did not start";
+        program = ProgramPath();
+        ASSERT_TRUE(fs::exists(program)) << program << " is not built";
+
+        char pattern[] = "/tmp/km-e2e-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root = pattern;
+        fs::copy(fs::path(KM_SOURCE_DIR) / "assets", root / "assets", fs::copy_options::recursive);
+        fs::create_directories(root / "home");
+
+        const String configPath = (root / "assets" / "orvelengine.config").string();
+        String text;
+        ASSERT_TRUE(File::TryReadAllText(configPath, text));
+        rapidjson::Document config = JsonParse(text);
+        JsonObjectSetBool(config, "showConsole", true);
+        ASSERT_TRUE(File::TryWriteAllText(configPath, JsonToString(config)));
+    }
+
+    void TearDown() override
+    {
+        if (child > 0)
+        {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+        if (server > 0)
+        {
+            kill(server, SIGTERM);
+            waitpid(server, nullptr, 0);
+        }
+        std::error_code ignored;
+        if (!root.empty())
+            fs::remove_all(root, ignored);
+    }
+
+    // An Xvfb server on a free display; display is ":<number>" once it accepts clients.
+    void StartDisplay()
+    {
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        server = fork();
+        ASSERT_GE(server, 0);
+        if (server == 0)
+        {
+            close(ready[0]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            const std::string fd = std::to_string(ready[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(ready[1]);
+        std::string number;
+        char c = 0;
+        while (read(ready[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(ready[0]);
+        if (!number.empty())
+            display = ":" + number;
+    }
+
+    // A shell command run against the test's display.
+    std::string OnDisplay(const std::string& command) const { return "DISPLAY=" + display + " " + command; }
+
+    // Runs the program in the working folder with HOME there, its output going to two files.
+    void Start()
+    {
+        child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            if (chdir(root.c_str()) != 0)
+                _exit(126);
+            setenv("HOME", (root / "home").c_str(), 1);
+            setenv("DISPLAY", display.c_str(), 1);
+            const int out = open("stdout.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(out, STDOUT_FILENO);
+            dup2(err, STDERR_FILENO);
+            execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+
+    // The id of the program's window once it is there; empty when the program ends or time runs out.
+    std::string WaitForWindow(std::chrono::seconds limit)
+    {
+        const Clock::time_point end = Clock::now() + limit;
+        while (Clock::now() < end && Running())
+        {
+            const std::string id =
+                Capture(OnDisplay("xdotool search --name 'Kelvorn Movra' 2>/dev/null | head -n 1"));
+            if (!id.empty())
+                return id;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return std::string();
+    }
+
+    bool Running()
+    {
+        if (child <= 0)
+            return false;
+        int status = 0;
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == 0)
+            return true;
+        exitStatus = status;
+        child = 0;
+        return false;
+    }
+
+    // True when the program ended within the limit; exitStatus then holds its wait status.
+    bool WaitForExit(std::chrono::seconds limit)
+    {
+        const Clock::time_point end = Clock::now() + limit;
+        while (Clock::now() < end)
+        {
+            if (!Running())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    pid_t server = 0;    // the Xvfb server; 0 when none runs
+    std::string display; // its display name; empty until it is ready
+    fs::path program;
+    fs::path root;
+    pid_t child = 0;
+    int exitStatus = -1;
+};
+
+TEST_F(EndToEndTest, TheProgramRunsFramesAndQuitsOnAltF4)
+{
+    Start();
+    const std::string window = WaitForWindow(std::chrono::seconds(30));
+    ASSERT_FALSE(window.empty()) << "no window appeared; stderr:\n" << Capture("cat " + (root / "stderr.txt").string());
+
+    // The chord is read by a running frame: still running a moment later means the loop is going.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    ASSERT_TRUE(Running()) << "the program ended by itself";
+    // There is no window manager to give the window the focus: the test gives it.
+    ASSERT_EQ(std::system(OnDisplay("xdotool windowfocus --sync " + window + " key alt+F4").c_str()), 0);
+    ASSERT_TRUE(WaitForExit(std::chrono::seconds(20))) << "the program did not quit on Alt+F4";
+
+    ASSERT_TRUE(WIFEXITED(exitStatus)) << "ended by signal " << WTERMSIG(exitStatus);
+    EXPECT_EQ(WEXITSTATUS(exitStatus), 0);
+
+    // Whether a sound device exists depends on the machine; every other line is fixed.
+    std::vector<std::string> lines = Lines(root / "stdout.txt");
+    const std::string noAudio = "Audio playing not supported: FMOD could not find any audio drivers";
+    for (auto it = lines.begin(); it != lines.end();)
+        it = *it == noAudio ? lines.erase(it) : it + 1;
+    const std::vector<std::string> expected = {
+        "Initializing OrvelEngine",
+        "Assets folder path: assets",
+        "Loading Scene: assets/movra/Scenes/Start.scene",
+        "Scene successfully loaded",
+        "Running game loop",
+        "Quitting game loop",
+        "Quitting engine",
+    };
+    EXPECT_EQ(lines, expected);
+    const std::vector<std::string> errors = Lines(root / "stderr.txt");
+    for (const std::string& line : errors)
+        EXPECT_EQ(line.find("Assertion"), std::string::npos) << line;
+}
+} // namespace
