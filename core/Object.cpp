@@ -106,11 +106,15 @@ std::string Written(const TypeInfo& type)
 }
 
 // A name that a registration gave: RTTR reports something else than the compiler's spelling, and
-// it is not one of the compound names in which RTTR only substituted registered names.
+// it is not one of the compound names in which RTTR only substituted registered names. An
+// enumeration at global scope registered under its own name reports its spelling unchanged; its
+// registration still shows, in the value list the registry holds for it.
 bool HasRegisteredName(const TypeInfo& type, const std::string& reported)
 {
     if (reported.find_first_of("<*&[") != std::string::npos)
         return false;
+    if (type.is_enumeration() && type.get_enumeration().is_valid())
+        return true;
     return reported != WithoutBlanks(CompilerSpelling(type));
 }
 

@@ -75,6 +75,16 @@ public:
 };
 } // namespace ObjectTests
 
+// Game scripts and their enumerations live at global scope and are registered under their own
+// written names: they must still report the registered name, without a keyword in front.
+enum class ObjectTestGlobalMode
+{
+    Idle
+};
+class ObjectTestGlobalClass
+{
+};
+
 RTTR_REGISTRATION
 {
     using namespace ObjectTests;
@@ -83,6 +93,9 @@ RTTR_REGISTRATION
     rttr::registration::class_<Leaf>("Leaf").property("leafValue", &Leaf::leafValue);
     rttr::registration::class_<Middle>("Middle").property("middleValue", &Middle::middleValue);
     rttr::registration::enumeration<Registered>("Registered")(rttr::value("One", Registered::One));
+    rttr::registration::enumeration<ObjectTestGlobalMode>("ObjectTestGlobalMode")(
+        rttr::value("Idle", ObjectTestGlobalMode::Idle));
+    rttr::registration::class_<ObjectTestGlobalClass>("ObjectTestGlobalClass");
 }
 
 using namespace ObjectTests;
@@ -105,6 +118,12 @@ TEST(ObjectTest, RegisteredNamesComeOutUnchanged)
     EXPECT_EQ(GetTypeName(TypeInfo::get<Leaf>()), "Leaf");
     EXPECT_EQ(GetTypeName(TypeInfo::get<Registered>()), "Registered");
     EXPECT_EQ(GetTypeName(TypeInfo::get_by_name("Picture")), "Picture");
+    // Registered at global scope: the registered name equals the written form without a keyword.
+    EXPECT_EQ(GetTypeName(TypeInfo::get<ObjectTestGlobalMode>()), "ObjectTestGlobalMode");
+    EXPECT_EQ(GetTypeName(TypeInfo::get<ObjectTestGlobalClass>()), "ObjectTestGlobalClass");
+    // Inside a compound name the written form (with its keyword) is what counts.
+    EXPECT_EQ(GetTypeName(TypeInfo::get<stde::shared_ptr<ObjectTestGlobalMode>>()),
+              "stde::shared_ptr<enumObjectTestGlobalMode>");
 }
 
 TEST(ObjectTest, BuiltInTypesHaveTheRegistrysNames)
