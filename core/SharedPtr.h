@@ -548,16 +548,7 @@ public:
     bool expired() const noexcept { return this->_Rep == nullptr || this->_Rep->_Use_count() == 0; }
 
     // An owner when the object is alive, else an empty owner.
-    shared_ptr<T> lock() const noexcept
-    {
-        shared_ptr<T> result;
-        if (this->_Rep != nullptr && this->_Rep->_Incref_nz())
-        {
-            result._Ptr = this->_Ptr;
-            result._Rep = this->_Rep;
-        }
-        return result;
-    }
+    shared_ptr<T> lock() const noexcept { return shared_ptr<T>(*this); }
 
     // The stored pointer, never cleared when the object dies: test expired() first.
     T* get() const noexcept { return this->_Ptr; }

@@ -190,29 +190,28 @@ void GameObject::SetAwakenedRecursive(const bool& value)
         child->SetAwakenedRecursive(value && child->activeSelfValue);
 }
 
-void GameObject::EnableRecursive()
+// The walk of EnableRecursive and DisableRecursive, with the hook each delivers.
+static void DeliverToEnabledBehaviours(GameObject& g, void (Behavior::*hook)())
 {
     // Copies: the hooks may attach, parent or destroy.
-    const ComponentList walked = componentsIteration;
+    const GameObject::ComponentList walked = g.componentsIteration;
     for (const stde::shared_ptr<Component>& c : walked)
         if (Behavior* b = dynamic_cast<Behavior*>(c.get()); b != nullptr && b->enabled)
-            b->OnEnable();
-    const ChildList kids = children;
+            (b->*hook)();
+    const GameObject::ChildList kids = g.children;
     for (const stde::shared_ptr<GameObject>& child : kids)
         if (child->activeSelfValue)
-            child->EnableRecursive();
+            DeliverToEnabledBehaviours(*child, hook);
+}
+
+void GameObject::EnableRecursive()
+{
+    DeliverToEnabledBehaviours(*this, &Behavior::OnEnable);
 }
 
 void GameObject::DisableRecursive()
 {
-    const ComponentList walked = componentsIteration;
-    for (const stde::shared_ptr<Component>& c : walked)
-        if (Behavior* b = dynamic_cast<Behavior*>(c.get()); b != nullptr && b->enabled)
-            b->OnDisable();
-    const ChildList kids = children;
-    for (const stde::shared_ptr<GameObject>& child : kids)
-        if (child->activeSelfValue)
-            child->DisableRecursive();
+    DeliverToEnabledBehaviours(*this, &Behavior::OnDisable);
 }
 
 void GameObject::EnableAfterAwake()

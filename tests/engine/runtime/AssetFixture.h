@@ -13,6 +13,7 @@
 #include "platform/DdsWriter.h"
 #include "platform/Gl.h"
 #include "platform/Win32Window.h"
+#include "tests/TestSupport.h"
 
 namespace AssetTests
 {
@@ -41,8 +42,7 @@ protected:
     {
         // Assets go while the context still exists, as at shut-down.
         OrvelEngine::Resources::Destroy();
-        context.Destroy();
-        window.reset();
+        glWindow.Close();
         OrvelEngine::Debug::Destroy();
         std::filesystem::current_path(previousDirectory);
         std::error_code ignored;
@@ -50,31 +50,13 @@ protected:
     }
 
     // A real window and current context (the test runner provides an X display); false without one.
-    bool OpenContext()
-    {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || display[0] == '\0')
-            return false;
-        window = Platform::Window::Create("Kelvorn Movra", 64, 64, &IgnoreMessages);
-        if (window == nullptr || context.Create(*window) != Platform::GlContext::Result::Created)
-            return false;
-        return glewInit() == GLEW_OK;
-    }
+    bool OpenContext() { return glWindow.Open(); }
 
     // Destroys the context (and the window) before the test ends, as the front end's shut-down does.
-    void CloseContext()
-    {
-        context.Destroy();
-        window.reset();
-    }
+    void CloseContext() { glWindow.Close(); }
 
     // The log so far, emptied.
-    static String TakeLog()
-    {
-        String text = OrvelEngine::Debug::instance->logText;
-        OrvelEngine::Debug::instance->logText.clear();
-        return text;
-    }
+    static String TakeLog() { return TestSupport::TakeLog(); }
 
     static void WriteFile(const std::filesystem::path& path, const Bytes& bytes)
     {
@@ -118,14 +100,8 @@ protected:
     std::filesystem::path root; // the working folder during the test
 
 private:
-    static Platform::LRESULT IgnoreMessages(Platform::HWND, Platform::UINT, Platform::WPARAM, Platform::LPARAM)
-    {
-        return 0;
-    }
-
     std::filesystem::path previousDirectory;
-    std::unique_ptr<Platform::Window> window;
-    Platform::GlContext context;
+    TestSupport::GlWindow glWindow;
 };
 
 // AssetFixture with a current OpenGL context; skipped without a display.

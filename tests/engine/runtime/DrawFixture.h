@@ -17,6 +17,8 @@
 #include "engine/scene/Transform.h"
 #include "platform/Gl.h"
 #include "platform/Win32Window.h"
+#include "tests/TestSupport.h"
+#include "tests/engine/SceneSupport.h"
 
 namespace DrawTests
 {
@@ -83,8 +85,7 @@ protected:
         Camera::ResetMain();
         EditorState::Reset();
         SceneManager::Destroy();
-        context.Destroy();
-        window.reset();
+        glWindow.Close();
         Screen::Destroy();
         MatrixStack::Destroy();
         OrvelEngine::Debug::Destroy();
@@ -99,20 +100,11 @@ protected:
     static Scene& scene() { return *SceneManager::GetActiveScene(); }
 
     // A root of the active scene with a Transform.
-    static GameObject* Root(const char* name, bool active = true)
-    {
-        stde::shared_ptr<GameObject> g(new GameObject(name, active));
-        g->AddTransform();
-        scene().AddRootGameObject(g);
-        return g.get();
-    }
+    static GameObject* Root(const char* name, bool active = true) { return SceneSupport::AddRoot(name, active); }
 
     static GameObject* Child(GameObject* parent, const char* name, bool active = true)
     {
-        stde::shared_ptr<GameObject> g(new GameObject(name, active));
-        g->AddTransform();
-        g->transform()->SetParent(parent->transform(), false);
-        return g.get();
+        return SceneSupport::AddChild(parent, name, active);
     }
 
     static Camera* AddCamera(GameObject* g, float size)
@@ -123,40 +115,16 @@ protected:
     }
 
     // The log so far, emptied.
-    static String TakeLog()
-    {
-        String text = OrvelEngine::Debug::instance->logText;
-        OrvelEngine::Debug::instance->logText.clear();
-        return text;
-    }
+    static String TakeLog() { return TestSupport::TakeLog(); }
 
     // A real window and current context (the test runner provides an X display); false without one.
     // The viewport is the default framebuffer's 64 by 64 pixels.
-    bool OpenContext()
-    {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || display[0] == '\0')
-            return false;
-        window = Platform::Window::Create("Kelvorn Movra", 64, 64, &IgnoreMessages);
-        if (window == nullptr || context.Create(*window) != Platform::GlContext::Result::Created)
-            return false;
-        return glewInit() == GLEW_OK;
-    }
+    bool OpenContext() { return glWindow.Open(); }
 
-    void CloseContext()
-    {
-        context.Destroy();
-        window.reset();
-    }
+    void CloseContext() { glWindow.Close(); }
 
 private:
-    static Platform::LRESULT IgnoreMessages(Platform::HWND, Platform::UINT, Platform::WPARAM, Platform::LPARAM)
-    {
-        return 0;
-    }
-
-    std::unique_ptr<Platform::Window> window;
-    Platform::GlContext context;
+    TestSupport::GlWindow glWindow;
 };
 
 // DrawFixture with a current OpenGL context; skipped without a display.

@@ -7,10 +7,7 @@ namespace SceneTests
 {
 stde::shared_ptr<OrvelEngine::Component> Probe::Clone(GameObject& newOwner)
 {
-    stde::shared_ptr<Probe> copy = ObjectPool<Probe>::Create(&newOwner);
-    if (copy)
-        CopyStateTo(*copy);
-    return copy;
+    return CloneBehavior(*this, newOwner);
 }
 
 stde::shared_ptr<OrvelEngine::Component> Drawer::Clone(GameObject& newOwner)

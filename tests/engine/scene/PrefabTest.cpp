@@ -80,7 +80,6 @@ RTTR_REGISTRATION
 
 namespace SceneTests
 {
-using OrvelEngine::AssetDatabase;
 using OrvelEngine::Prefab;
 using OrvelEngine::Resources;
 using OrvelEngine::Vector2;
@@ -92,40 +91,14 @@ const char* const BulletPrefab = R"({"name": "Bullet", "activeSelf": true,
     "children": [{"name": "Trail", "activeSelf": true, "components": [
         {"name": "Transform", "fields": {"localPosition": {"x": 0.0, "y": 1.0}}}, {"name": "PrefabProbe"}]}]})";
 
-class PrefabTest : public SceneFixture
+class PrefabTest : public AssetSceneFixture
 {
 protected:
-    static std::filesystem::path ScratchDirectory()
+    PrefabTest() : AssetSceneFixture(&CreatePrefabScript)
     {
-        return std::filesystem::temp_directory_path() / "km_scene_tests";
-    }
-
-    const std::filesystem::path previousDirectory = std::filesystem::current_path();
-
-    PrefabTest()
-    {
-        // Files are written under "assets/" of the working directory: keep them out of any checkout.
-        std::filesystem::create_directories(ScratchDirectory());
-        std::filesystem::current_path(ScratchDirectory());
-        OrvelEngine::Time::Instantiate();
-        Resources::Instantiate();
-        Resources::SetResourcesFolder("assets");
-        AssetDatabase::Instantiate();
-        AssetDatabase::SetScriptFactory(&CreatePrefabScript);
         File::WriteAllText("assets/prefabtests/bullet.prefab", BulletPrefab);
         TakeLog();
     }
-
-    ~PrefabTest() override
-    {
-        std::filesystem::current_path(previousDirectory);
-        AssetDatabase::SetScriptFactory(nullptr);
-        AssetDatabase::Destroy();
-        Resources::Destroy();
-        OrvelEngine::Time::Destroy();
-    }
-
-    static std::string Text(const String& text) { return text; }
 
     static stde::shared_ptr<Prefab> Bullet() { return Resources::Load<Prefab>("prefabtests/bullet"); }
 

@@ -85,53 +85,21 @@ RTTR_REGISTRATION
 
 namespace SceneTests
 {
-using OrvelEngine::AssetDatabase;
 using OrvelEngine::ReadGameObject;
-using OrvelEngine::Resources;
 using OrvelEngine::Vector2;
 using OrvelEngine::WriteGameObject;
 using Hooks = std::vector<std::string>;
 
-class SceneFileTest : public SceneFixture
+class SceneFileTest : public AssetSceneFixture
 {
 protected:
-    static std::filesystem::path ScratchDirectory()
-    {
-        return std::filesystem::temp_directory_path() / "km_scene_tests";
-    }
-
-    const std::filesystem::path previousDirectory = std::filesystem::current_path();
-
-    SceneFileTest()
-    {
-        // Files are written under "assets/" of the working directory: keep them out of any checkout.
-        std::filesystem::create_directories(ScratchDirectory());
-        std::filesystem::current_path(ScratchDirectory());
-        OrvelEngine::Time::Instantiate();
-        Resources::Instantiate();
-        Resources::SetResourcesFolder("assets");
-        AssetDatabase::Instantiate();
-        AssetDatabase::SetScriptFactory(&CreateFileScript);
-        TakeLog();
-    }
-
-    ~SceneFileTest() override
-    {
-        std::filesystem::current_path(previousDirectory);
-        AssetDatabase::SetScriptFactory(nullptr);
-        AssetDatabase::Destroy();
-        Resources::Destroy();
-        OrvelEngine::Time::Destroy();
-    }
+    SceneFileTest() : AssetSceneFixture(&CreateFileScript) {}
 
     static stde::shared_ptr<GameObject> Read(const char* json)
     {
         const rapidjson::Document document = JsonParse(json);
         return ReadGameObject(document);
     }
-
-    // As a plain string, so that a failure shows the texts and their difference.
-    static std::string Text(const String& text) { return text; }
 
     template <class L>
     static bool Same(const L& a, const L& b)

@@ -7,17 +7,11 @@ namespace SceneTests
 {
 stde::shared_ptr<OrvelEngine::Component> Recorder::Clone(GameObject& newOwner)
 {
-    stde::shared_ptr<Recorder> copy = ObjectPool<Recorder>::Create(&newOwner);
-    if (copy)
-        CopyStateTo(*copy);
-    return copy;
+    return CloneBehavior(*this, newOwner);
 }
 
 stde::shared_ptr<OrvelEngine::Component> OwnAwake::Clone(GameObject& newOwner)
 {
-    stde::shared_ptr<OwnAwake> copy = ObjectPool<OwnAwake>::Create(&newOwner);
-    if (copy)
-        CopyStateTo(*copy);
-    return copy;
+    return CloneBehavior(*this, newOwner);
 }
 } // namespace SceneTests

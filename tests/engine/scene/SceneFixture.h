@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -6,12 +7,17 @@
 
 #include "core/Debug.h"
 #include "core/ObjectPool.h"
+#include "engine/runtime/AssetDatabase.h"
 #include "engine/runtime/MatrixStack.h"
+#include "engine/runtime/Resources.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/Behavior.h"
 #include "engine/scene/FrameUpdater.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/TestSupport.h"
+#include "tests/engine/SceneSupport.h"
 
 namespace SceneTests
 {
@@ -26,6 +32,17 @@ inline std::vector<std::string>& HookLog()
 {
     static std::vector<std::string> log;
     return log;
+}
+
+// The Clone of a test behaviour: a T from its pool for newOwner with original's behaviour state; null
+// when the pool is exhausted.
+template <class T>
+stde::shared_ptr<OrvelEngine::Component> CloneBehavior(const T& original, GameObject& newOwner)
+{
+    stde::shared_ptr<T> copy = ObjectPool<T>::Create(&newOwner);
+    if (copy)
+        original.CopyStateTo(*copy);
+    return copy;
 }
 
 // A behaviour that writes its hooks to HookLog. The default Awake stays, so awakening also shows
@@ -92,30 +109,16 @@ protected:
     static Scene& scene() { return *SceneManager::GetActiveScene(); }
 
     // A root of the active scene with a Transform.
-    static GameObject* Root(const char* name, bool active = true)
-    {
-        stde::shared_ptr<GameObject> g(new GameObject(name, active));
-        g->AddTransform();
-        scene().AddRootGameObject(g);
-        return g.get();
-    }
+    static GameObject* Root(const char* name, bool active = true) { return SceneSupport::AddRoot(name, active); }
 
     // A child of parent with a Transform.
     static GameObject* Child(GameObject* parent, const char* name, bool active = true)
     {
-        stde::shared_ptr<GameObject> g(new GameObject(name, active));
-        g->AddTransform();
-        g->transform()->SetParent(parent->transform(), false);
-        return g.get();
+        return SceneSupport::AddChild(parent, name, active);
     }
 
     // The log so far, emptied.
-    static String TakeLog()
-    {
-        String text = OrvelEngine::Debug::instance->logText;
-        OrvelEngine::Debug::instance->logText.clear();
-        return text;
-    }
+    static String TakeLog() { return TestSupport::TakeLog(); }
 
     static std::vector<std::string> TakeHooks()
     {
@@ -128,5 +131,43 @@ protected:
     {
         OrvelEngine::FrameUpdater::SetGameRunsQuery(runs ? nullptr : +[]() { return false; });
     }
+};
+
+// The scene fixture over files: the clock, the resources service on "assets/" and the asset database
+// with scriptFactory, in a scratch working directory; the log starts empty.
+class AssetSceneFixture : public SceneFixture
+{
+protected:
+    static std::filesystem::path ScratchDirectory()
+    {
+        return std::filesystem::temp_directory_path() / "km_scene_tests";
+    }
+
+    const std::filesystem::path previousDirectory = std::filesystem::current_path();
+
+    explicit AssetSceneFixture(OrvelEngine::AssetDatabase::ScriptFactory scriptFactory)
+    {
+        // Files are written under "assets/" of the working directory: keep them out of any checkout.
+        std::filesystem::create_directories(ScratchDirectory());
+        std::filesystem::current_path(ScratchDirectory());
+        OrvelEngine::Time::Instantiate();
+        OrvelEngine::Resources::Instantiate();
+        OrvelEngine::Resources::SetResourcesFolder("assets");
+        OrvelEngine::AssetDatabase::Instantiate();
+        OrvelEngine::AssetDatabase::SetScriptFactory(scriptFactory);
+        TakeLog();
+    }
+
+    ~AssetSceneFixture() override
+    {
+        std::filesystem::current_path(previousDirectory);
+        OrvelEngine::AssetDatabase::SetScriptFactory(nullptr);
+        OrvelEngine::AssetDatabase::Destroy();
+        OrvelEngine::Resources::Destroy();
+        OrvelEngine::Time::Destroy();
+    }
+
+    // As a plain string, so that a failure shows the texts and their difference.
+    static std::string Text(const String& text) { return text; }
 };
 } // namespace SceneTests
