@@ -1,12 +1,25 @@
 #pragma once
+#include "core/List.h"
+#include "core/Matrix3x3.h"
 #include "core/Singleton.h"
 #include "core/Vector2.h"
+#include "engine/physics/EntityGrid.h"
+#include "engine/physics/PhysicsMaterial.h"
 
 namespace OrvelEngine
 {
-// The 2D physics world: the game loop steps it once per fixed step, right after the fixed-update
-// walk, with the scaled fixed timestep. Bodies, colliders and contacts are not part of it yet, so a
-// step moves nothing.
+class Collider2D;
+class GameObject;
+
+// The 2D physics world. The game loop steps it once per fixed step, right after the fixed-update
+// walk, with the scaled fixed timestep; nothing else steps it. It owns no game objects: each step
+// gathers from the active scene the objects that take part (simulated bodies, trigger colliders and
+// tilemap colliders; a solid collider without a body takes no part at all), moves the bodies found
+// in the broad-phase grid around the main camera, runs the tilemap and trigger passes, and only then
+// fires the collected collision and trigger events, so that handlers never run while physics
+// iterates.
+//
+// A scene without a camera has no grid, so nothing is stepped in it.
 class Physics : public Orvel::Singleton<Physics>
 {
 public:
@@ -19,8 +32,40 @@ public:
     static void SetGravityAndExtrusion(const Vector2& gravity, const float& extrusionRate);
     // The editor's "Physics Manager".
     static void SetExtrusionRate(const float& extrusionRate);
+    // The singleton's grid; its Contains tells whether an object is near the camera.
+    static EntityGrid& GetGrid();
+    // The grid lines, for the editor's gizmo pass.
+    static void DrawGridGizmos();
 
+    // Collects the participants of go's subtree into the three lists.
+    void Gather(GameObject* go);
+
+    // The shape tests the colliders and the user interface share.
+    // Whether point lies in a width by height rectangle placed by matrix (centre at its translation);
+    // the boundary is inside.
+    static bool PointInRect(const Vector2& point, const float& width, const float& height, const Matrix3x3& matrix);
+    // Whether the circle reaches the segment start-end (a distance equal to the radius touches).
+    static bool CircleTouchesSegment(const Vector2& centre, const float& radius, const Vector2& start,
+                                     const Vector2& end);
+    // Whether the segments p1-p2 and q1-q2 cross or touch, collinear overlaps included.
+    static bool SegmentsIntersect(const Vector2& p1, const Vector2& p2, const Vector2& q1, const Vector2& q2);
+    // Whether point lies in the bounding box of start-end, borders included.
+    static bool InSegmentBounds(const Vector2& point, const Vector2& start, const Vector2& end);
+    // The bounce of a swept hit: t * (1 - dt * friction) - s * bounciness, with s the normal part,
+    // t the rest, and dt the frame's scaled delta.
+    static Vector2 Bounce(const PhysicsMaterial& material, const Vector2& s, const Vector2& t);
+
+    // Enabled tilemap colliders of the step (not owning).
+    System::Collections::Generic::List<Collider2D*> tilemapColliders;
+    // Game objects with a simulated body (not owning).
+    System::Collections::Generic::List<GameObject*> bodies;
+    // Game objects whose collider takes part in the trigger passes (not owning), each once.
+    System::Collections::Generic::List<GameObject*> colliders;
     Vector2 gravity;     // acceleration added to every body, scaled by its gravity scale; (0, 0) at creation
     float extrusionRate; // units per second at which overlapping solid bodies are pushed apart; 0 at creation
+    EntityGrid grid;     // the broad phase, empty between steps
+    float stepDt;        // the time step of the step in progress (and of the last one)
+    // The three lists are rebuilt at every step and keep the last gathering between steps; their
+    // pointers are valid only until the frame's destroy pass.
 };
 } // namespace OrvelEngine

@@ -1,0 +1,65 @@
+#pragma once
+#include "core/HashSet.h"
+#include "core/List.h"
+#include "core/Vector2.h"
+
+namespace OrvelEngine
+{
+class GameObject;
+
+// One cell of the broad-phase grid: the objects whose bounding box covers it. Not owning.
+struct EntityCell
+{
+    System::Collections::Generic::HashSet<GameObject*> entities;
+};
+
+// The broad phase of the physics step: a fixed grid of 10 by 5 cells of 400 by 400 units, always
+// centred on the main camera, so it covers 4000 by 2000 units around it. Objects are entered in the
+// cells their bounding box covers; two objects can interact only when they share a cell, and an
+// object whose centre lies outside the grid takes no part in the step at all. The grid doubles as
+// the engine's "is this near the camera" test (Contains).
+//
+// An object's centre is its collider's world centre, else its transform's position; its half
+// extents come from a box or circle collider, and are zero for anything else (a point).
+//
+// Without a main camera the grid is nowhere: nothing enters it and nothing is inside it.
+class EntityGrid
+{
+public:
+    EntityGrid();
+
+    // Enters each object whose centre lies strictly inside the grid's rectangle.
+    void Insert(const System::Collections::Generic::List<GameObject*>& objects);
+    // Enters one object in the cells it covers inside the grid, the rectangle starting at min.
+    void InsertObject(const Vector2& min, GameObject* object);
+    // Every object held by any cell, once each, in no particular order.
+    System::Collections::Generic::List<GameObject*> GetObjects() const;
+    // Every other object that shares at least one cell with the object.
+    System::Collections::Generic::HashSet<GameObject*> Query(GameObject* object) const;
+    // Empties every cell.
+    void Clear();
+    // Empties the cells that hold exactly one object: they can give nobody a neighbour.
+    void ClearSingles();
+    // The object's centre lies strictly inside the rectangle around the current camera position.
+    bool Contains(GameObject* const& object) const;
+    bool ContainsPoint(const Vector2& point) const;
+    // The cell lines around the camera, while the editor is on.
+    void DrawGizmos() const;
+
+    // The world position of the main camera; false, without a log line, when the scene has none.
+    static bool GetCameraPosition(Vector2& position);
+    // The centre and half extents the grid uses for an object.
+    static Vector2 CentreOf(GameObject* object);
+    static Vector2 HalfExtentsOf(GameObject* object);
+
+    Vector2 cellSize;        // (400, 400) world units
+    Vector2 inverseCellSize; // 1 / cellSize, per component
+    Vector2 cellCount;       // (10, 5) columns and rows, held as floats
+    // Row-major, row 0 at the lowest y: the cell of column c and row r is at r * columns + c.
+    System::Collections::Generic::List<EntityCell> cells;
+
+private:
+    // The rectangle around the camera; false without a camera.
+    bool GetBounds(Vector2& min, Vector2& max) const;
+};
+} // namespace OrvelEngine

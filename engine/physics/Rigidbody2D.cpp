@@ -1,0 +1,339 @@
+#include "engine/physics/Rigidbody2D.h"
+
+#include <cmath>
+
+#include <rttr/registration>
+
+#include "core/HashSet.h"
+#include "core/ObjectPool.h"
+#include "core/Random.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CollisionsFound.h"
+#include "engine/physics/EntityGrid.h"
+#include "engine/physics/Physics.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+OBJECT_POOL(OrvelEngine::Rigidbody2D, 4095);
+
+namespace OrvelEngine
+{
+namespace
+{
+// Below this a mass counts as none: dividing by it would turn the force into infinities that end
+// up in the position.
+constexpr float massEpsilon = 1e-12f;
+
+// The body shares a non-empty layer with the other object's body.
+bool SameLayer(const String& layer, GameObject* other)
+{
+    return !layer.empty() && other->rigidbody2D != nullptr && other->rigidbody2D->physicsLayer == layer;
+}
+
+float RadiusOf(Collider2D* collider)
+{
+    return static_cast<CircleCollider2D*>(collider)->radius;
+}
+} // namespace
+
+Rigidbody2D::Rigidbody2D(GameObject* owner)
+    : Component(owner), stepped(false), bodyType(RigidbodyType2D::Dynamic), drag(0.0f), gravityScale(1.0f), mass(1.0f),
+      simulated(true), unscaledTime(false)
+{
+}
+
+stde::shared_ptr<Component> Rigidbody2D::Clone(GameObject& newOwner)
+{
+    stde::shared_ptr<Rigidbody2D> copy = ObjectPool<Rigidbody2D>::Create(&newOwner);
+    if (!copy)
+        return stde::shared_ptr<Component>();
+    copy->physicsLayer = physicsLayer;
+    copy->bodyType = bodyType;
+    copy->drag = drag;
+    copy->gravityScale = gravityScale;
+    copy->mass = mass;
+    copy->unscaledTime = unscaledTime;
+    return copy;
+}
+
+void Rigidbody2D::AddForce(const Vector2& f)
+{
+    force += f;
+}
+
+const Vector2& Rigidbody2D::GetVelocity() const
+{
+    return velocity;
+}
+
+void Rigidbody2D::SetVelocity(const Vector2& value)
+{
+    velocity.x = value.x;
+    velocity.y = value.y;
+}
+
+const float& Rigidbody2D::GetMass() const
+{
+    return mass;
+}
+
+void Rigidbody2D::SetMass(const float& value)
+{
+    mass = value;
+}
+
+const float& Rigidbody2D::GetDrag() const
+{
+    return drag;
+}
+
+void Rigidbody2D::SetDrag(const float& value)
+{
+    drag = value;
+}
+
+const float& Rigidbody2D::GetGravityScale() const
+{
+    return gravityScale;
+}
+
+void Rigidbody2D::SetGravityScale(const float& value)
+{
+    gravityScale = value;
+}
+
+const bool& Rigidbody2D::GetSimulated() const
+{
+    return simulated;
+}
+
+void Rigidbody2D::SetSimulated(const bool& value)
+{
+    simulated = value;
+}
+
+const bool& Rigidbody2D::GetUnscaledTime() const
+{
+    return unscaledTime;
+}
+
+void Rigidbody2D::SetUnscaledTime(const bool& value)
+{
+    unscaledTime = value;
+}
+
+void Rigidbody2D::Simulate(CollisionsFound& found)
+{
+    if (bodyType != RigidbodyType2D::Dynamic || stepped)
+        return;
+    stepped = true;
+    Physics& physics = *Physics::instance;
+    GameObject* const go = gameObject;
+    Collider2D* const col = go->collider2D;
+
+    // Bodies simulated earlier in this step have already handled their pair with this one.
+    System::Collections::Generic::HashSet<GameObject*> neighbours = physics.grid.Query(go);
+    for (auto position = neighbours.begin(); position != neighbours.end();)
+    {
+        GameObject* nb = *position;
+        Collider2D* nbCol = nb->collider2D;
+        const bool steppedAlready = nb->rigidbody2D != nullptr && nb->rigidbody2D->stepped;
+        if (steppedAlready || nbCol == nullptr || !nbCol->IsEnabled() || nbCol->isTrigger)
+            position = neighbours.Erase(position);
+        else
+            ++position;
+    }
+
+    const bool solid = col != nullptr && col->IsEnabled() && !col->isTrigger;
+    if (solid)
+    {
+        bool overlapped = false;
+        for (GameObject* nb : neighbours)
+        {
+            if (SameLayer(physicsLayer, nb))
+                continue;
+            Collider2D* nbCol = nb->collider2D;
+            if (!col->Overlaps(nbCol))
+                continue;
+            // Only the first overlap moves this body, every overlapping Dynamic neighbour moves.
+            if (!overlapped)
+                PushOut(col, nbCol);
+            overlapped = true;
+            if (nb->rigidbody2D != nullptr && nb->rigidbody2D->bodyType == RigidbodyType2D::Dynamic)
+                PushOut(nbCol, col);
+            found.AddColliderEnter(*go, *nb);
+        }
+        // An overlapping body waits: no integration, and the accumulated force stays for later.
+        if (overlapped)
+            return;
+    }
+
+    const float dt = unscaledTime ? Time::GetFixedStepInterval() : physics.stepDt;
+    const Vector2 acceleration = std::fabs(mass) < massEpsilon ? physics.gravity * gravityScale
+                                                              : force / mass + physics.gravity * gravityScale;
+    velocity += acceleration * dt;
+    force = Vector2();
+
+    if (!physicsLayer.empty())
+    {
+        for (auto position = neighbours.begin(); position != neighbours.end();)
+        {
+            if (SameLayer(physicsLayer, *position))
+                position = neighbours.Erase(position);
+            else
+                ++position;
+        }
+    }
+
+    BodyStepContext ctx;
+    ctx.dt = dt;
+    Transform* const t = go->transform();
+    ctx.position = col != nullptr ? col->GetCentre() : (t != nullptr ? t->position() : Vector2());
+    ctx.velocity = velocity;
+    ctx.collider = col;
+
+    System::Collections::Generic::HashSet<GameObject*> hits;
+    if (solid)
+    {
+        const bool circle = dynamic_cast<CircleCollider2D*>(col) != nullptr;
+        for (GameObject* nb : neighbours)
+        {
+            Collider2D* nbCol = nb->collider2D;
+            ctx.hit = false;
+            ctx.otherBody = nb->rigidbody2D;
+            ctx.otherCollider = nbCol;
+            ctx.other = nb;
+            ctx.material = PhysicsMaterial::Combine(col->sharedMaterial.get(), nbCol->sharedMaterial.get());
+            if (circle)
+            {
+                if (dynamic_cast<BoxCollider2D*>(nbCol) != nullptr)
+                    SweepCircleBox(ctx);
+                else if (dynamic_cast<CircleCollider2D*>(nbCol) != nullptr)
+                    SweepCircleCircle(ctx);
+            }
+            if (ctx.hit)
+                hits.Add(nb);
+        }
+    }
+
+    velocity = ctx.velocity - ctx.velocity * drag * dt;
+    // The position takes the velocity from before the drag.
+    ctx.position += ctx.velocity * ctx.dt;
+    if (col != nullptr)
+        col->SetCentre(ctx.position);
+    else if (t != nullptr)
+        t->SetPosition(ctx.position);
+
+    for (GameObject* nb : hits)
+        found.AddColliderEnter(*go, *nb);
+}
+
+void Rigidbody2D::PushOut(Collider2D* moved, Collider2D* from)
+{
+    const Vector2 a = moved->GetCentre();
+    const Vector2 b = from->GetCentre();
+    const Vector2 direction = a.Approximately(b, 1e-10f) ? Random::OnUnitCircle() : (a - b).normalized();
+    const Physics& physics = *Physics::instance;
+    moved->SetCentre(a + direction * physics.extrusionRate * physics.stepDt);
+}
+
+Vector2 Rigidbody2D::NormalPart(const BodyStepContext& ctx, const Vector2& d, const Vector2& n, const float& f)
+{
+    if (ctx.otherBody != nullptr && ctx.otherBody->bodyType == RigidbodyType2D::Dynamic)
+        return n * (d.Dot(n) - (ctx.otherBody->velocity * f).Dot(n));
+    return n * d.Dot(n);
+}
+
+void Rigidbody2D::Respond(BodyStepContext& ctx, const Vector2& s, const Vector2& d, const float& fraction)
+{
+    ctx.hit = true;
+    ctx.velocity = Physics::Bounce(ctx.material, s, ctx.velocity - s);
+    ctx.position += d * (fraction - 0.00001f);
+}
+
+void Rigidbody2D::SweepCircleCircle(BodyStepContext& ctx)
+{
+    const Vector2 d = ctx.velocity * ctx.dt;
+    const Vector2 c = ctx.otherCollider->GetCentre();
+    const float reach = RadiusOf(ctx.collider) + RadiusOf(ctx.otherCollider);
+    const Vector2 between = c - ctx.position;
+    const Vector2 n = between.normalized();
+    if (!(between.Dot(d) > 0.0f))
+        return;
+    const float f = (between.magnitude() - reach) / d.magnitude();
+    if (f >= 0.0f && f < 1.0f)
+        Respond(ctx, NormalPart(ctx, d, n, f), d, f);
+}
+
+void Rigidbody2D::SweepCircleBox(BodyStepContext& ctx)
+{
+    const BoxCollider2D::Corners k = static_cast<BoxCollider2D*>(ctx.otherCollider)->GetCorners();
+    SweepCircleEdge(LineSegment(k.topRight, k.topLeft), ctx);
+    SweepCircleEdge(LineSegment(k.topLeft, k.bottomLeft), ctx);
+    SweepCircleEdge(LineSegment(k.bottomLeft, k.bottomRight), ctx);
+    SweepCircleEdge(LineSegment(k.bottomRight, k.topRight), ctx);
+    SweepCircleCorner(k.topRight, ctx);
+    SweepCircleCorner(k.topLeft, ctx);
+    SweepCircleCorner(k.bottomLeft, ctx);
+    SweepCircleCorner(k.bottomRight, ctx);
+}
+
+void Rigidbody2D::SweepCircleEdge(const LineSegment& edge, BodyStepContext& ctx)
+{
+    const Vector2 d = ctx.velocity * ctx.dt;
+    const float r = RadiusOf(ctx.collider);
+    const Vector2 n = (edge.end - edge.start).Perpendicular().normalized();
+    const LineSegment moved(edge.start + n * r, edge.end + n * r);
+    const float k = d.Dot(n);
+    if (!(k < 0.0f))
+        return;
+    const float t = (moved.start - ctx.position).Dot(n) / k;
+    if (!(t >= 0.0f && t < 1.0f))
+        return;
+    const Vector2 p = ctx.position + d * t;
+    if (!LineSegment::IsPointBetween(p, moved))
+        return;
+    // Here the normal part is of the velocity, not of the motion.
+    const Vector2 s = n * (ctx.velocity.Dot(n) / n.Dot(n));
+    Respond(ctx, s, d, t);
+}
+
+void Rigidbody2D::SweepCircleCorner(const Vector2& corner, BodyStepContext& ctx)
+{
+    const Vector2 d = ctx.velocity * ctx.dt;
+    const float r = RadiusOf(ctx.collider);
+    if (!((corner - (ctx.position + d)).sqrMagnitude() < r * r))
+        return;
+    const Vector2 between = corner - ctx.position;
+    const Vector2 n = between.normalized();
+    const float f = (between.magnitude() - r) / d.magnitude();
+    if (f >= 0.0f && f < 1.0f)
+        Respond(ctx, NormalPart(ctx, d, n, f), d, f);
+}
+
+namespace
+{
+const bool creatorInstalled = ComponentFactory::SetCreator(
+    "Rigidbody2D", [](GameObject& owner) -> Component* { return owner.AddComponent<Rigidbody2D>(); });
+}
+} // namespace OrvelEngine
+
+RTTR_REGISTRATION
+{
+    using OrvelEngine::Rigidbody2D;
+    using OrvelEngine::RigidbodyType2D;
+    rttr::registration::enumeration<RigidbodyType2D>("RigidbodyType2D")(
+        rttr::value("Static", RigidbodyType2D::Static), rttr::value("Dynamic", RigidbodyType2D::Dynamic));
+    rttr::registration::class_<Rigidbody2D>("Rigidbody2D")
+        .property("bodyType", &Rigidbody2D::bodyType)
+        .property("physicsLayer", &Rigidbody2D::physicsLayer)
+        .property("mass", &Rigidbody2D::mass)
+        .property("velocity", &Rigidbody2D::GetVelocity, &Rigidbody2D::SetVelocity)
+        .property("drag", &Rigidbody2D::GetDrag, &Rigidbody2D::SetDrag)
+        .property("simulated", &Rigidbody2D::GetSimulated, &Rigidbody2D::SetSimulated)
+        .property("gravityScale", &Rigidbody2D::GetGravityScale, &Rigidbody2D::SetGravityScale)
+        .property("unscaledTime", &Rigidbody2D::unscaledTime);
+}

@@ -1,0 +1,107 @@
+#include "engine/physics/EntityGrid.h"
+
+#include "tests/engine/physics/PhysicsFixture.h"
+
+namespace PhysicsTests
+{
+using OrvelEngine::EntityGrid;
+using System::Collections::Generic::List;
+
+class EntityGridTest : public PhysicsFixture
+{
+protected:
+    // The indices of the cells holding the object.
+    static std::vector<int> CellsOf(const EntityGrid& grid, GameObject* g)
+    {
+        std::vector<int> result;
+        for (uint64_t i = 0; i < grid.cells.Count(); ++i)
+            if (grid.cells[i].entities.Contains(g))
+                result.push_back(static_cast<int>(i));
+        return result;
+    }
+
+    EntityGrid grid;
+};
+
+TEST_F(EntityGridTest, TheRectangleAroundTheCameraExcludesItsBorder)
+{
+    cameraObject->transform()->SetPosition({100, 0});
+    struct Case
+    {
+        Vector2 point;
+        bool inside;
+    };
+    const Case cases[] = {{{2100, 0}, false}, {{2099, 0}, true}, {{-1900, 0}, false}, {{-1899, 0}, true},
+                          {{0, 1000}, false}, {{0, 999}, true},  {{0, -1000}, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(grid.ContainsPoint(c.point), c.inside) << c.point.ToString();
+}
+
+TEST_F(EntityGridTest, ObjectsEnterTheCellsTheirExtentCoversInsideTheGrid)
+{
+    GameObject* edge = Root("edge", {-1990, 0});
+    AddBox(edge, 100, 100);
+    GameObject* big = Root("big", {0, 0});
+    AddCircle(big, 500);
+    GameObject* point = Root("point", {10, -990});
+    GameObject* outside = Root("outside", {2000, 0});
+    AddCircle(outside, 500);
+    List<GameObject*> objects;
+    for (GameObject* g : {edge, big, point, outside})
+        objects.Add(g);
+    grid.Insert(objects);
+
+    // Row 2 (y from -200 to 200), column 0 only: the part beyond the border is in no cell.
+    EXPECT_EQ(CellsOf(grid, edge), std::vector<int>({20}));
+    // Columns 3 to 6 of rows 1 to 3.
+    EXPECT_EQ(CellsOf(grid, big), std::vector<int>({13, 14, 15, 16, 23, 24, 25, 26, 33, 34, 35, 36}));
+    // No collider: the single cell of its position.
+    EXPECT_EQ(CellsOf(grid, point), std::vector<int>({5}));
+    // A centre on the border keeps the object out, however far it reaches in.
+    EXPECT_TRUE(CellsOf(grid, outside).empty());
+    EXPECT_EQ(grid.GetObjects().Count(), 3u);
+}
+
+TEST_F(EntityGridTest, NeighboursShareACellAndSinglesAreEmptied)
+{
+    GameObject* a = Root("a", {10, 10});
+    GameObject* b = Root("b", {20, 20});
+    GameObject* far = Root("far", {-1500, -800});
+    List<GameObject*> objects;
+    for (GameObject* g : {a, b, far})
+        objects.Add(g);
+    grid.Insert(objects);
+    const auto neighbours = grid.Query(a);
+    EXPECT_EQ(neighbours.Count(), 1u);
+    EXPECT_TRUE(neighbours.Contains(b));
+    EXPECT_EQ(grid.Query(far).Count(), 0u);
+
+    grid.ClearSingles();
+    EXPECT_TRUE(CellsOf(grid, far).empty());
+    EXPECT_FALSE(CellsOf(grid, a).empty());
+    grid.Clear();
+    EXPECT_EQ(grid.GetObjects().Count(), 0u);
+}
+
+TEST_F(EntityGridTest, TheGridFollowsTheCamera)
+{
+    GameObject* g = Root("traveller", {2500, 0});
+    EXPECT_FALSE(grid.Contains(g));
+    cameraObject->transform()->SetPosition({1000, 0});
+    EXPECT_TRUE(grid.Contains(g));
+}
+
+TEST_F(EntityGridTest, WithoutACameraNothingIsInsideAndNothingIsLogged)
+{
+    cameraObject->Destroy();
+    SceneManager::instance->currentScene = stde::shared_ptr<Scene>(new Scene("empty"));
+    Camera::ResetMain();
+    GameObject* g = Root("alone", {0, 0});
+    List<GameObject*> objects;
+    objects.Add(g);
+    grid.Insert(objects);
+    EXPECT_FALSE(grid.Contains(g));
+    EXPECT_EQ(grid.GetObjects().Count(), 0u);
+    EXPECT_EQ(TakeLog(), "");
+}
+} // namespace PhysicsTests
