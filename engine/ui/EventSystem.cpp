@@ -1,16 +1,82 @@
 #include "engine/ui/EventSystem.h"
 
+#include "core/Vector2.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics.h"
+#include "engine/runtime/Input.h"
+#include "engine/runtime/MatrixStack.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandlerInterfaces.h"
+#include "engine/ui/RectTransform.h"
+
 namespace OrvelEngine::EventSystems
 {
+namespace
+{
+bool ImplementsAnyHandler(Component& component)
+{
+    return dynamic_cast<IPointerClickHandler*>(&component) != nullptr ||
+           dynamic_cast<IPointerDownHandler*>(&component) != nullptr ||
+           dynamic_cast<IPointerUpHandler*>(&component) != nullptr ||
+           dynamic_cast<IPointerEnterHandler*>(&component) != nullptr ||
+           dynamic_cast<IPointerExitHandler*>(&component) != nullptr;
+}
+} // namespace
+
 void EventSystem::NewFrame()
 {
+    if (instance == nullptr)
+        return;
+    instance->pointerEventData.used = false;
+    System::Collections::Generic::List<InputModule> living;
+    for (const InputModule& module : instance->modules)
+        if (!module.component.expired())
+            living.Add(module);
+    instance->modules = living;
 }
 
-void EventSystem::UpdateHover(GameObject&)
+void EventSystem::UpdateHover(GameObject& go)
 {
+    if (instance == nullptr || instance->hoveredChain.Count() != 0 || !IsPointerOver(go))
+        return;
+    for (Transform* t = go.transform(); t != nullptr; t = t->parent())
+        instance->hoveredChain.Add(t->observer_from_this<Transform>());
 }
 
-void EventSystem::ProcessHandler(Component&)
+bool EventSystem::IsPointerOver(GameObject& go)
 {
+    const UI::Graphic* graphic = go.graphic;
+    if (graphic == nullptr || !graphic->enabled || !graphic->raycastTarget)
+        return false;
+    const Vector2 pointer = Input::instance != nullptr ? Input::GetMousePosition(true) : Vector2(0.0f, 0.0f);
+    Collider2D* collider = go.collider2D;
+    if (collider != nullptr && !collider->destroyed && collider->enabled)
+        return collider->OverlapPoint(pointer);
+    const auto* rect = dynamic_cast<const UI::RectTransform*>(go.transform());
+    if (rect == nullptr || rect->destroyed || MatrixStack::instance == nullptr)
+        return false;
+    return Physics::PointInRect(pointer, rect->width, rect->height, MatrixStack::GetCurrent());
+}
+
+void EventSystem::ProcessHandler(Component& component)
+{
+    if (instance == nullptr || !ImplementsAnyHandler(component))
+        return;
+    System::Collections::Generic::List<InputModule>& modules = instance->modules;
+    // A record whose component died stays in the list until the next frame opens; a new component
+    // that took the dead one's slot must not inherit its state.
+    for (InputModule& module : modules)
+        if (module.component.get() == &component && !module.component.expired())
+        {
+            module.Process(instance->pointerEventData);
+            return;
+        }
+    InputModule created;
+    created.component = component.observer_from_this<Component>();
+    modules.Add(created);
+    modules[modules.Count() - 1].Process(instance->pointerEventData);
 }
 } // namespace OrvelEngine::EventSystems

@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Graphic.h"
 
 OBJECT_POOL(OrvelEngine::UI::RectTransform, 12287);
 
@@ -34,6 +35,24 @@ stde::shared_ptr<Component> RectTransform::Clone(GameObject& newOwner)
     return copy;
 }
 
+void RectTransform::SetWidth(const float& value)
+{
+    width = value;
+    MarkGraphicDirty();
+}
+
+void RectTransform::SetHeight(const float& value)
+{
+    height = value;
+    MarkGraphicDirty();
+}
+
+void RectTransform::MarkGraphicDirty()
+{
+    if (gameObject != nullptr && gameObject->graphic != nullptr)
+        gameObject->graphic->dirty = true;
+}
+
 namespace
 {
 const bool creatorInstalled = ComponentFactory::SetCreator(
@@ -43,5 +62,8 @@ const bool creatorInstalled = ComponentFactory::SetCreator(
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<OrvelEngine::UI::RectTransform>("RectTransform");
+    using OrvelEngine::UI::RectTransform;
+    rttr::registration::class_<RectTransform>("RectTransform")
+        .property("width", &RectTransform::GetWidth, &RectTransform::SetWidth)
+        .property("height", &RectTransform::GetHeight, &RectTransform::SetHeight);
 }

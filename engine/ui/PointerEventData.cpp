@@ -1,0 +1,9 @@
+#include "engine/ui/PointerEventData.h"
+
+namespace OrvelEngine::EventSystems
+{
+void PointerEventData::Reset()
+{
+    used = false;
+}
+} // namespace OrvelEngine::EventSystems
