@@ -1,83 +1,235 @@
 #include "editor/core/EditorSystem.h"
 
+#include <imgui.h>
+
+#include "editor/core/EntityCopier.h"
+#include "editor/windows/Profiler.h"
 #include "engine/runtime/AudioManager.h"
 #include "engine/runtime/EditorState.h"
+#include "engine/runtime/InterruptManager.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/FrameUpdater.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 
 namespace OrvelEditor
 {
+using OrvelEngine::EditorState;
+using OrvelEngine::SceneManagement::SceneManager;
+
 namespace
 {
+// ImGui refuses a frame of no length; the game's own timing is not affected.
+constexpr float smallestImGuiDelta = 1e-6f;
+
+bool Enabled()
+{
+    return EditorSystem::instance != nullptr && EditorSystem::instance->enabled;
+}
+
 bool GameRuns()
 {
-    return EditorSystem::instance == nullptr || !EditorSystem::instance->enabled || EditorSystem::IsPlaying();
+    return !Enabled() || EditorSystem::IsPlaying();
 }
 
 Event<bool>* PauseEvent()
 {
     return EditorSystem::instance != nullptr ? EditorSystem::instance->pauseEvent.get() : nullptr;
 }
+
+Windows::Profiler* TheProfiler()
+{
+    return EditorSystem::instance->windows.profiler.get();
+}
 } // namespace
 
 EditorSystem::EditorSystem()
-    : enabled(false), playing(false), paused(false), singleStepRequested(false), pauseEvent(new Event<bool>())
+    : imguiContext(nullptr), menu(), gizmos(), sceneCamera(), prefabCamera(), cameraDragging(false),
+      lastDragPoint(), enabled(false), paused(false), stepping(false),
+      resizeListener(new Listener<void, EditorSystem>(&EditorSystem::OnWindowChanged, this)), windows(),
+      pauseEvent(new Event<bool>()), playing(false), singleStepRequested(stepping)
 {
 }
 
 EditorSystem::~EditorSystem()
 {
+    if (enabled)
+    {
+        // Writes the ImGui settings file while the windows still exist.
+        ImGui::DestroyContext(imguiContext);
+        imguiContext = nullptr;
+        EntityCopier::Destroy();
+    }
     // The runtime asks no more questions of an editor that is gone.
     OrvelEngine::FrameUpdater::SetGameRunsQuery(nullptr);
     OrvelEngine::Audio::AudioManager::SetEditorPauseEventQuery(nullptr);
-    OrvelEngine::EditorState::Reset();
+    EditorState::Reset();
 }
 
-void EditorSystem::Initialize(const bool& editorMode, const int&)
+void EditorSystem::Initialize(const bool& editorMode, const int& profilerSMA)
 {
-    instance->enabled = editorMode;
-    OrvelEngine::EditorState::enabled = editorMode;
+    EditorSystem& self = *instance;
+    self.enabled = editorMode;
+    EditorState::enabled = editorMode;
     OrvelEngine::FrameUpdater::SetGameRunsQuery(&GameRuns);
     OrvelEngine::Audio::AudioManager::SetEditorPauseEventQuery(&PauseEvent);
+    if (!editorMode)
+        return;
+    EditorState::sceneCamera = &self.sceneCamera;
+
+    OrvelEngine::InterruptManager::AddWindowChangedListener(
+        stde::observer_ptr<ListenerBase<void>>(self.resizeListener));
+    if (EntityCopier::instance == nullptr)
+        EntityCopier::Instantiate();
+
+    self.imguiContext = ImGui::CreateContext();
+    self.windows.Create(profilerSMA);
+
+    UpdateDisplaySize();
+    SetUpImGuiBackEnd();
+
+    self.menu.style = 1;
+    ImGui::StyleColorsDark();
 }
 
 void EditorSystem::NewFrame()
 {
+    if (!Enabled())
+        return;
+    if (Windows::Profiler* profiler = TheProfiler())
+        profiler->NewFrame();
+    const float delta = OrvelEngine::Time::GetUnscaledDeltaTime();
+    ImGui::GetIO().DeltaTime = delta > smallestImGuiDelta ? delta : smallestImGuiDelta;
+    UpdateInput();
+    ImGui::NewFrame();
 }
 
 void EditorSystem::DrawGUI()
 {
-    EditorSystem& self = *instance;
-    if (!self.enabled || !self.singleStepRequested)
+    if (!Enabled())
         return;
-    self.singleStepRequested = false;
-    self.paused = true;
-    self.pauseEvent->Invoke(true);
+    EditorSystem& self = *instance;
+    if (Windows::Profiler* profiler = TheProfiler())
+        profiler->BeginSample();
+
+    // The stepped frame has run its game passes: pause again.
+    if (self.stepping)
+    {
+        self.stepping = false;
+        self.paused = true;
+        self.pauseEvent->Invoke(true);
+    }
+
+    UpdateCameraControls();
+    DrawMainMenuBar(self.menu);
+    self.windows.Draw();
+    EndSample(7);
 }
 
 void EditorSystem::Render()
 {
+    if (!Enabled())
+        return;
+    ImGui::Render();
+    RenderDrawLists(ImGui::GetDrawData());
 }
 
 bool EditorSystem::IsPlaying()
 {
-    const EditorSystem& self = *instance;
-    return self.enabled && self.playing && !self.paused;
+    const EditorSystem* self = instance;
+    return self != nullptr && self->enabled && self->keptScene != nullptr && !self->paused;
 }
 
 void EditorSystem::BeginSample()
 {
+    if (!Enabled())
+        return;
+    if (Windows::Profiler* profiler = TheProfiler())
+        profiler->BeginSample();
 }
 
-void EditorSystem::EndSample(const int&)
+void EditorSystem::EndSample(const int& section)
 {
+    if (!Enabled())
+        return;
+    if (Windows::Profiler* profiler = TheProfiler())
+        profiler->EndSample(section);
 }
 
 OrvelEngine::EditorCamera* EditorSystem::GetSceneCamera()
 {
-    return OrvelEngine::EditorState::sceneCamera;
+    return EditorState::sceneCamera;
+}
+
+OrvelEngine::EditorCamera* EditorSystem::GetPrefabCamera()
+{
+    return Enabled() ? &instance->prefabCamera : nullptr;
 }
 
 void EditorSystem::SceneGizmoPass()
 {
+}
+
+void EditorSystem::Play()
+{
+    const stde::shared_ptr<OrvelEngine::SceneManagement::Scene> edited = SceneManager::activeScene();
+    if (edited == nullptr)
+        return;
+
+    // No gizmos while playing.
+    gizmos.savedSettings = gizmos.settings;
+    gizmos.settings.aiPathGizmo = false;
+    gizmos.settings.implicitGrid = false;
+    gizmos.settings.collision = false;
+    gizmos.settings.transformTool = 0;
+    gizmos.transformGizmo.tool = 0;
+
+    keptScene = edited;
+    playing = true;
+    EditorState::playing = true;
+    const stde::shared_ptr<OrvelEngine::SceneManagement::Scene> copy = keptScene->Clone();
+    for (OrvelEngine::GameObject* root : copy->GetRootGameObjects())
+        if (root->activeSelf())
+            root->MarkAwake();
+    SceneManager::SetActiveScene(copy);
+    paused = false;
+}
+
+void EditorSystem::Stop()
+{
+    // A scene change the running copy asked for would otherwise replace the edited scene next frame.
+    SceneManager::instance->pendingSceneName = String();
+    // The copy is torn down as a running scene, before the editor counts as editing again.
+    SceneManager::ReplaceActiveScene(keptScene);
+    gizmos.settings = gizmos.savedSettings;
+    gizmos.transformGizmo.tool = gizmos.settings.transformTool;
+    keptScene.reset();
+    playing = false;
+    EditorState::playing = false;
+}
+
+void EditorSystem::Pause()
+{
+    paused = true;
+    pauseEvent->Invoke(true);
+}
+
+void EditorSystem::Continue()
+{
+    paused = false;
+    pauseEvent->Invoke(false);
+}
+
+void EditorSystem::Step()
+{
+    paused = false;
+    stepping = true;
+    pauseEvent->Invoke(false);
+}
+
+void EditorSystem::OnWindowChanged()
+{
+    if (enabled)
+        UpdateDisplaySize();
 }
 } // namespace OrvelEditor

@@ -1,53 +1,121 @@
 #pragma once
 #include "core/Event.h"
+#include "core/Listener.h"
 #include "core/SharedPtr.h"
 #include "core/Singleton.h"
+#include "core/Vector2.h"
+#include "editor/core/EditorWindowSet.h"
+#include "editor/core/Gizmos.h"
+#include "editor/core/MainMenuState.h"
+#include "engine/runtime/EditorCamera.h"
+
+struct ImGuiContext;
+struct ImDrawData;
 
 namespace OrvelEngine
 {
-struct EditorCamera;
+class GameObject;
+namespace SceneManagement
+{
+class Scene;
 }
+} // namespace OrvelEngine
 
 namespace OrvelEditor
 {
-// The in-game editor's root service: whether editor mode is on, and the play, pause and single-step
-// state the game loop follows. With editor mode off every hook returns at once. The editor's menu,
-// windows and profiler are not part of it yet, so with editor mode on the scene stays in edit mode.
+// The root of the in-game editor. The front end creates it whether or not the editor is wanted; the
+// configuration's editorMode decides whether it does anything. With the editor on it owns the ImGui
+// context, the editor windows, the gizmo state and the two editor cameras, hooks into every frame of
+// the game loop, draws the main menu bar, and runs play mode: the edited scene is kept aside while a
+// deep in-memory copy of it runs, and Stop brings the edited scene back. Nothing is written to disk by
+// play, pause, step or stop.
+//
+// With the editor off (or no editor system at all) every hook returns at once, IsPlaying is false and
+// the game runs as if the editor were absent; only the gizmo pass keeps running.
+//
+// States: editing (no kept scene), playing (kept scene, not paused), paused, and stepping (paused
+// play that runs exactly one frame, with the maximum allowed timestep, then pauses again).
 class EditorSystem : public Orvel::Singleton<EditorSystem>
 {
 public:
     EditorSystem();
     ~EditorSystem() override;
 
-    // Stores editorMode as the enabled flag and connects the runtime's editor questions to this
-    // system. profilerSMA is the profiler's averaging window.
+    // editorMode becomes enabled; when it is set: the window-changed subscription, the entity copier,
+    // the ImGui context, the windows, the ImGui input map, font texture and OpenGL state, and the Dark
+    // style. profilerSMA is the profiler's averaging window in frames.
     static void Initialize(const bool& editorMode, const int& profilerSMA);
-    // Start of the editor's frame, after the message pump.
+    // After the message pump: the profiler's frame start, ImGui's delta time and input, ImGui's frame.
     static void NewFrame();
-    // The editor's menu and windows; ends a requested single step: paused again, pause event true.
+    // After the render pass: ends a single step, moves the editor camera, draws the main menu bar and
+    // the windows.
     static void DrawGUI();
-    // Renders the editor's draw data before the buffer swap.
+    // Before the buffer swap: renders ImGui's draw data.
     static void Render();
-    // enabled, playing and not paused: the game's passes run.
+    // Enabled, in play mode and not paused: the game's passes run.
     static bool IsPlaying();
-    // Profiler sample timing: BeginSample starts, EndSample adds the time since to a sample
-    // (0 "Input", 1 "Audio", 2 "Update", 3 "Physics", 4 "Collision", 5 "Tilemap Collision", 6 "Draw",
-    // 7 "Editor", 8 "Render").
+    // Profiler sections: BeginSample starts a timed section, EndSample adds the time since to one of
+    // the sections 0 "Input", 1 "Audio", 2 "Update", 3 "Physics", 4 "Collision", 5 "Tilemap
+    // Collision", 6 "Draw", 7 "Editor", 8 "Render", 9 "AI". Measured only while the Profiler window
+    // is open.
     static void BeginSample();
-    static void EndSample(const int& sample);
-    // The scene view's camera record, through which the render pass draws while editing; null
-    // while there is no editor.
+    static void EndSample(const int& section);
+    // The scene view's camera, through which the render pass draws while editing; null without an
+    // enabled editor.
     static OrvelEngine::EditorCamera* GetSceneCamera();
-    // Picking under the cursor and the gizmos of the active roots, drawn after the scene in editor
-    // mode; the editor's windows are not built yet, so it draws nothing.
+    static OrvelEngine::EditorCamera* GetPrefabCamera();
+    // Runs after the scene's drawing in every frame, editor or not; the gizmos are not drawn yet.
     static void SceneGizmoPass();
 
-    bool enabled;             // editor mode is on (from the configuration); false until Initialize
-    bool playing;             // a play session runs (paused or not)
-    bool paused;              // the play session is paused
-    bool singleStepRequested; // run exactly one frame of the paused game, then pause again
-    // True whenever the editor pauses (its Pause command, the end of a single step), false when it
-    // continues or starts a single step. Audio sources subscribe to it.
+    // The whole main menu bar with the play controls and Ctrl+S.
+    static void DrawMainMenuBar(MainMenuState& state);
+    // The play, pause, step and stop buttons of the menu bar and their chords (Ctrl+P play or stop,
+    // Ctrl+Shift+P pause or continue, Ctrl+Alt+P step).
+    static void DrawPlayControls();
+    // The transitions of play mode. Play keeps the active scene aside and runs an awakened copy;
+    // Stop destroys the copy and makes the kept scene active again; Pause, Continue and Step fire
+    // pauseEvent (true, false, false).
+    void Play();
+    void Stop();
+    void Pause();
+    void Continue();
+    void Step();
+
+    // Start-up of the ImGui back end: delta 1/60 s, the key map, the clipboard, the font texture and
+    // the OpenGL state (the last two only with an OpenGL context).
+    static void SetUpImGuiBackEnd();
+    // ImGui's keys, modifiers, mouse, typed characters and GUI wheel from the engine's input.
+    static void UpdateInput();
+    // ImGui's display size = the window's client size.
+    static void UpdateDisplaySize();
+    // Draws ImGui's draw lists with fixed-function OpenGL.
+    static void RenderDrawLists(ImDrawData* drawData);
+    // Right-button pan and wheel zoom of the scene camera, or of the prefab camera while the Prefab
+    // Editor has the focus.
+    static void UpdateCameraControls();
+    // The window's size or focus changed.
+    void OnWindowChanged();
+
+    ImGuiContext* imguiContext;                 // created by Initialize when the editor is on
+    MainMenuState menu;                         // what the main menu bar edits
+    Gizmos gizmos;                              // the gizmo toggles and their copy kept while playing
+    OrvelEngine::EditorCamera sceneCamera;      // the scene view's camera
+    OrvelEngine::EditorCamera prefabCamera;     // the prefab view's camera
+    bool cameraDragging;                        // a right-button camera drag is under way
+    OrvelEngine::Vector2 lastDragPoint;         // scaled mouse position at the previous drag step
+    bool enabled;                               // editor mode is on (from the configuration)
+    bool paused;                                // play mode is paused
+    bool stepping;                              // one frame of a paused play mode is to run
+    // The edited scene kept aside while playing; set exactly while the editor is in play mode.
+    stde::shared_ptr<OrvelEngine::SceneManagement::Scene> keptScene;
+    stde::observer_ptr<OrvelEngine::GameObject> selection; // picked in the scene view
+    stde::shared_ptr<Listener<void, EditorSystem>> resizeListener; // calls OnWindowChanged once subscribed
+    EditorWindowSet windows;                    // the editor windows and the "Windows" menu
+    // Fired with true when play becomes paused (Pause, the end of a step), false when it resumes
+    // (Continue, Step). The audio sources are its subscribers.
     stde::shared_ptr<Event<bool>> pauseEvent;
+
+    bool playing;               // keptScene is set (play mode, paused or not)
+    bool& singleStepRequested;  // the same flag as stepping, under the name the game loop reads
 };
 } // namespace OrvelEditor

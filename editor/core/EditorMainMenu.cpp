@@ -1,0 +1,256 @@
+// The editor's main menu bar: File, Edit, View, Windows and Managers, the play controls and Ctrl+S.
+#include <imgui.h>
+
+#include "editor/core/EditorSystem.h"
+#include "engine/physics/Physics.h"
+#include "engine/runtime/Application.h"
+#include "engine/runtime/GameLoop.h"
+#include "engine/runtime/Input.h"
+#include "engine/runtime/Screen.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/SceneFile.h"
+#include "engine/scene/SceneManager.h"
+
+namespace OrvelEditor
+{
+using OrvelEngine::Input;
+using OrvelEngine::KeyCode;
+using OrvelEngine::SceneManagement::SceneManager;
+
+namespace
+{
+bool ReturnPressed()
+{
+    return Input::GetRawKeyDown(KeyCode::Return);
+}
+
+// Held in the game's key set or the raw one.
+bool EitherHeld(const KeyCode& left, const KeyCode& right)
+{
+    return Input::GetKey(left) || Input::GetKey(right) || Input::GetRawKey(left) || Input::GetRawKey(right);
+}
+
+// The scene-name submenus of File: an example, the name's text field and a confirming button, which
+// Return anywhere also presses while the submenu is open.
+void SceneNameMenu(const char* label, const char* example, char (&name)[512], const char* button, void (*act)(const char*))
+{
+    if (!ImGui::BeginMenu(label))
+        return;
+    ImGui::TextUnformatted(example);
+    ImGui::InputText("##edit", name, sizeof(name));
+    if (ImGui::Button(button) || ReturnPressed())
+    {
+        act(name);
+        ImGui::CloseCurrentPopup();
+    }
+    ImGui::EndMenu();
+}
+
+void ChangeScene(const char* name)
+{
+    SceneManager::ChangeScene(name);
+}
+
+void SaveScene(const char* name)
+{
+    OrvelEngine::SaveActiveScene(name);
+}
+
+void DrawFileMenu(MainMenuState& state)
+{
+    if (!ImGui::BeginMenu("File"))
+        return;
+    if (ImGui::MenuItem("New Scene"))
+        SceneManager::NewScene();
+    SceneNameMenu("Load Scene", "E.g. scenes/splash(.scene)", state.loadSceneName, "Load", &ChangeScene);
+    const String saveLabel = String("Save (") + state.saveSceneName + ")";
+    if (ImGui::MenuItem(saveLabel.c_str(), "Ctrl+S"))
+        SaveScene(state.saveSceneName);
+    SceneNameMenu("Save As..", "E.g. scenes/sandbox(.scene)", state.saveSceneName, "Save", &SaveScene);
+    ImGui::Separator();
+    if (ImGui::MenuItem("Save as \"sandbox\""))
+        SaveScene("sandbox");
+    if (ImGui::MenuItem("Load \"sandbox\""))
+        ChangeScene("sandbox");
+    ImGui::Separator();
+    if (ImGui::MenuItem("Quit", "Alt+F4"))
+        OrvelEngine::GameLoop::Quit();
+    ImGui::EndMenu();
+}
+
+void DrawEditMenu()
+{
+    if (!ImGui::BeginMenu("Edit"))
+        return;
+    // There is no undo history yet, so neither can be chosen.
+    ImGui::MenuItem("Undo", "CTRL+Z", false, false);
+    ImGui::MenuItem("Redo", "CTRL+Y", false, false);
+    ImGui::EndMenu();
+}
+
+void ToolItem(const char* label, const int& tool, Gizmos& gizmos)
+{
+    if (ImGui::MenuItem(label, nullptr, gizmos.settings.transformTool == tool))
+    {
+        gizmos.settings.transformTool = tool;
+        gizmos.transformGizmo.tool = tool;
+    }
+}
+
+void StyleItem(const char* label, const int& style, void (*apply)(ImGuiStyle*), MainMenuState& state)
+{
+    if (ImGui::MenuItem(label, nullptr, state.style == style))
+    {
+        state.style = style;
+        apply(nullptr);
+    }
+}
+
+void DrawViewMenu(MainMenuState& state, Gizmos& gizmos)
+{
+    if (!ImGui::BeginMenu("View"))
+        return;
+    if (ImGui::MenuItem("Fullscreen", nullptr, OrvelEngine::Screen::IsFullscreen()))
+        OrvelEngine::Screen::SetFullscreen(!OrvelEngine::Screen::IsFullscreen());
+    if (ImGui::BeginMenu("Gizmos"))
+    {
+        GizmoSettings& settings = gizmos.settings;
+        if (ImGui::MenuItem("Collision", nullptr, settings.collision))
+            settings.collision = !settings.collision;
+        if (ImGui::MenuItem("AIPathGizmo", nullptr, settings.aiPathGizmo))
+            settings.aiPathGizmo = !settings.aiPathGizmo;
+        if (ImGui::MenuItem("Implicit Grid", nullptr, settings.implicitGrid))
+            settings.implicitGrid = !settings.implicitGrid;
+        if (ImGui::BeginMenu("Transform"))
+        {
+            ToolItem("Translate", 1, gizmos);
+            ToolItem("Rotate", 2, gizmos);
+            ToolItem("Scale", 3, gizmos);
+            ToolItem("None", 0, gizmos);
+            ImGui::EndMenu();
+        }
+        ImGui::EndMenu();
+    }
+    if (ImGui::BeginMenu("Styles"))
+    {
+        StyleItem("Classic", 0, &ImGui::StyleColorsClassic, state);
+        StyleItem("Dark", 1, &ImGui::StyleColorsDark, state);
+        StyleItem("Light", 2, &ImGui::StyleColorsLight, state);
+        ImGui::EndMenu();
+    }
+    ImGui::EndMenu();
+}
+
+// One Time Manager value: sent to its service only once an edit of the field is finished.
+void TimeField(const char* label, const char* id, float& field, void (*apply)(const float&))
+{
+    if (!ImGui::BeginMenu(label))
+        return;
+    ImGui::InputFloat(id, &field, 0.0f, 0.0f, "%.3f", 0);
+    if (ImGui::IsItemDeactivatedAfterEdit())
+    {
+        apply(field);
+        ImGui::CloseCurrentPopup();
+    }
+    ImGui::EndMenu();
+}
+
+void DrawManagersMenu(MainMenuState& state)
+{
+    if (!ImGui::BeginMenu("Managers"))
+        return;
+    if (ImGui::BeginMenu("Time Manager"))
+    {
+        using OrvelEngine::Time;
+        TimeField("Fixed Timestep", "##FixedDeltaTime", state.fixedTimestepField, &Time::SetFixedTimestep);
+        TimeField("Maximum Allowed Timestep", "##MaxDt", state.maximumAllowedTimestepField,
+                  &Time::SetMaximumAllowedTimestep);
+        TimeField("Time Scale", "##TimeScale", state.timeScaleField, &Time::SetTimeScale);
+        TimeField("Maximum Particle Timestep", "##MaxParticleDt", state.maximumParticleTimestepField,
+                  &Time::SetMaximumParticleTimestep);
+        ImGui::EndMenu();
+    }
+    if (ImGui::BeginMenu("Physics Manager"))
+    {
+        if (ImGui::BeginMenu("Extrusion Rate"))
+        {
+            ImGui::InputFloat("##ExtrusionRate", &state.extrusionRateField, 0.0f, 0.0f, "%.3f", 0);
+            if (ImGui::Button("Save") || ReturnPressed())
+            {
+                OrvelEngine::Physics::SetExtrusionRate(state.extrusionRateField);
+                ImGui::CloseCurrentPopup();
+            }
+            ImGui::EndMenu();
+        }
+        ImGui::EndMenu();
+    }
+    if (ImGui::BeginMenu("Player Settings"))
+    {
+        if (ImGui::BeginMenu("Run In Background"))
+        {
+            bool runInBackground = OrvelEngine::Application::GetRunInBackground();
+            if (ImGui::Checkbox("##RunInBg", &runInBackground))
+            {
+                OrvelEngine::Application::ChangeRunInBackground(runInBackground);
+                ImGui::CloseCurrentPopup();
+            }
+            ImGui::EndMenu();
+        }
+        ImGui::EndMenu();
+    }
+    ImGui::EndMenu();
+}
+} // namespace
+
+void EditorSystem::DrawMainMenuBar(MainMenuState& state)
+{
+    if (!ImGui::BeginMainMenuBar())
+        return;
+    EditorSystem& self = *instance;
+    DrawFileMenu(state);
+    DrawEditMenu();
+    DrawViewMenu(state, self.gizmos);
+    self.windows.DrawWindowsMenu();
+    DrawManagersMenu(state);
+    DrawPlayControls();
+    ImGui::EndMainMenuBar();
+
+    const bool control = Input::GetRawKey(KeyCode::LeftControl) || Input::GetRawKey(KeyCode::RightControl);
+    if (control && Input::GetRawKeyDown(KeyCode::S))
+        SaveScene(state.saveSceneName);
+}
+
+void EditorSystem::DrawPlayControls()
+{
+    EditorSystem& self = *instance;
+    const bool control = EitherHeld(KeyCode::LeftControl, KeyCode::RightControl);
+    const bool shift = EitherHeld(KeyCode::LeftShift, KeyCode::RightShift);
+    const bool alt = EitherHeld(KeyCode::LeftAlternate, KeyCode::RightAlternate);
+    const bool p = Input::GetKeyDown(KeyCode::P) || Input::GetRawKeyDown(KeyCode::P);
+    const bool playOrStop = control && !alt && !shift && p;
+    const bool pauseOrContinue = control && shift && !alt && p;
+    const bool step = control && alt && !shift && p;
+
+    if (self.keptScene == nullptr)
+    {
+        if (ImGui::Button("Play (Ctrl+P)") || playOrStop)
+            self.Play();
+        return;
+    }
+    if (ImGui::Button("Stop (Ctrl+P)") || playOrStop)
+    {
+        // Stopped: the pause and step buttons belong to play mode.
+        self.Stop();
+        return;
+    }
+    if (self.paused)
+    {
+        if (ImGui::Button("Continue (Ctrl+Shift+P)") || pauseOrContinue)
+            self.Continue();
+        if (ImGui::Button("Step (Ctrl+Alt+P)") || step)
+            self.Step();
+    }
+    else if (ImGui::Button("Pause (Ctrl+Shift+P)") || pauseOrContinue)
+        self.Pause();
+}
+} // namespace OrvelEditor

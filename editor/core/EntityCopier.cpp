@@ -1,0 +1,24 @@
+#include "editor/core/EntityCopier.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace OrvelEditor
+{
+void EntityCopier::Copy(OrvelEngine::GameObject* go)
+{
+    if (go == nullptr)
+        return;
+    instance->clipboard = go->Clone();
+    // A copy reads the iteration lists of what it copies, and no frame ever synchronises the
+    // clipboard, which is in no scene: without this, pastes would come out without children.
+    if (instance->clipboard != nullptr)
+        instance->clipboard->SyncLists();
+}
+
+OrvelEngine::GameObject* EntityCopier::Paste(OrvelEngine::Transform* const& parent)
+{
+    if (instance->clipboard == nullptr)
+        return nullptr;
+    return instance->clipboard->CloneUnder(parent);
+}
+} // namespace OrvelEditor

@@ -1,0 +1,20 @@
+#include "editor/windows/Hierarchy.h"
+
+#include "core/ObjectPool.h"
+#include "editor/core/Dock.h"
+
+namespace OrvelEditor::Windows
+{
+Hierarchy::Hierarchy(const String& title, const bool& open) : Window(title, open)
+{
+}
+
+void Hierarchy::Draw()
+{
+    BeginDock(title.c_str(), &open, 0);
+    EndDock();
+}
+} // namespace OrvelEditor::Windows
+
+// The editor's window set makes the one window of this kind.
+OBJECT_POOL(OrvelEditor::Windows::Hierarchy, 1);

@@ -1,0 +1,20 @@
+#include "editor/windows/ProjectView.h"
+
+#include "core/ObjectPool.h"
+#include "editor/core/Dock.h"
+
+namespace OrvelEditor::Windows
+{
+ProjectView::ProjectView(const String& title, const bool& open) : Window(title, open)
+{
+}
+
+void ProjectView::Draw()
+{
+    BeginDock(title.c_str(), &open, 0);
+    EndDock();
+}
+} // namespace OrvelEditor::Windows
+
+// The editor's window set makes the one window of this kind.
+OBJECT_POOL(OrvelEditor::Windows::ProjectView, 1);

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <imgui_internal.h>
+
+#include "editor/core/Dock.h"
+#include "editor/core/Window.h"
+#include "editor/windows/About.h"
+#include "tests/editor/core/EditorFixture.h"
+
+namespace EditorTests
+{
+class EditorWindowSetTest : public EditorFixture
+{
+protected:
+    EditorWindowSetTest() { StartEditor(); }
+
+    static std::vector<std::string> Titles()
+    {
+        std::vector<std::string> titles;
+        for (const stde::observer_ptr<OrvelEditor::Window>& entry : editor().windows.windows)
+            if (stde::shared_ptr<OrvelEditor::Window> window = entry.lock())
+                titles.push_back(window->title);
+        return titles;
+    }
+};
+
+TEST_F(EditorWindowSetTest, TheThirteenWindowsAreNumberedInCreationOrderWithTheirStartingOpenFlags)
+{
+    const std::pair<const char*, bool> expected[] = {
+        {"Console##0", true},          {"Scene##1", true},         {"Hierarchy##2", true},
+        {"About OrvelEngine##3", false}, {"Profiler##4", false},   {"Project##5", false},
+        {"Inspector##6", true},        {"Prefab Editor##7", false}, {"Tilemap Palette##8", false},
+        {"Animation##9", false},       {"Sprite Animation##10", false}, {"Animator##11", false},
+        {"History##12", false},
+    };
+    const OrvelEditor::EditorWindowSet& set = editor().windows;
+    ASSERT_EQ(set.windows.Count(), 13u);
+    EXPECT_EQ(set.counter, 12);
+    for (uint64_t i = 0; i < 13; ++i)
+    {
+        stde::shared_ptr<OrvelEditor::Window> window = set.windows[i].lock();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->title, expected[i].first);
+        EXPECT_EQ(window->open, expected[i].second) << expected[i].first;
+    }
+    EXPECT_EQ(set.about.get(), set.windows[3].lock().get());
+    EXPECT_FALSE(set.showDemo);
+}
+
+TEST_F(EditorWindowSetTest, OpenWindowsAreDrawnInTheHostWindowUnderTheirDockLabels)
+{
+    Frame();
+    EXPECT_NE(ImGui::FindWindowByName("EditorSystemDock"), nullptr);
+    EXPECT_NE(ImGui::FindWindowByName("Console##0##EditorSystemDock"), nullptr);
+    EXPECT_NE(ImGui::FindWindowByName("Inspector##6##EditorSystemDock"), nullptr);
+    EXPECT_EQ(ImGui::FindWindowByName("History##12##EditorSystemDock"), nullptr);
+
+    for (const stde::observer_ptr<OrvelEditor::Window>& entry : editor().windows.windows)
+        entry.lock()->open = true;
+    editor().windows.showDemo = true;
+    Frame();
+    EXPECT_NE(ImGui::FindWindowByName("History##12##EditorSystemDock"), nullptr);
+    EXPECT_NE(ImGui::FindWindowByName("Profiler##4##EditorSystemDock"), nullptr);
+}
+
+TEST_F(EditorWindowSetTest, AWindowThatIsGoneLeavesTheDrawListAndTheOthersKeepTheirOrder)
+{
+    std::vector<std::string> expected = Titles();
+    expected.erase(expected.begin() + 3);
+    editor().windows.about.reset();
+    Frame();
+    EXPECT_EQ(editor().windows.windows.Count(), 12u);
+    EXPECT_EQ(Titles(), expected);
+}
+
+TEST_F(EditorWindowSetTest, APanelIsOnlyBegunInsideADockspaceAndWhileOpen)
+{
+    ImGui::NewFrame();
+    bool open = true;
+    EXPECT_FALSE(OrvelEditor::BeginDock("Loose", &open, 0));
+    OrvelEditor::EndDock();
+
+    ImGui::Begin("Host");
+    ASSERT_TRUE(OrvelEditor::BeginDockspace());
+    bool closed = false;
+    EXPECT_FALSE(OrvelEditor::BeginDock("Closed", &closed, 0));
+    OrvelEditor::EndDock();
+    EXPECT_TRUE(OrvelEditor::BeginDock("Shown", &open, 0));
+    EXPECT_STREQ(ImGui::GetCurrentWindow()->Name, "Shown##Host");
+    OrvelEditor::EndDock();
+    OrvelEditor::EndDockspace();
+    EXPECT_STREQ(ImGui::GetCurrentWindow()->Name, "Host");
+    ImGui::End();
+    ImGui::Render();
+
+    EXPECT_EQ(ImGui::FindWindowByName("Closed##Host"), nullptr);
+}
+} // namespace EditorTests

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "editor/core/EntityCopier.h"
+#include "engine/scene/Transform.h"
+#include "tests/editor/core/EditorFixture.h"
+
+namespace EditorTests
+{
+using OrvelEditor::EntityCopier;
+
+class EntityCopierTest : public EditorFixture
+{
+protected:
+    EntityCopierTest() { StartEditor(); }
+};
+
+TEST_F(EntityCopierTest, OneCopyPastesAsIndependentDeepCopiesAgainAndAgain)
+{
+    GameObject* crate = Root("Crate");
+    stde::shared_ptr<GameObject> lid(new GameObject("Lid", true));
+    lid->AddTransform();
+    lid->transform()->SetParent(crate->transform(), false);
+    Frame(); // copies follow the synchronised hierarchy, as every editor frame leaves it
+
+    EntityCopier::Copy(crate);
+    crate->name() = "Changed after the copy";
+    GameObject* first = EntityCopier::Paste(nullptr);
+    GameObject* second = EntityCopier::Paste(nullptr);
+    Frame();
+
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"Changed after the copy", "Crate", "Crate"}));
+    EXPECT_NE(first->transform()->Find("Lid"), nullptr);
+    EXPECT_NE(first->transform()->Find("Lid"), second->transform()->Find("Lid"));
+    EXPECT_NE(EntityCopier::instance->clipboard, nullptr);
+}
+
+TEST_F(EntityCopierTest, PasteUnderAParentAttachesTheCopyThere)
+{
+    GameObject* shelf = Root("Shelf");
+    EntityCopier::Copy(Root("Box"));
+    GameObject* pasted = EntityCopier::Paste(shelf->transform());
+    ASSERT_NE(pasted, nullptr);
+    EXPECT_EQ(pasted->transform()->parent(), shelf->transform());
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"Shelf", "Box"}));
+}
+
+TEST_F(EntityCopierTest, PasteWithAnEmptyClipboardAddsNothing)
+{
+    EXPECT_EQ(EntityCopier::Paste(nullptr), nullptr);
+    EXPECT_TRUE(RootNames().empty());
+}
+} // namespace EditorTests
