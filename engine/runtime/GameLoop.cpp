@@ -21,7 +21,6 @@ namespace
 {
 // Profiler samples the loop itself times.
 constexpr int InputSample = 0;
-constexpr int EditorSample = 7;
 constexpr int RenderSample = 8;
 
 float SecondsSinceStart()
@@ -88,7 +87,7 @@ void GameLoop::Frame()
     using OrvelEditor::EditorSystem;
     const EditorSystem& editor = *EditorSystem::instance;
 
-    Time::MeasureFrame(editor.enabled && editor.singleStepRequested);
+    Time::MeasureFrame(editor.enabled && editor.stepping);
 
     Plugins::Win32::BeginFrame();
     EditorSystem::BeginSample();
@@ -117,9 +116,7 @@ void GameLoop::Frame()
 
         FrameUpdater::SyncScene();
         FrameUpdater::RenderPass();
-        EditorSystem::BeginSample();
         EditorSystem::DrawGUI();
-        EditorSystem::EndSample(EditorSample);
 
         // The saved matrices stay, so the error repeats every frame until they are popped.
         if (MatrixStack::instance->saved.Count() > 0)
