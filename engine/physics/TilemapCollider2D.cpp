@@ -1,0 +1,298 @@
+#include "engine/physics/TilemapCollider2D.h"
+
+#include <cmath>
+
+#include <rttr/registration>
+
+#include "core/MathUtil.h"
+#include "core/ObjectPool.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/CollisionsFound.h"
+#include "engine/physics/EntityGrid.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Tilemap.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/Bullet.h"
+
+OBJECT_POOL(OrvelEngine::Tilemaps::TilemapCollider2D, 64);
+
+namespace OrvelEngine
+{
+namespace Tilemaps
+{
+namespace
+{
+bool FitsInt(double value)
+{
+    return value >= -2147483648.0 && value <= 2147483647.0;
+}
+
+// The vector from the nearest point of cell's world box to point; zero when the point lies in the cell.
+Vector2 CellSeparation(const Vector2& point, const Vector2& cell, Tilemap& map)
+{
+    const Vector2 corner(std::floor(cell.x), std::floor(cell.y));
+    const Vector2 lo = map.CellToWorld(corner);
+    const Vector2 hi = map.CellToWorld(corner + Vector2(1.0f, 1.0f));
+    const Vector2 nearest(MathUtil::Max(lo.x, MathUtil::Min(point.x, hi.x)),
+                          MathUtil::Max(lo.y, MathUtil::Min(point.y, hi.y)));
+    return point - nearest;
+}
+
+// Only the body hears of a push-out; the tilemap's object gets no entry of its own.
+void AddColliderEnterTo(CollisionsFound& found, GameObject& receiver, GameObject& other)
+{
+    CollisionsFound::OnColliderEnterEvents entry;
+    entry.receiver = receiver.observer_from_this<GameObject>();
+    entry.other = &other;
+    found.colliderEnter.Add(entry);
+}
+
+// One push component grows by 2 away from zero, so the body ends clear of the cell.
+float Widen(float value)
+{
+    if (value > 0.0f)
+        return value + 2.0f;
+    if (value < 0.0f)
+        return value - 2.0f;
+    return value;
+}
+} // namespace
+
+TilemapCollider2D::TilemapCollider2D(GameObject* owner)
+    : Collider2D(owner), probeReach(0.5f), probeSpread(0.25f), flag(0), passActive(false)
+{
+}
+
+stde::shared_ptr<Component> TilemapCollider2D::Clone(GameObject& newOwner)
+{
+    return ObjectPool<TilemapCollider2D>::Create(&newOwner);
+}
+
+void TilemapCollider2D::Awake()
+{
+    Behavior::Awake();
+    Tilemap* own = gameObject->GetComponent<Tilemap>();
+    tilemap = own != nullptr ? own->observer_from_this<Tilemap>() : stde::observer_ptr<Tilemap>();
+}
+
+bool TilemapCollider2D::OverlapPoint(const Vector2&)
+{
+    return false;
+}
+
+bool TilemapCollider2D::Overlaps(Collider2D* other)
+{
+    if (CircleCollider2D* circle = dynamic_cast<CircleCollider2D*>(other))
+        return CircleOverlap(circle);
+    if (BoxCollider2D* box = dynamic_cast<BoxCollider2D*>(other))
+        return BoxOverlap(box);
+    return false;
+}
+
+void TilemapCollider2D::DrawGizmo(const Color&)
+{
+}
+
+Tilemap* TilemapCollider2D::LiveTilemap() const
+{
+    if (tilemap.expired() || tilemap.get()->destroyed)
+        return nullptr;
+    return tilemap.get();
+}
+
+bool TilemapCollider2D::IsSolid(const Tilemap& map, double x, double y) const
+{
+    // A coordinate outside the int range (a far-off body, or a map without a cell size) holds no cell.
+    if (!FitsInt(x) || !FitsInt(y))
+        return false;
+    stde::shared_ptr<Tile> tile;
+    return map.cells.TryGetValue(Vector2Int(static_cast<int>(x), static_cast<int>(y)), tile) && tile->IsCollidable();
+}
+
+bool TilemapCollider2D::BoxOverlap(BoxCollider2D* box)
+{
+    Tilemap* map = LiveTilemap();
+    if (map == nullptr)
+        return false;
+    flag = 0;
+    const Vector2 c = map->WorldToCell(box->GetCentre());
+    const float above = std::floor(c.y + probeSpread);
+    const float below = std::floor(c.y - probeSpread);
+    const float rightOf = std::floor(c.x + probeSpread);
+    const float leftOf = std::floor(c.x - probeSpread);
+    const float right = std::floor(c.x + probeReach);
+    const float left = std::floor(c.x - probeReach);
+    const float up = std::floor(c.y + probeReach);
+    const float down = std::floor(c.y - probeReach);
+    if (IsSolid(*map, right, above) || IsSolid(*map, right, below))
+        flag |= Right;
+    if (IsSolid(*map, left, above) || IsSolid(*map, left, below))
+        flag |= Left;
+    if (IsSolid(*map, rightOf, up) || IsSolid(*map, leftOf, up))
+        flag |= Up;
+    if (IsSolid(*map, rightOf, down) || IsSolid(*map, leftOf, down))
+        flag |= Down;
+    return flag != 0;
+}
+
+bool TilemapCollider2D::CircleOverlap(CircleCollider2D* circle)
+{
+    Tilemap* map = LiveTilemap();
+    if (map == nullptr)
+        return false;
+    flag = 0;
+    const Vector2 p = circle->GetCentre();
+    const Vector2 cell = map->WorldToCell(p);
+    const double cx = std::floor(cell.x);
+    const double cy = std::floor(cell.y);
+    const float r = circle->radius;
+    static const int directions[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}};
+    for (const auto& d : directions)
+    {
+        const double qx = cx + d[0];
+        const double qy = cy + d[1];
+        if (!IsSolid(*map, qx, qy))
+            continue;
+        const Vector2 q(static_cast<float>(qx), static_cast<float>(qy));
+        const Vector2 s = CellSeparation(p, q, *map);
+        if (s.x * s.x + s.y * s.y >= r * r)
+            continue;
+        if (passActive)
+            overlapCells.Add(q);
+        if (d[0] == 1)
+            flag |= Right;
+        if (d[0] == -1)
+            flag |= Left;
+        if (d[1] == 1)
+            flag |= Up;
+        if (d[1] == -1)
+            flag |= Down;
+    }
+    return flag != 0;
+}
+
+void TilemapCollider2D::CheckCollisions(CollisionsFound& found)
+{
+    passActive = false;
+
+    // The contacts go on while the other collider exists, is solid, enabled and undestroyed and still
+    // overlaps; otherwise they end with exits on both sides.
+    const stde::observer_ptr<Collider2D> self = observer_from_this<Collider2D>();
+    for (auto position = contacts.begin(); position != contacts.end();)
+    {
+        if (position->expired())
+        {
+            position = contacts.Erase(position);
+            continue;
+        }
+        Collider2D* other = position->get();
+        if (!other->isTrigger && other->IsEnabled() && !other->destroyed && Overlaps(other))
+        {
+            found.AddTriggerStay(*gameObject, *other->gameObject);
+            ++position;
+            continue;
+        }
+        found.AddTriggerExit(*gameObject, *other->gameObject);
+        other->contacts.Remove(self);
+        position = contacts.Erase(position);
+    }
+
+    const System::Collections::Generic::List<GameObject*> objects = Physics::GetGrid().GetObjects();
+    passActive = true;
+    const bool water = gameObject->name() == "Water";
+    for (GameObject* g : objects)
+    {
+        if (water && g->GetComponent<Bullet>() != nullptr)
+            continue;
+        Collider2D* m = g->collider2D;
+        if (m == nullptr || !m->IsEnabled())
+            continue;
+        Rigidbody2D* body = g->rigidbody2D;
+        BoxCollider2D* box = dynamic_cast<BoxCollider2D*>(m);
+        CircleCollider2D* circle = dynamic_cast<CircleCollider2D*>(m);
+        bool hit;
+        if (box != nullptr)
+            hit = BoxOverlap(box);
+        else if (circle != nullptr)
+        {
+            overlapCells.Clear();
+            hit = CircleOverlap(circle);
+        }
+        else
+            continue;
+        // A grid object without a body has nothing to stop.
+        if (!hit || body == nullptr || body->bodyType == RigidbodyType2D::Static)
+            continue;
+        if (m->isTrigger && isTrigger)
+            continue;
+        if (m->isTrigger || isTrigger)
+        {
+            const stde::observer_ptr<Collider2D> contact = m->observer_from_this<Collider2D>();
+            if (!contacts.Contains(contact))
+            {
+                found.AddTriggerEnter(*gameObject, *g);
+                contacts.Add(contact);
+            }
+            continue;
+        }
+        Tilemap* map = tilemap.get();
+        if (box != nullptr)
+        {
+            // The box is centred in its cell across each blocked axis.
+            if ((flag & (Left | Right)) != 0)
+            {
+                body->velocity.x = 0.0f;
+                Vector2 v = map->WorldToCell(m->GetCentre());
+                v.x = std::floor(v.x) + 0.5f;
+                m->SetCentre(map->CellToWorld(v));
+                AddColliderEnterTo(found, *g, *gameObject);
+            }
+            if ((flag & (Up | Down)) != 0)
+            {
+                body->velocity.y = 0.0f;
+                Vector2 v = map->WorldToCell(m->GetCentre());
+                v.y = std::floor(v.y) + 0.5f;
+                m->SetCentre(map->CellToWorld(v));
+                AddColliderEnterTo(found, *g, *gameObject);
+            }
+            continue;
+        }
+        if ((flag & (Left | Right)) != 0)
+            body->velocity.x = 0.0f;
+        else if ((flag & (Up | Down)) != 0)
+            body->velocity.y = 0.0f;
+        const float r = circle->radius;
+        for (uint64_t i = overlapCells.Count(); i-- > 0;)
+        {
+            const Vector2 p = m->GetCentre();
+            const Vector2 s = CellSeparation(p, overlapCells[i], *map);
+            const float length = MathUtil::Max(1.0f, s.magnitude());
+            Vector2 push = s / length * r - s;
+            // A push longer than 10 units is taken for a body deep inside the wall and left alone.
+            if (push.x * push.x + push.y * push.y > 100.0f)
+                continue;
+            push = Vector2(Widen(push.x), Widen(push.y));
+            m->SetCentre(p + push);
+            AddColliderEnterTo(found, *g, *gameObject);
+        }
+        overlapCells.Clear();
+    }
+    passActive = false;
+}
+
+namespace
+{
+const bool creatorInstalled = ComponentFactory::SetCreator(
+    "TilemapCollider2D", [](GameObject& owner) -> Component* { return owner.AddComponent<TilemapCollider2D>(); });
+}
+} // namespace Tilemaps
+} // namespace OrvelEngine
+
+RTTR_REGISTRATION
+{
+    using OrvelEngine::Tilemaps::TilemapCollider2D;
+    rttr::registration::class_<TilemapCollider2D>("TilemapCollider2D").property("flag", &TilemapCollider2D::flag);
+}
