@@ -306,19 +306,32 @@ TEST_F(FrontEndTest, TheScriptFactoryCreatesByExactNameOnly)
     using OrvelEngine::Component;
     using OrvelEngine::GameObject;
     stde::shared_ptr<GameObject> owner(new GameObject("owner", true));
+    const GameScriptFactory::Entry* names = GameScriptFactory::Names();
+    auto creatorOf = [names](const char* name) -> GameScriptFactory::Creator {
+        for (std::size_t i = 0; i < GameScriptFactory::NameCount; ++i)
+            if (String(names[i].name) == name)
+                return names[i].create;
+        return nullptr;
+    };
+    const GameScriptFactory::Creator kept = creatorOf("WindowStack");
     EXPECT_TRUE(GameScriptFactory::SetCreator("WindowStack",
                                               [](GameObject& o) -> Component* { return o.AddTransform(); }));
-    EXPECT_FALSE(GameScriptFactory::SetCreator("OnPointerExitSetActive", nullptr));
+    EXPECT_FALSE(GameScriptFactory::SetCreator("NoSuchScript", nullptr));
 
     Component* created = CreateGameScript("WindowStack", *owner);
     EXPECT_NE(created, nullptr);
     EXPECT_EQ(created, owner->transform());
     EXPECT_EQ(CreateGameScript("windowstack", *owner), nullptr);
-    // A name of a class not in the program creates nothing.
-    EXPECT_EQ(CreateGameScript("Player", *owner), nullptr);
-    EXPECT_EQ(CreateGameScript("OnPointerExitSetActive", *owner), nullptr);
+    EXPECT_EQ(CreateGameScript("NoSuchScript", *owner), nullptr);
     EXPECT_EQ(CreateGameScript("Camera", *owner), nullptr);
+    // A name of a class not built into the program creates nothing.
+    for (std::size_t i = 0; i < GameScriptFactory::NameCount; ++i)
+        if (names[i].create == nullptr)
+        {
+            EXPECT_EQ(CreateGameScript(names[i].name, *owner), nullptr) << names[i].name;
+            break;
+        }
 
-    GameScriptFactory::SetCreator("WindowStack", nullptr);
+    GameScriptFactory::SetCreator("WindowStack", kept);
 }
 } // namespace
