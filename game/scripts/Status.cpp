@@ -1,0 +1,8 @@
+#include "game/scripts/Status.h"
+
+#include <rttr/registration>
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<Status>("Status");
+}
