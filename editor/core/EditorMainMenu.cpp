@@ -2,6 +2,7 @@
 #include <imgui.h>
 
 #include "editor/core/EditorSystem.h"
+#include "editor/core/Undo.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/GameLoop.h"
@@ -82,9 +83,10 @@ void DrawEditMenu()
 {
     if (!ImGui::BeginMenu("Edit"))
         return;
-    // There is no undo history yet, so neither can be chosen.
-    ImGui::MenuItem("Undo", "CTRL+Z", false, false);
-    ImGui::MenuItem("Redo", "CTRL+Y", false, false);
+    if (ImGui::MenuItem("Undo", "CTRL+Z", false, Undo::CanUndo()))
+        Undo::UndoLast();
+    if (ImGui::MenuItem("Redo", "CTRL+Y", false, Undo::CanRedo()))
+        Undo::RedoNext();
     ImGui::EndMenu();
 }
 

@@ -3,14 +3,23 @@
 #include <imgui.h>
 
 #include "editor/core/EntityCopier.h"
+#include "editor/core/Undo.h"
 #include "editor/windows/Profiler.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Tilemap.h"
 #include "engine/runtime/AudioManager.h"
 #include "engine/runtime/EditorState.h"
+#include "engine/runtime/Input.h"
 #include "engine/runtime/InterruptManager.h"
+#include "engine/runtime/MatrixStack.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/FrameUpdater.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 
 namespace OrvelEditor
 {
@@ -59,10 +68,16 @@ EditorSystem::~EditorSystem()
         ImGui::DestroyContext(imguiContext);
         imguiContext = nullptr;
         EntityCopier::Destroy();
+        Undo::Destroy();
     }
     // The runtime asks no more questions of an editor that is gone.
     OrvelEngine::FrameUpdater::SetGameRunsQuery(nullptr);
     OrvelEngine::Audio::AudioManager::SetEditorPauseEventQuery(nullptr);
+    if (enabled)
+    {
+        OrvelEngine::Tilemaps::Tilemap::collisionGizmosShown = nullptr;
+        OrvelEngine::Tilemaps::Tilemap::paletteTarget = nullptr;
+    }
     EditorState::Reset();
 }
 
@@ -76,11 +91,16 @@ void EditorSystem::Initialize(const bool& editorMode, const int& profilerSMA)
     if (!editorMode)
         return;
     EditorState::sceneCamera = &self.sceneCamera;
+    OrvelEngine::Tilemaps::Tilemap::collisionGizmosShown = &CollisionGizmosShown;
+    OrvelEngine::Tilemaps::Tilemap::paletteTarget = &PaletteTarget;
 
     OrvelEngine::InterruptManager::AddWindowChangedListener(
         stde::observer_ptr<ListenerBase<void>>(self.resizeListener));
     if (EntityCopier::instance == nullptr)
         EntityCopier::Instantiate();
+    if (Undo::instance == nullptr)
+        Undo::Instantiate();
+    self.gizmos.transformGizmo.LoadTextures();
 
     self.imguiContext = ImGui::CreateContext();
     self.windows.Create(profilerSMA);
@@ -123,6 +143,7 @@ void EditorSystem::DrawGUI()
     UpdateCameraControls();
     DrawMainMenuBar(self.menu);
     self.windows.Draw();
+    Undo::HandleShortcuts();
     EndSample(7);
 }
 
@@ -168,6 +189,90 @@ OrvelEngine::EditorCamera* EditorSystem::GetPrefabCamera()
 
 void EditorSystem::SceneGizmoPass()
 {
+    EditorSystem* self = instance;
+    if (self == nullptr)
+        return;
+    OrvelEngine::SceneManagement::Scene* scene = SceneManager::GetActiveScene();
+    if (scene != nullptr)
+    {
+        const System::Collections::Generic::List<OrvelEngine::GameObject*> roots = scene->GetRootGameObjects();
+        if (self->enabled && OrvelEngine::Input::GetMouseLeftDown())
+        {
+            for (uint64_t i = roots.Count(); i > 0; --i)
+                if (PickRecursive(*roots[i - 1]))
+                    break;
+        }
+        for (OrvelEngine::GameObject* root : roots)
+            if (root->activeSelf())
+                Gizmos::DrawGizmosRecursive(*root);
+    }
+    OrvelEngine::Physics::DrawGridGizmos();
+    if (self->enabled)
+        self->gizmos.transformGizmo.Draw();
+    self->gizmos.DrawNavigation();
+}
+
+bool EditorSystem::PickRecursive(OrvelEngine::GameObject& go)
+{
+    OrvelEngine::Transform* transform = go.transform();
+    if (transform != nullptr)
+        transform->PushLocalMatrix();
+    OrvelEngine::UI::Canvas* canvas = go.canvas;
+    if (canvas != nullptr && (canvas->destroyed || !canvas->enabled))
+        canvas = nullptr;
+    OrvelEngine::UI::CanvasScaler* scaler = go.canvasScaler;
+    if (scaler != nullptr && (scaler->destroyed || !scaler->enabled))
+        scaler = nullptr;
+    if (canvas != nullptr)
+        canvas->PushCameraSpace();
+    if (scaler != nullptr)
+        scaler->PushScale();
+
+    bool picked = false;
+    const OrvelEngine::GameObject::ChildList children = go.childrenIteration;
+    for (uint64_t i = children.Count(); i > 0 && !picked; --i)
+    {
+        const stde::shared_ptr<OrvelEngine::GameObject>& child = children[i - 1];
+        if (child != nullptr && child->activeSelf() && PickRecursive(*child))
+            picked = true;
+    }
+    // A graphic always stands on a RectTransform; anything else cannot be measured.
+    OrvelEngine::UI::RectTransform* rect = dynamic_cast<OrvelEngine::UI::RectTransform*>(transform);
+    if (!picked && go.graphic != nullptr && rect != nullptr &&
+        OrvelEngine::Physics::PointInRect(OrvelEngine::Input::GetMousePosition(true), rect->GetWidth(),
+                                          rect->GetHeight(), OrvelEngine::MatrixStack::GetCurrent()))
+    {
+        instance->selection = stde::observer_ptr<OrvelEngine::GameObject>(go.SharedFromThis());
+        picked = true;
+    }
+
+    if (scaler != nullptr)
+        OrvelEngine::MatrixStack::Pop();
+    if (canvas != nullptr)
+        canvas->PopCameraSpace();
+    if (transform != nullptr)
+        transform->PopLocalMatrix();
+    return picked;
+}
+
+bool EditorSystem::CollisionGizmosShown()
+{
+    return Enabled() && instance->gizmos.settings.collision;
+}
+
+bool EditorSystem::ImplicitGridGizmoShown()
+{
+    return Enabled() && instance->gizmos.settings.implicitGrid;
+}
+
+bool EditorSystem::AiPathGizmoShown()
+{
+    return Enabled() && instance->gizmos.settings.aiPathGizmo;
+}
+
+OrvelEngine::Tilemaps::Tilemap* EditorSystem::PaletteTarget()
+{
+    return nullptr;
 }
 
 void EditorSystem::Play()

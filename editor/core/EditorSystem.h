@@ -15,6 +15,10 @@ struct ImDrawData;
 namespace OrvelEngine
 {
 class GameObject;
+namespace Tilemaps
+{
+class Tilemap;
+}
 namespace SceneManagement
 {
 class Scene;
@@ -64,8 +68,20 @@ public:
     // enabled editor.
     static OrvelEngine::EditorCamera* GetSceneCamera();
     static OrvelEngine::EditorCamera* GetPrefabCamera();
-    // Runs after the scene's drawing in every frame, editor or not; the gizmos are not drawn yet.
+    // Runs after the scene's drawing in every frame, editor or not: with the editor on, a left press
+    // picks the topmost UI graphic under the cursor; then the gizmo handlers of the active roots, the
+    // physics grid, the transform tool (editor on) and the navigation view.
     static void SceneGizmoPass();
+    // The pick of go's subtree, children before their parent and later siblings before earlier
+    // ones (they are drawn over them): true when it set selection. Only GameObjects with a UI
+    // graphic can be picked; a miss leaves the selection as it was.
+    static bool PickRecursive(OrvelEngine::GameObject& go);
+    // The View > Gizmos toggles as the engine's gizmos ask for them: false without an enabled editor.
+    static bool CollisionGizmosShown();
+    static bool ImplicitGridGizmoShown();
+    static bool AiPathGizmoShown();
+    // The tilemap the tile palette paints into, whose gizmo shows its grid; none yet.
+    static OrvelEngine::Tilemaps::Tilemap* PaletteTarget();
 
     // The whole main menu bar with the play controls and Ctrl+S.
     static void DrawMainMenuBar(MainMenuState& state);

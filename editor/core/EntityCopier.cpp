@@ -1,5 +1,7 @@
 #include "editor/core/EntityCopier.h"
 
+#include "editor/core/Command_AddEntity.h"
+#include "editor/core/Undo.h"
 #include "engine/scene/GameObject.h"
 
 namespace OrvelEditor
@@ -19,6 +21,10 @@ OrvelEngine::GameObject* EntityCopier::Paste(OrvelEngine::Transform* const& pare
 {
     if (instance->clipboard == nullptr)
         return nullptr;
-    return instance->clipboard->CloneUnder(parent);
+    OrvelEngine::GameObject* pasted = instance->clipboard->CloneUnder(parent);
+    // So that the paste can be undone.
+    if (pasted != nullptr)
+        Undo::Record(stde::shared_ptr<Command>(new Command_AddEntity(pasted, parent)));
+    return pasted;
 }
 } // namespace OrvelEditor

@@ -21,7 +21,8 @@ public:
     // clipboard = a deep copy of go's subtree, in no scene; the previous copy is released.
     static void Copy(OrvelEngine::GameObject* go);
     // A second deep copy of the clipboard under parent (null: a root of the active scene), keeping
-    // its local values, not awakened or enabled; the clipboard stays, so it can be pasted again.
+    // its local values, not awakened or enabled; the clipboard stays, so it can be pasted again. The
+    // paste is recorded on the undo history.
     // Returns the pasted object; null when the clipboard is empty or nothing took the copy.
     static OrvelEngine::GameObject* Paste(OrvelEngine::Transform* const& parent);
 

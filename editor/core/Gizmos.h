@@ -1,17 +1,68 @@
 #pragma once
+#include "core/SharedPtr.h"
+#include "core/Vector2.h"
 #include "editor/core/GizmoSettings.h"
+#include "engine/runtime/Mesh.h"
+
+namespace OrvelEngine
+{
+class GameObject;
+class Texture2D;
+class Transform;
+} // namespace OrvelEngine
 
 namespace OrvelEditor
 {
-// The transform tool drawn on the selected GameObject.
+// The transform tool: a 200 world unit square drawn on the selected GameObject, unrotated, that
+// moves, rotates or scales it while the left button drags from a press near its centre. Idle, or
+// dragging from such a press until the release.
 struct TransformGizmo
 {
+    // Builds the square.
+    TransformGizmo();
+    // Loads the three tool textures (uncached, relative to the working directory), once the editor
+    // starts: a run without the editor neither needs the editor's files nor reports them missing. A
+    // texture that fails to load leaves its tool working but undrawn.
+    void LoadTextures();
+
+    // Nothing without a tool or a live selection; else the current tool on the selection.
+    void Draw();
+    // The three tools: draw the square, then start, continue or end a drag.
+    void Translate();
+    void Rotate();
+    void Scale();
+    // The square centred on target in the scene camera's view, textured white.
+    void DrawQuad(const stde::shared_ptr<OrvelEngine::Texture2D>& texture);
+    // Ends a drag on the left button's release, or starts one on a press closer than 100 world
+    // units to target; true when a drag step is due this frame.
+    bool DragStepDue();
+
+    bool dragging = false;             // a drag of the tool is under way
+    OrvelEngine::Vector2 dragPoint;    // mouse position in world units at the last drag step
+    OrvelEngine::Mesh quad;            // the 200 by 200 square around the origin, first texture row at the top
+    OrvelEngine::Transform* target = nullptr; // the selection's transform, refreshed before each draw
+    stde::shared_ptr<OrvelEngine::Texture2D> translateTexture; // null when the file failed to load
+    stde::shared_ptr<OrvelEngine::Texture2D> rotateTexture;
+    stde::shared_ptr<OrvelEngine::Texture2D> scaleTexture;
     int tool = 0; // 0 none, 1 translate, 2 rotate, 3 scale; always equal to the settings' transformTool
 };
 
-// The editor's gizmo state: the current View > Gizmos toggles and the copy kept while playing.
+// The editor's gizmo state: the navigation debug view, the transform tool, the current View >
+// Gizmos toggles and the copy kept while playing.
 struct Gizmos
 {
+    // The gizmo handlers of go's subtree: enabled behaviours and other components that draw
+    // gizmos, then the active children, each under its local matrix (and, when the game view is
+    // shown, its canvas's camera space and scale).
+    static void DrawGizmosRecursive(OrvelEngine::GameObject& go);
+    // The cursor in world units while editing, through the scene camera.
+    static OrvelEngine::Vector2 MouseWorldPosition();
+    // The Equal key toggles the agents' path display, in the game too; with the editor on and the
+    // AI path gizmo set, the "Pathfinding" GameObject must exist.
+    void DrawNavigation();
+
+    OrvelEngine::Vector2 lastPathfindingPosition; // "Pathfinding"'s local position at the last grid rebuild
+    bool showAgentPaths = false;                  // the agents' paths are drawn; toggled by Equal
     TransformGizmo transformGizmo;
     GizmoSettings settings;      // what the View > Gizmos menu shows and the gizmos read
     GizmoSettings savedSettings; // settings as they were at Play, restored by Stop

@@ -1,5 +1,7 @@
 #include "editor/windows/About.h"
 
+#include <imgui.h>
+
 #include "core/ObjectPool.h"
 #include "editor/core/Dock.h"
 
@@ -11,7 +13,12 @@ About::About(const String& title, const bool& open) : Window(title, open)
 
 void About::Draw()
 {
-    BeginDock(title.c_str(), &open, 0);
+    if (BeginDock(title.c_str(), &open, ImGuiWindowFlags_AlwaysAutoResize))
+    {
+        ImGui::Text("OrvelEngine %s", "v0.0 pre-alpha");
+        ImGui::Separator();
+        ImGui::TextUnformatted("Built on Dear ImGui, SDL2, RTTR, RapidJSON, stb and FreeType.");
+    }
     EndDock();
 }
 } // namespace OrvelEditor::Windows

@@ -3,7 +3,7 @@
 
 namespace OrvelEditor::Windows
 {
-// The "About OrvelEngine" window. Its contents are not built yet: it shows an empty panel while open.
+// The "About OrvelEngine" window: the engine's name, its version and a line of credits.
 class About : public Window
 {
 public:

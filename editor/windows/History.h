@@ -3,7 +3,9 @@
 
 namespace OrvelEditor::Windows
 {
-// The "History" window. Its contents are not built yet: it shows an empty panel while open.
+// The "History" window: the undo history's applied commands, oldest first, in green, then its undone
+// ones, the most recently undone first, in red, each by its one-line description. It keeps no state
+// of its own and reads the history every frame.
 class History : public Window
 {
 public:

@@ -1,7 +1,12 @@
 #include "editor/windows/SceneView.h"
 
+#include <imgui.h>
+
 #include "core/ObjectPool.h"
 #include "editor/core/Dock.h"
+#include "engine/runtime/EditorState.h"
+#include "engine/runtime/SceneRenderTarget.h"
+#include "engine/runtime/Screen.h"
 
 namespace OrvelEditor::Windows
 {
@@ -9,9 +14,62 @@ SceneView::SceneView(const String& title, const bool& open) : Window(title, open
 {
 }
 
+SceneView::ImageSize SceneView::FitImage(int screenWidth, int screenHeight, int viewWidth, int viewHeight)
+{
+    if (screenWidth <= 0 || screenHeight <= 0)
+        return ImageSize{viewWidth, viewHeight};
+    const float W = static_cast<float>(screenWidth);
+    const float H = static_cast<float>(screenHeight);
+    ImageSize image{0, 0};
+    if (viewWidth < viewHeight)
+    {
+        image.width = viewWidth;
+        image.height = static_cast<int>(H / W * static_cast<float>(viewWidth));
+    }
+    else
+    {
+        image.height = viewHeight;
+        image.width = static_cast<int>(W / H * static_cast<float>(viewHeight));
+    }
+    if (image.width > viewWidth)
+    {
+        image.width = viewWidth;
+        image.height = static_cast<int>(H / W * static_cast<float>(viewWidth));
+    }
+    return image;
+}
+
 void SceneView::Draw()
 {
-    BeginDock(title.c_str(), &open, 0);
+    using OrvelEngine::EditorState;
+    using OrvelEngine::Screen;
+    sceneTexture = OrvelEngine::SceneRenderTarget::Get().colourTexture;
+    const int screenWidth = Screen::GetWidth();
+    const int screenHeight = Screen::GetHeight();
+    ImGui::SetNextWindowSize(ImVec2(static_cast<float>(screenWidth / 2), static_cast<float>(screenHeight / 2)),
+                             ImGuiCond_Once);
+    ImGui::SetNextWindowPos(ImVec2(0.0f, 50.0f), ImGuiCond_Once, ImVec2(0.0f, 0.0f));
+    if (BeginDock(title.c_str(), &open, 0))
+    {
+        const ImVec2 position = ImGui::GetWindowPos();
+        const ImVec2 size = ImGui::GetWindowSize();
+        const int w = static_cast<int>(size.x);
+        const int h = static_cast<int>(size.y);
+        EditorState::imageAreaOrigin = OrvelEngine::Vector2(position.x, position.y);
+        EditorState::imageAreaWidth = w;
+        EditorState::imageAreaHeight = h;
+        const ImageSize image = FitImage(screenWidth, screenHeight, w, h);
+        EditorState::imageWidth = image.width;
+        EditorState::imageHeight = image.height;
+
+        const ImVec2 corner(position.x + static_cast<float>((w - image.width) / 2),
+                            position.y + static_cast<float>((h - image.height) / 2));
+        const ImVec2 farCorner(corner.x + static_cast<float>(image.width), corner.y + static_cast<float>(image.height));
+        // The target's rows run bottom-up, so v is flipped to show it upright.
+        const ImTextureID texture = reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(sceneTexture));
+        ImGui::GetWindowDrawList()->AddImage(texture, corner, farCorner, ImVec2(0, 1), ImVec2(1, 0),
+                                             IM_COL32(255, 255, 255, 255));
+    }
     EndDock();
 }
 } // namespace OrvelEditor::Windows

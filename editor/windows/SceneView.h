@@ -3,7 +3,9 @@
 
 namespace OrvelEditor::Windows
 {
-// The "Scene" window. Its contents are not built yet: it shows an empty panel while open.
+// The "Scene" window: the picture of the off-screen scene target, fitted to the window with the
+// screen's aspect ratio and centred. Every frame it is drawn it publishes the window's rectangle and
+// the picture's size, from which the engine sizes the next target and maps the mouse into the game.
 class SceneView : public Window
 {
 public:
@@ -11,5 +13,17 @@ public:
     ~SceneView() override = default;
 
     void Draw() override;
+
+    // The picture's size for a view of viewWidth by viewHeight on a screen of screenWidth by
+    // screenHeight: the screen's aspect ratio kept, never wider than the view. Without a screen size
+    // there is no ratio to keep, and the picture fills the view.
+    struct ImageSize
+    {
+        int width;
+        int height;
+    };
+    static ImageSize FitImage(int screenWidth, int screenHeight, int viewWidth, int viewHeight);
+
+    unsigned int sceneTexture = 0; // GL name of the scene target's colour texture, copied each draw
 };
 } // namespace OrvelEditor::Windows

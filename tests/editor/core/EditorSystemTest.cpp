@@ -6,9 +6,13 @@
 
 #include "core/File.h"
 #include "core/ObjectPool.h"
+#include "editor/core/Command_RenameEntity.h"
 #include "editor/core/EntityCopier.h"
+#include "editor/core/Undo.h"
 #include "editor/windows/Profiler.h"
+#include "engine/physics/Tilemap.h"
 #include "engine/runtime/EditorState.h"
+#include "engine/runtime/FrontEnd.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/FrameUpdater.h"
 #include "engine/scene/Script.h"
@@ -269,6 +273,40 @@ TEST_F(EditorSystemTest, TheProfilerMeasuresTheEditorsFramesOnlyWhileOpen)
     OrvelEditor::Windows::Profiler::SetClock(nullptr);
     EXPECT_GT(profiler.sections[7].average.sum, 0.0f);
     EXPECT_EQ(profiler.sections[9].average.sum, 0.0f);
+}
+TEST_F(EditorSystemTest, WithEditorModeOffThereIsNoUndoHistoryAndNoGizmoHook)
+{
+    StartEditor(false);
+    EXPECT_EQ(OrvelEditor::Undo::instance, nullptr);
+    EXPECT_EQ(OrvelEngine::Tilemaps::Tilemap::collisionGizmosShown, nullptr);
+    EXPECT_FALSE(EditorSystem::CollisionGizmosShown());
+}
+
+TEST_F(EditorSystemTest, TheUndoHistoryAndTheGizmoHooksLiveAsLongAsAnEnabledEditor)
+{
+    using OrvelEngine::Tilemaps::Tilemap;
+    StartEditor();
+    ASSERT_NE(OrvelEditor::Undo::instance, nullptr);
+    ASSERT_NE(Tilemap::collisionGizmosShown, nullptr);
+    EXPECT_NE(Tilemap::paletteTarget, nullptr);
+    EXPECT_FALSE(Tilemap::collisionGizmosShown());
+    editor().gizmos.settings.collision = true;
+    EXPECT_TRUE(Tilemap::collisionGizmosShown());
+    EXPECT_TRUE(EditorSystem::CollisionGizmosShown());
+    EXPECT_FALSE(EditorSystem::ImplicitGridGizmoShown());
+
+    // Play and Stop leave the history alone.
+    GameObject* crate = Root("Crate");
+    OrvelEditor::Undo::Record(
+        stde::shared_ptr<OrvelEditor::Command>(new OrvelEditor::Command_RenameEntity(crate, "Crate", "Box")));
+    editor().Play();
+    editor().Stop();
+    EXPECT_TRUE(OrvelEditor::Undo::CanUndo());
+
+    OrvelEngine::FrontEnd::Destroy();
+    EXPECT_EQ(OrvelEditor::Undo::instance, nullptr);
+    EXPECT_EQ(Tilemap::collisionGizmosShown, nullptr);
+    EXPECT_EQ(Tilemap::paletteTarget, nullptr);
 }
 } // namespace EditorTests
 

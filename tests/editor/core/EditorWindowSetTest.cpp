@@ -52,18 +52,25 @@ TEST_F(EditorWindowSetTest, TheThirteenWindowsAreNumberedInCreationOrderWithThei
 
 TEST_F(EditorWindowSetTest, OpenWindowsAreDrawnInTheHostWindowUnderTheirDockLabels)
 {
+    // Docked windows are panels of the host's dockspace, known by their dock labels.
+    auto opened = [](const char* label) {
+        for (const OrvelEditor::DockNode* node : OrvelEditor::Dockspaces().at("EditorSystemDock").nodes)
+            if (node->label == label)
+                return node->opened;
+        return false;
+    };
     Frame();
     EXPECT_NE(ImGui::FindWindowByName("EditorSystemDock"), nullptr);
-    EXPECT_NE(ImGui::FindWindowByName("Console##0##EditorSystemDock"), nullptr);
-    EXPECT_NE(ImGui::FindWindowByName("Inspector##6##EditorSystemDock"), nullptr);
-    EXPECT_EQ(ImGui::FindWindowByName("History##12##EditorSystemDock"), nullptr);
+    EXPECT_TRUE(opened("Console##0##EditorSystemDock"));
+    EXPECT_TRUE(opened("Inspector##6##EditorSystemDock"));
+    EXPECT_FALSE(opened("History##12##EditorSystemDock"));
 
     for (const stde::observer_ptr<OrvelEditor::Window>& entry : editor().windows.windows)
         entry.lock()->open = true;
     editor().windows.showDemo = true;
     Frame();
-    EXPECT_NE(ImGui::FindWindowByName("History##12##EditorSystemDock"), nullptr);
-    EXPECT_NE(ImGui::FindWindowByName("Profiler##4##EditorSystemDock"), nullptr);
+    EXPECT_TRUE(opened("History##12##EditorSystemDock"));
+    EXPECT_TRUE(opened("Profiler##4##EditorSystemDock"));
 }
 
 TEST_F(EditorWindowSetTest, AWindowThatIsGoneLeavesTheDrawListAndTheOthersKeepTheirOrder)

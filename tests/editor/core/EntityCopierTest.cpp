@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "editor/core/EntityCopier.h"
+#include "editor/core/Undo.h"
 #include "engine/scene/Transform.h"
 #include "tests/editor/core/EditorFixture.h"
 
 namespace EditorTests
 {
 using OrvelEditor::EntityCopier;
+using OrvelEditor::Undo;
 
 class EntityCopierTest : public EditorFixture
 {
@@ -51,5 +53,49 @@ TEST_F(EntityCopierTest, PasteWithAnEmptyClipboardAddsNothing)
 {
     EXPECT_EQ(EntityCopier::Paste(nullptr), nullptr);
     EXPECT_TRUE(RootNames().empty());
+}
+namespace
+{
+std::vector<std::string> Descriptions(const Undo::CommandList& list)
+{
+    std::vector<std::string> names;
+    for (const stde::shared_ptr<OrvelEditor::Command>& c : list)
+        names.push_back(c->ToString());
+    return names;
+}
+} // namespace
+
+TEST_F(EntityCopierTest, EachPasteIsRecordedAndTwoUndosRemoveThemInReverseOrder)
+{
+    GameObject* shelf = Root("Shelf");
+    GameObject* box = Root("Box");
+    Frame();
+    EntityCopier::Copy(box);
+    GameObject* first = EntityCopier::Paste(nullptr);
+    EntityCopier::Paste(shelf->transform());
+    EXPECT_EQ(Descriptions(Undo::instance->undoList),
+              (std::vector<std::string>{"Add root Entity(Box)", "Add Entity(Box) to Entity(Shelf)"}));
+
+    Undo::UndoLast();
+    EXPECT_EQ(shelf->transform()->GetChild(0), nullptr);
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"Shelf", "Box", "Box"}));
+    Undo::UndoLast();
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"Shelf", "Box"}));
+    // An undone paste still says where it went.
+    EXPECT_EQ(Descriptions(Undo::instance->redoList),
+              (std::vector<std::string>{"Add root Entity(Box)", "Add Entity(Box) to Entity(Shelf)"}));
+
+    Undo::RedoNext();
+    Undo::RedoNext();
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"Shelf", "Box", "Box"}));
+    EXPECT_EQ(SceneManager::GetActiveScene()->GetRootGameObjects()[2], first);
+    ASSERT_NE(shelf->transform()->GetChild(0), nullptr);
+    EXPECT_EQ(shelf->transform()->GetChild(0)->gameObject->name(), "Box");
+}
+
+TEST_F(EntityCopierTest, AnEmptyClipboardRecordsNothing)
+{
+    EntityCopier::Paste(nullptr);
+    EXPECT_FALSE(Undo::CanUndo());
 }
 } // namespace EditorTests

@@ -1,0 +1,33 @@
+#include "editor/core/Command_RenameEntity.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace OrvelEditor
+{
+Command_RenameEntity::Command_RenameEntity(OrvelEngine::GameObject* entity, const String& oldName,
+                                           const String& newName)
+    : entity(Observe(entity)), oldName(oldName), newName(newName)
+{
+}
+
+String Command_RenameEntity::ToString() const
+{
+    return "Rename Entity(" + NameOf(entity) + ") from \"" + oldName + "\" to \"" + newName + "\"";
+}
+
+bool Command_RenameEntity::Undo()
+{
+    if (entity.expired())
+        return false;
+    entity->SetName(oldName);
+    return true;
+}
+
+bool Command_RenameEntity::Redo()
+{
+    if (entity.expired())
+        return false;
+    entity->SetName(newName);
+    return true;
+}
+} // namespace OrvelEditor

@@ -1,0 +1,187 @@
+#include "editor/core/Gizmos.h"
+
+#include "core/Color.h"
+#include "core/Debug.h"
+#include "core/Matrix3x3.h"
+#include "editor/core/EditorSystem.h"
+#include "engine/runtime/Draw.h"
+#include "engine/runtime/EditorState.h"
+#include "engine/runtime/Input.h"
+#include "engine/runtime/MatrixStack.h"
+#include "engine/runtime/Resources.h"
+#include "engine/runtime/Texture2D.h"
+#include "engine/scene/Behavior.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/HandlerInterfaces.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+
+namespace OrvelEditor
+{
+using OrvelEngine::Input;
+using OrvelEngine::KeyCode;
+using OrvelEngine::Vector2;
+
+namespace
+{
+// Closer than this to the target's centre, in world units, a press grabs the tool.
+constexpr float grabRadius = 100.0f;
+// A drag of less than this does not count as a move.
+constexpr float stillTolerance = 1e-10f;
+} // namespace
+
+TransformGizmo::TransformGizmo()
+{
+    quad.AddTriangle(OrvelEngine::MeshTriangle(Vector2(-100.0f, -100.0f), Vector2(0.0f, 1.0f), Vector2(100.0f, -100.0f),
+                                               Vector2(1.0f, 1.0f), Vector2(-100.0f, 100.0f), Vector2(0.0f, 0.0f)));
+    quad.AddTriangle(OrvelEngine::MeshTriangle(Vector2(100.0f, -100.0f), Vector2(1.0f, 1.0f), Vector2(100.0f, 100.0f),
+                                               Vector2(1.0f, 0.0f), Vector2(-100.0f, 100.0f), Vector2(0.0f, 0.0f)));
+}
+
+void TransformGizmo::LoadTextures()
+{
+    translateTexture = OrvelEngine::Resources::CreateTexture2D("editor/textures/translategizmo.dds");
+    rotateTexture = OrvelEngine::Resources::CreateTexture2D("editor/textures/rotategizmo.dds");
+    scaleTexture = OrvelEngine::Resources::CreateTexture2D("editor/textures/scalegizmo.dds");
+}
+
+void TransformGizmo::Draw()
+{
+    EditorSystem* editor = EditorSystem::instance;
+    // A destroyed selection may linger until the frame lets it go; it counts as none.
+    if (tool == 0 || editor == nullptr || editor->selection.expired() || editor->selection->destroyed)
+        return;
+    target = editor->selection->transform();
+    if (target == nullptr)
+        return;
+    if (tool == 1)
+        Translate();
+    else if (tool == 2)
+        Rotate();
+    else if (tool == 3)
+        Scale();
+}
+
+void TransformGizmo::Translate()
+{
+    DrawQuad(translateTexture);
+    if (!DragStepDue())
+        return;
+    // The centre follows the cursor exactly; the grab offset is not kept.
+    dragPoint = Gizmos::MouseWorldPosition();
+    target->SetPosition(dragPoint);
+}
+
+void TransformGizmo::Rotate()
+{
+    DrawQuad(rotateTexture);
+    if (!DragStepDue())
+        return;
+    const Vector2 d = Gizmos::MouseWorldPosition() - target->position();
+    if (!d.Approximately(Vector2(0.0f, 0.0f), stillTolerance))
+        target->SetLocalRotation(d.ToAngle());
+}
+
+void TransformGizmo::Scale()
+{
+    DrawQuad(scaleTexture);
+    if (!DragStepDue())
+        return;
+    const Vector2 m = Gizmos::MouseWorldPosition();
+    const Vector2 d = m - dragPoint;
+    if (!d.Approximately(Vector2(0.0f, 0.0f), stillTolerance))
+        target->SetLocalScale(target->localScale() + d / 10.0f);
+    dragPoint = m;
+}
+
+void TransformGizmo::DrawQuad(const stde::shared_ptr<OrvelEngine::Texture2D>& texture)
+{
+    EditorSystem* editor = EditorSystem::instance;
+    if (texture == nullptr || editor == nullptr)
+        return;
+    const Vector2 centre = editor->sceneCamera.InverseTransformPoint(target->position());
+    OrvelEngine::Draw::Mesh(texture->texture, OrvelEngine::Color(1.0f, 1.0f, 1.0f, 1.0f), quad,
+                            OrvelEngine::Matrix3x3::CreateTranslation(centre));
+}
+
+bool TransformGizmo::DragStepDue()
+{
+    if (dragging)
+    {
+        if (Input::GetKeyUp(KeyCode::MouseLeft))
+        {
+            dragging = false;
+            return false;
+        }
+        return true;
+    }
+    if (Input::GetKeyDown(KeyCode::MouseLeft))
+    {
+        const Vector2 m = Gizmos::MouseWorldPosition();
+        if ((m - target->position()).IsShorterThan(grabRadius))
+        {
+            dragging = true;
+            dragPoint = m;
+        }
+    }
+    return false;
+}
+
+void Gizmos::DrawGizmosRecursive(OrvelEngine::GameObject& go)
+{
+    OrvelEngine::Transform* transform = go.transform();
+    if (transform != nullptr)
+        transform->PushLocalMatrix();
+    // Canvases draw in camera space only where the game's own view is shown.
+    const bool gameView = !OrvelEngine::EditorState::enabled || OrvelEngine::EditorState::playing;
+    OrvelEngine::UI::Canvas* canvas = gameView ? go.canvas : nullptr;
+    OrvelEngine::UI::CanvasScaler* scaler = gameView ? go.canvasScaler : nullptr;
+    if (canvas != nullptr)
+        canvas->PushCameraSpace();
+    if (scaler != nullptr)
+        scaler->PushScale();
+
+    for (OrvelEngine::Component* component : go.GetComponents())
+    {
+        OrvelEngine::Behavior* behavior = dynamic_cast<OrvelEngine::Behavior*>(component);
+        if (behavior != nullptr && !behavior->enabled)
+            continue;
+        if (OrvelEngine::IDrawGizmosHandler* handler = dynamic_cast<OrvelEngine::IDrawGizmosHandler*>(component))
+            handler->OnDrawGizmos();
+    }
+    // A copy: the walk holds its children while their handlers run.
+    const OrvelEngine::GameObject::ChildList children = go.childrenIteration;
+    for (const stde::shared_ptr<OrvelEngine::GameObject>& child : children)
+        if (child != nullptr && child->activeSelf())
+            DrawGizmosRecursive(*child);
+
+    if (scaler != nullptr)
+        OrvelEngine::MatrixStack::Pop();
+    if (canvas != nullptr)
+        canvas->PopCameraSpace();
+    if (transform != nullptr)
+        transform->PopLocalMatrix();
+}
+
+Vector2 Gizmos::MouseWorldPosition()
+{
+    EditorSystem* editor = EditorSystem::instance;
+    const Vector2 mouse = Input::GetMousePosition(true);
+    return editor != nullptr ? editor->sceneCamera.TransformPoint(mouse) : mouse;
+}
+
+void Gizmos::DrawNavigation()
+{
+    if (Input::GetKeyDown(KeyCode::Equal))
+    {
+        OrvelEngine::Debug::Log(showAgentPaths ? "Hiding AI Paths" : "Drawing AI Paths!");
+        showAgentPaths = !showAgentPaths;
+    }
+    if (!OrvelEngine::EditorState::enabled || !settings.aiPathGizmo)
+        return;
+    if (OrvelEngine::GameObject::Find("Pathfinding") == nullptr)
+        OrvelEngine::Debug::LogError("GameObject \"Pathfinding\" not found!");
+    // The paths and the grid are drawn by the navigation grid and its agents, which have no drawing
+    // of their own yet.
+}
+} // namespace OrvelEditor
