@@ -5,6 +5,7 @@
 #include "editor/core/EntityCopier.h"
 #include "editor/core/Undo.h"
 #include "editor/windows/Profiler.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Tilemap.h"
 #include "engine/runtime/AudioManager.h"
@@ -76,6 +77,8 @@ EditorSystem::~EditorSystem()
     if (enabled)
     {
         OrvelEngine::Tilemaps::Tilemap::collisionGizmosShown = nullptr;
+        OrvelEngine::Collider2D::collisionGizmosShown = nullptr;
+        OrvelEngine::Physics::implicitGridGizmoShown = nullptr;
         OrvelEngine::Tilemaps::Tilemap::paletteTarget = nullptr;
     }
     EditorState::Reset();
@@ -92,6 +95,8 @@ void EditorSystem::Initialize(const bool& editorMode, const int& profilerSMA)
         return;
     EditorState::sceneCamera = &self.sceneCamera;
     OrvelEngine::Tilemaps::Tilemap::collisionGizmosShown = &CollisionGizmosShown;
+    OrvelEngine::Collider2D::collisionGizmosShown = &CollisionGizmosShown;
+    OrvelEngine::Physics::implicitGridGizmoShown = &ImplicitGridGizmoShown;
     OrvelEngine::Tilemaps::Tilemap::paletteTarget = &PaletteTarget;
 
     OrvelEngine::InterruptManager::AddWindowChangedListener(

@@ -47,9 +47,11 @@ void Collider2D::OnDisable()
     contacts.Clear();
 }
 
+bool (*Collider2D::collisionGizmosShown)() = nullptr;
+
 void Collider2D::OnDrawGizmos()
 {
-    if (!EditorState::enabled)
+    if (!EditorState::enabled || collisionGizmosShown == nullptr || !collisionGizmosShown())
         return;
     DrawGizmo(isTrigger ? Color(0.0f, 0.0f, 1.0f, 1.0f) : Color(0.0f, 1.0f, 0.0f, 1.0f));
 }

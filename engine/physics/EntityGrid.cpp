@@ -4,6 +4,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/Draw.h"
 #include "engine/runtime/EditorState.h"
@@ -174,7 +175,7 @@ bool EntityGrid::ContainsPoint(const Vector2& point) const
 
 void EntityGrid::DrawGizmos() const
 {
-    if (!EditorState::enabled)
+    if (!EditorState::enabled || Physics::implicitGridGizmoShown == nullptr || !Physics::implicitGridGizmoShown())
         return;
     Vector2 position;
     if (!GetCameraPosition(position))

@@ -11,6 +11,8 @@
 
 namespace OrvelEngine
 {
+bool (*Physics::implicitGridGizmoShown)() = nullptr;
+
 using OrvelEditor::EditorSystem;
 
 namespace
