@@ -1,0 +1,49 @@
+#include "game/menus/BGMAudio.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/runtime/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+
+OBJECT_POOL(Game::BGMAudio, 4);
+
+namespace Game
+{
+stde::observer_ptr<System::Object> BGMAudio::source;
+
+BGMAudio::BGMAudio(OrvelEngine::GameObject* owner) : Script(owner)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> BGMAudio::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<BGMAudio> copy = ObjectPool<BGMAudio>::Create(&newOwner);
+    if (copy)
+        CopyStateTo(*copy);
+    return copy;
+}
+
+void BGMAudio::Awake()
+{
+    OrvelEngine::AudioSource* found = gameObject->GetComponent<OrvelEngine::AudioSource>();
+    source = found != nullptr ? found->observer_from_this() : stde::observer_ptr<System::Object>();
+}
+
+OrvelEngine::AudioSource* BGMAudio::GetAudioSource()
+{
+    return source.expired() ? nullptr : dynamic_cast<OrvelEngine::AudioSource*>(source.get());
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "BGMAudio", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<BGMAudio>(); });
+}
+} // namespace Game
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<Game::BGMAudio>("BGMAudio");
+}

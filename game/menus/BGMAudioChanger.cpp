@@ -1,0 +1,73 @@
+#include "game/menus/BGMAudioChanger.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/runtime/AudioClip.h"
+#include "engine/runtime/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "game/menus/BGMAudio.h"
+#include "game/scripts/GameScriptFactory.h"
+
+OBJECT_POOL(Game::BGMAudioChanger, 10);
+
+namespace Game
+{
+BGMAudioChanger::BGMAudioChanger(OrvelEngine::GameObject* owner)
+    : Script(owner), restartIfSameClip(false), volume(false)
+{
+}
+
+void BGMAudioChanger::Reset()
+{
+    volume = true;
+}
+
+stde::shared_ptr<OrvelEngine::Component> BGMAudioChanger::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<BGMAudioChanger> copy = ObjectPool<BGMAudioChanger>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->restartIfSameClip = restartIfSameClip;
+    copy->audioClip = audioClip;
+    copy->volume = volume;
+    return copy;
+}
+
+void BGMAudioChanger::Awake()
+{
+}
+
+void BGMAudioChanger::Start()
+{
+    OrvelEngine::AudioSource* music = BGMAudio::GetAudioSource();
+    if (music == nullptr)
+        return;
+    // The resources cache hands out one object per clip name, so the same name is the same object.
+    if (music->GetClip() != audioClip)
+    {
+        music->SetClip(audioClip);
+        music->SetVolume(volume ? 1.0f : 0.0f);
+        music->Play();
+    }
+    else if (restartIfSameClip)
+        music->Play();
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "BGMAudioChanger",
+    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<BGMAudioChanger>(); });
+}
+} // namespace Game
+
+RTTR_REGISTRATION
+{
+    using Game::BGMAudioChanger;
+    rttr::registration::class_<BGMAudioChanger>("BGMAudioChanger")
+        .property("restartIfSameClip", &BGMAudioChanger::restartIfSameClip)
+        .property("audioClip", &BGMAudioChanger::audioClip)
+        .property("volume", &BGMAudioChanger::volume);
+}

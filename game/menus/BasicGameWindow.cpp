@@ -1,0 +1,43 @@
+#include "game/menus/BasicGameWindow.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+
+OBJECT_POOL(BasicGameWindow, 255);
+
+BasicGameWindow::BasicGameWindow(OrvelEngine::GameObject* owner) : Script(owner)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> BasicGameWindow::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<BasicGameWindow> copy = ObjectPool<BasicGameWindow>::Create(&newOwner);
+    if (copy)
+        CopyStateTo(*copy);
+    return copy;
+}
+
+void BasicGameWindow::Open()
+{
+    gameObject->SetActive(true);
+}
+
+void BasicGameWindow::Close()
+{
+    gameObject->SetActive(false);
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "BasicGameWindow",
+    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<BasicGameWindow>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<BasicGameWindow>("BasicGameWindow");
+}

@@ -1,0 +1,73 @@
+#include "game/menus/ClickedChangeScene.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "game/menus/ButtonClick.h"
+#include "game/menus/SceneTransition.h"
+#include "game/scripts/GameScriptFactory.h"
+
+OBJECT_POOL(Game::ClickedChangeScene, 32);
+
+namespace Game
+{
+ClickedChangeScene::ClickedChangeScene(OrvelEngine::GameObject* owner)
+    : Script(owner),
+      waitOneFrame(false),
+      clicked(false),
+      framePassed(false),
+      clickListener(new Listener<void, ClickedChangeScene>(&ClickedChangeScene::OnClick, this)),
+      volumeDuring(0.3f),
+      volumeAfter(1.0f)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> ClickedChangeScene::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<ClickedChangeScene> copy = ObjectPool<ClickedChangeScene>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->sceneName = sceneName;
+    copy->waitOneFrame = waitOneFrame;
+    return copy;
+}
+
+void ClickedChangeScene::Start()
+{
+    SubscribeToButtonClick(*this, clickListener);
+}
+
+void ClickedChangeScene::OnClick()
+{
+    const bool waited = waitOneFrame;
+    clicked = true;
+    if (!waited)
+        SceneTransition::ChangeScene(sceneName, volumeDuring, volumeAfter, 1.0f);
+    waitOneFrame = true;
+}
+
+void ClickedChangeScene::Update()
+{
+    if (!clicked)
+        return;
+    if (framePassed)
+        SceneTransition::ChangeScene(sceneName, volumeDuring, volumeAfter, 1.0f);
+    framePassed = true;
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "ClickedChangeScene",
+    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ClickedChangeScene>(); });
+}
+} // namespace Game
+
+RTTR_REGISTRATION
+{
+    using Game::ClickedChangeScene;
+    rttr::registration::class_<ClickedChangeScene>("ClickedChangeScene")
+        .property("sceneName", &ClickedChangeScene::sceneName)
+        .property("waitOneFrame", &ClickedChangeScene::waitOneFrame);
+}

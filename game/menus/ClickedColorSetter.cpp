@@ -1,0 +1,62 @@
+#include "game/menus/ClickedColorSetter.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "game/menus/ButtonClick.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "engine/ui/Graphic.h"
+
+OBJECT_POOL(Game::ClickedColorSetter, 128);
+
+namespace Game
+{
+ClickedColorSetter::ClickedColorSetter(OrvelEngine::GameObject* owner)
+    : Script(owner),
+      clickListener(new Listener<void, ClickedColorSetter>(&ClickedColorSetter::OnClick, this))
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> ClickedColorSetter::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<ClickedColorSetter> copy = ObjectPool<ClickedColorSetter>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->color = color;
+    copy->target = target;
+    return copy;
+}
+
+void ClickedColorSetter::Start()
+{
+    SubscribeToButtonClick(*this, clickListener);
+    // Resolved once: a target made later is never found.
+    OrvelEngine::GameObject* found = OrvelEngine::GameObject::Find(target);
+    if (found != nullptr && found->graphic != nullptr)
+        targetGraphic = found->graphic->observer_from_this();
+}
+
+void ClickedColorSetter::OnClick()
+{
+    if (targetGraphic.expired())
+        return;
+    if (auto* graphic = dynamic_cast<OrvelEngine::UI::Graphic*>(targetGraphic.get()))
+        graphic->SetColor(color);
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "ClickedColorSetter", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ClickedColorSetter>(); });
+}
+} // namespace Game
+
+RTTR_REGISTRATION
+{
+    using Game::ClickedColorSetter;
+    rttr::registration::class_<ClickedColorSetter>("ClickedColorSetter")
+        .property("color", &ClickedColorSetter::color)
+        .property("target", &ClickedColorSetter::target);
+}

@@ -1,0 +1,51 @@
+#include "game/menus/ClickedQuitGame.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "game/menus/ButtonClick.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "engine/runtime/Application.h"
+
+OBJECT_POOL(Game::ClickedQuitGame, 4);
+
+namespace Game
+{
+ClickedQuitGame::ClickedQuitGame(OrvelEngine::GameObject* owner)
+    : Script(owner),
+      clickListener(new Listener<void, ClickedQuitGame>(&ClickedQuitGame::OnClick, this))
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> ClickedQuitGame::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<ClickedQuitGame> copy = ObjectPool<ClickedQuitGame>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    return copy;
+}
+
+void ClickedQuitGame::Start()
+{
+    SubscribeToButtonClick(*this, clickListener);
+}
+
+void ClickedQuitGame::OnClick()
+{
+    OrvelEngine::Application::Quit();
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "ClickedQuitGame", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ClickedQuitGame>(); });
+}
+} // namespace Game
+
+RTTR_REGISTRATION
+{
+    using Game::ClickedQuitGame;
+    rttr::registration::class_<ClickedQuitGame>("ClickedQuitGame");
+}

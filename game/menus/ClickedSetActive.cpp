@@ -1,0 +1,57 @@
+#include "game/menus/ClickedSetActive.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "game/menus/ButtonClick.h"
+#include "game/scripts/GameScriptFactory.h"
+
+OBJECT_POOL(Game::ClickedSetActive, 512);
+
+namespace Game
+{
+ClickedSetActive::ClickedSetActive(OrvelEngine::GameObject* owner)
+    : Script(owner),
+      setIsActive(false),
+      clickListener(new Listener<void, ClickedSetActive>(&ClickedSetActive::OnClick, this))
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> ClickedSetActive::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<ClickedSetActive> copy = ObjectPool<ClickedSetActive>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->setIsActive = setIsActive;
+    copy->target = target;
+    return copy;
+}
+
+void ClickedSetActive::Start()
+{
+    SubscribeToButtonClick(*this, clickListener);
+}
+
+void ClickedSetActive::OnClick()
+{
+    // Looked up at each click, so a target made after the start is found.
+    if (OrvelEngine::GameObject* found = OrvelEngine::GameObject::Find(target))
+        found->SetActive(setIsActive);
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "ClickedSetActive", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ClickedSetActive>(); });
+}
+} // namespace Game
+
+RTTR_REGISTRATION
+{
+    using Game::ClickedSetActive;
+    rttr::registration::class_<ClickedSetActive>("ClickedSetActive")
+        .property("setIsActive", &ClickedSetActive::setIsActive)
+        .property("target", &ClickedSetActive::target);
+}

@@ -1,0 +1,59 @@
+#include "game/menus/ClickedTextSetter.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "game/menus/ButtonClick.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "engine/ui/Text.h"
+
+OBJECT_POOL(Game::ClickedTextSetter, 128);
+
+namespace Game
+{
+ClickedTextSetter::ClickedTextSetter(OrvelEngine::GameObject* owner)
+    : Script(owner),
+      clickListener(new Listener<void, ClickedTextSetter>(&ClickedTextSetter::OnClick, this))
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> ClickedTextSetter::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<ClickedTextSetter> copy = ObjectPool<ClickedTextSetter>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->text = text;
+    copy->target = target;
+    return copy;
+}
+
+void ClickedTextSetter::Start()
+{
+    SubscribeToButtonClick(*this, clickListener);
+}
+
+void ClickedTextSetter::OnClick()
+{
+    OrvelEngine::GameObject* found = OrvelEngine::GameObject::Find(target);
+    if (found == nullptr)
+        return;
+    if (OrvelEngine::UI::Text* label = dynamic_cast<OrvelEngine::UI::Text*>(found->graphic))
+        label->SetText(text);
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "ClickedTextSetter", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ClickedTextSetter>(); });
+}
+} // namespace Game
+
+RTTR_REGISTRATION
+{
+    using Game::ClickedTextSetter;
+    rttr::registration::class_<ClickedTextSetter>("ClickedTextSetter")
+        .property("text", &ClickedTextSetter::text)
+        .property("target", &ClickedTextSetter::target);
+}

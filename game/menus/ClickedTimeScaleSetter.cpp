@@ -1,0 +1,54 @@
+#include "game/menus/ClickedTimeScaleSetter.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "game/menus/ButtonClick.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "engine/runtime/Time.h"
+
+OBJECT_POOL(Game::ClickedTimeScaleSetter, 8);
+
+namespace Game
+{
+ClickedTimeScaleSetter::ClickedTimeScaleSetter(OrvelEngine::GameObject* owner)
+    : Script(owner),
+      timeScaleValue(0.0f),
+      clickListener(new Listener<void, ClickedTimeScaleSetter>(&ClickedTimeScaleSetter::OnClick, this))
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> ClickedTimeScaleSetter::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<ClickedTimeScaleSetter> copy = ObjectPool<ClickedTimeScaleSetter>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->timeScaleValue = timeScaleValue;
+    return copy;
+}
+
+void ClickedTimeScaleSetter::Start()
+{
+    SubscribeToButtonClick(*this, clickListener);
+}
+
+void ClickedTimeScaleSetter::OnClick()
+{
+    OrvelEngine::Time::SetTimeScale(timeScaleValue);
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "ClickedTimeScaleSetter", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ClickedTimeScaleSetter>(); });
+}
+} // namespace Game
+
+RTTR_REGISTRATION
+{
+    using Game::ClickedTimeScaleSetter;
+    rttr::registration::class_<ClickedTimeScaleSetter>("ClickedTimeScaleSetter")
+        .property("timeScaleValue", &ClickedTimeScaleSetter::timeScaleValue);
+}

@@ -1,0 +1,41 @@
+#include "game/menus/CursorParallax.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/runtime/Input.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+
+OBJECT_POOL(CursorParallax, 128);
+
+CursorParallax::CursorParallax(OrvelEngine::GameObject* owner) : Script(owner), scale(1.0f)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> CursorParallax::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<CursorParallax> copy = ObjectPool<CursorParallax>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->scale = scale;
+    return copy;
+}
+
+void CursorParallax::Update()
+{
+    transform()->SetPosition(OrvelEngine::Input::GetMousePosition(true) * scale);
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "CursorParallax", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<CursorParallax>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<CursorParallax>("CursorParallax")
+        .property("scale", &CursorParallax::scale);
+}

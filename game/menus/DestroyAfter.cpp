@@ -1,0 +1,47 @@
+#include "game/menus/DestroyAfter.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+
+OBJECT_POOL(Game::DestroyAfter, 4095);
+
+namespace Game
+{
+DestroyAfter::DestroyAfter(OrvelEngine::GameObject* owner) : Script(owner), duration(0.0f), elapsed(0.0f)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> DestroyAfter::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<DestroyAfter> copy = ObjectPool<DestroyAfter>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->duration = duration;
+    return copy;
+}
+
+void DestroyAfter::Update()
+{
+    elapsed += OrvelEngine::Time::GetDeltaTime();
+    if (elapsed > duration && !gameObject->destroyed)
+        gameObject->Destroy();
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "DestroyAfter", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DestroyAfter>(); });
+}
+} // namespace Game
+
+RTTR_REGISTRATION
+{
+    using Game::DestroyAfter;
+    rttr::registration::class_<DestroyAfter>("DestroyAfter")
+        .property("duration", &DestroyAfter::duration);
+}

@@ -1,0 +1,43 @@
+#include "game/menus/FollowCursor.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/runtime/Input.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+
+OBJECT_POOL(Game::FollowCursor, 32);
+
+namespace Game
+{
+FollowCursor::FollowCursor(OrvelEngine::GameObject* owner) : Script(owner)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> FollowCursor::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<FollowCursor> copy = ObjectPool<FollowCursor>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    return copy;
+}
+
+void FollowCursor::Update()
+{
+    transform()->SetPosition(OrvelEngine::Input::GetMousePosition(true));
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "FollowCursor", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<FollowCursor>(); });
+}
+} // namespace Game
+
+RTTR_REGISTRATION
+{
+    using Game::FollowCursor;
+    rttr::registration::class_<FollowCursor>("FollowCursor");
+}

@@ -1,0 +1,43 @@
+#include "game/menus/OnEnablePlayAudio.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/runtime/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+
+OBJECT_POOL(Game::OnEnablePlayAudio, 128);
+
+namespace Game
+{
+OnEnablePlayAudio::OnEnablePlayAudio(OrvelEngine::GameObject* owner) : Behavior(owner)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> OnEnablePlayAudio::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<OnEnablePlayAudio> copy = ObjectPool<OnEnablePlayAudio>::Create(&newOwner);
+    if (copy)
+        CopyStateTo(*copy);
+    return copy;
+}
+
+void OnEnablePlayAudio::OnEnable()
+{
+    if (OrvelEngine::AudioSource* source = gameObject->GetComponent<OrvelEngine::AudioSource>())
+        source->Play();
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "OnEnablePlayAudio",
+    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<OnEnablePlayAudio>(); });
+}
+} // namespace Game
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<Game::OnEnablePlayAudio>("OnEnablePlayAudio");
+}

@@ -1,0 +1,43 @@
+#include "game/menus/PointerEnterSetActive.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+
+OBJECT_POOL(PointerEnterSetActive, 255);
+
+PointerEnterSetActive::PointerEnterSetActive(OrvelEngine::GameObject* owner) : Component(owner), setIsActive(false)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> PointerEnterSetActive::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<PointerEnterSetActive> copy = ObjectPool<PointerEnterSetActive>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    copy->target = target;
+    copy->setIsActive = setIsActive;
+    return copy;
+}
+
+void PointerEnterSetActive::OnPointerEnter(OrvelEngine::EventSystems::PointerEventData&)
+{
+    if (OrvelEngine::GameObject* found = OrvelEngine::GameObject::Find(target))
+        found->SetActive(setIsActive);
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "PointerEnterSetActive",
+    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<PointerEnterSetActive>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<PointerEnterSetActive>("PointerEnterSetActive")
+        .property("target", &PointerEnterSetActive::target)
+        .property("setIsActive", &PointerEnterSetActive::setIsActive);
+}

@@ -1,0 +1,43 @@
+#include "game/menus/PointerExitSetActive.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+
+OBJECT_POOL(PointerExitSetActive, 255);
+
+PointerExitSetActive::PointerExitSetActive(OrvelEngine::GameObject* owner) : Component(owner), setIsActive(false)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> PointerExitSetActive::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<PointerExitSetActive> copy = ObjectPool<PointerExitSetActive>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    copy->target = target;
+    copy->setIsActive = setIsActive;
+    return copy;
+}
+
+void PointerExitSetActive::OnPointerExit(OrvelEngine::EventSystems::PointerEventData&)
+{
+    if (OrvelEngine::GameObject* found = OrvelEngine::GameObject::Find(target))
+        found->SetActive(setIsActive);
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "PointerExitSetActive",
+    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<PointerExitSetActive>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<PointerExitSetActive>("PointerExitSetActive")
+        .property("target", &PointerExitSetActive::target)
+        .property("setIsActive", &PointerExitSetActive::setIsActive);
+}

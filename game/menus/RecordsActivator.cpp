@@ -1,0 +1,65 @@
+#include "game/menus/RecordsActivator.h"
+
+#include <rttr/registration>
+
+#include "core/Json.h"
+#include "core/ObjectPool.h"
+#include "engine/runtime/Records.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+
+OBJECT_POOL(Game::RecordsActivator, 79);
+
+namespace Game
+{
+RecordsActivator::RecordsActivator(OrvelEngine::GameObject* owner) : Script(owner), negate(false)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> RecordsActivator::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<RecordsActivator> copy = ObjectPool<RecordsActivator>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->target = target;
+    copy->recordsKey = recordsKey;
+    copy->negate = negate;
+    return copy;
+}
+
+void RecordsActivator::Awake()
+{
+    if (OrvelEngine::GameObject* found = OrvelEngine::GameObject::Find(target))
+        targetObject = found->observer_from_this<OrvelEngine::GameObject>();
+}
+
+void RecordsActivator::Update()
+{
+    OrvelEngine::Records* records = OrvelEngine::Records::instance;
+    bool on = records != nullptr && records->data != nullptr && JsonHasMember(*records->data, recordsKey) &&
+              JsonGetMember(*records->data, recordsKey).IsTrue();
+    if (negate)
+        on = !on;
+    if (targetObject.expired())
+        return;
+    if (targetObject->activeSelf() != on)
+        targetObject->SetActive(on);
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "RecordsActivator",
+    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<RecordsActivator>(); });
+}
+} // namespace Game
+
+RTTR_REGISTRATION
+{
+    using Game::RecordsActivator;
+    rttr::registration::class_<RecordsActivator>("RecordsActivator")
+        .property("target", &RecordsActivator::target)
+        .property("recordsKey", &RecordsActivator::recordsKey)
+        .property("negate", &RecordsActivator::negate);
+}

@@ -1,0 +1,55 @@
+#include "game/menus/RecordsSaver.h"
+
+#include <cstdio>
+
+#include <rttr/registration>
+
+#include "core/Debug.h"
+#include "core/ObjectPool.h"
+#include "engine/runtime/Records.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+
+OBJECT_POOL(Game::RecordsSaver, 79);
+
+namespace Game
+{
+RecordsSaver::RecordsSaver(OrvelEngine::GameObject* owner) : Script(owner), period(0.0f), elapsed(0.0f)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> RecordsSaver::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<RecordsSaver> copy = ObjectPool<RecordsSaver>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->period = period;
+    return copy;
+}
+
+void RecordsSaver::Update()
+{
+    elapsed += OrvelEngine::Time::GetUnscaledDeltaTime();
+    if (!(elapsed > period))
+        return;
+    elapsed = 0.0f;
+    char seconds[64];
+    std::snprintf(seconds, sizeof(seconds), "%f", static_cast<double>(period));
+    OrvelEngine::Debug::Log(String("RecordsSaver routine save (every ") + seconds + " seconds)");
+    if (OrvelEngine::Records::instance != nullptr)
+        OrvelEngine::Records::Save();
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "RecordsSaver", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<RecordsSaver>(); });
+}
+} // namespace Game
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<Game::RecordsSaver>("RecordsSaver").property("period", &Game::RecordsSaver::period);
+}

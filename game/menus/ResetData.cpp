@@ -1,0 +1,54 @@
+#include "game/menus/ResetData.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/runtime/Records.h"
+#include "engine/scene/GameObject.h"
+#include "game/menus/ButtonClick.h"
+#include "game/scripts/GameScriptFactory.h"
+
+OBJECT_POOL(Game::ResetData, 79);
+
+namespace Game
+{
+ResetData::ResetData(OrvelEngine::GameObject* owner)
+    : Script(owner), clickListener(new Listener<void, ResetData>(&ResetData::OnClick, this))
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> ResetData::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<ResetData> copy = ObjectPool<ResetData>::Create(&newOwner);
+    if (copy)
+        CopyStateTo(*copy);
+    return copy;
+}
+
+void ResetData::Start()
+{
+    SubscribeToButtonClick(*this, clickListener);
+}
+
+void ResetData::OnClick()
+{
+    if (OrvelEngine::Records::instance != nullptr)
+    {
+        OrvelEngine::Records::Clear();
+        OrvelEngine::Records::Save();
+    }
+    if (OrvelEngine::GameObject* window = OrvelEngine::GameObject::Find("DataResetWindow"))
+        window->transform()->SetLocalPosition(OrvelEngine::Vector2(0.0f, 0.0f));
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "ResetData", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ResetData>(); });
+}
+} // namespace Game
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<Game::ResetData>("ResetData");
+}

@@ -1,0 +1,49 @@
+#include "game/menus/SFXAudio.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/runtime/AudioSource.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+
+OBJECT_POOL(Game::SFXAudio, 79);
+
+namespace Game
+{
+stde::observer_ptr<System::Object> SFXAudio::audioSource;
+
+SFXAudio::SFXAudio(OrvelEngine::GameObject* owner) : Script(owner)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> SFXAudio::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<SFXAudio> copy = ObjectPool<SFXAudio>::Create(&newOwner);
+    if (copy)
+        CopyStateTo(*copy);
+    return copy;
+}
+
+void SFXAudio::Awake()
+{
+    OrvelEngine::AudioSource* found = gameObject->GetComponent<OrvelEngine::AudioSource>();
+    audioSource = found != nullptr ? found->observer_from_this() : stde::observer_ptr<System::Object>();
+}
+
+OrvelEngine::AudioSource* SFXAudio::GetAudioSource()
+{
+    return audioSource.expired() ? nullptr : dynamic_cast<OrvelEngine::AudioSource*>(audioSource.get());
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "SFXAudio", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<SFXAudio>(); });
+}
+} // namespace Game
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<Game::SFXAudio>("SFXAudio");
+}

@@ -1,0 +1,57 @@
+#include "game/menus/SetActiveAfterSeconds.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+
+OBJECT_POOL(SetActiveAfterSeconds, 255);
+
+SetActiveAfterSeconds::SetActiveAfterSeconds(OrvelEngine::GameObject* owner) : Script(owner), elapsed(0.0f), seconds(0.0f), setIsActive(true), unscaledTime(false)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> SetActiveAfterSeconds::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<SetActiveAfterSeconds> copy = ObjectPool<SetActiveAfterSeconds>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->seconds = seconds;
+    copy->setIsActive = setIsActive;
+    copy->target = target;
+    copy->unscaledTime = unscaledTime;
+    return copy;
+}
+
+void SetActiveAfterSeconds::Awake()
+{
+}
+
+void SetActiveAfterSeconds::Update()
+{
+    if (elapsed > seconds)
+        return;
+    elapsed += unscaledTime ? OrvelEngine::Time::GetUnscaledDeltaTime() : OrvelEngine::Time::GetDeltaTime();
+    if (!(elapsed > seconds))
+        return;
+    if (OrvelEngine::GameObject* found = OrvelEngine::GameObject::Find(target))
+        found->SetActive(setIsActive);
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "SetActiveAfterSeconds", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<SetActiveAfterSeconds>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<SetActiveAfterSeconds>("SetActiveAfterSeconds")
+        .property("seconds", &SetActiveAfterSeconds::seconds)
+        .property("setIsActive", &SetActiveAfterSeconds::setIsActive)
+        .property("target", &SetActiveAfterSeconds::target)
+        .property("unscaledTime", &SetActiveAfterSeconds::unscaledTime);
+}

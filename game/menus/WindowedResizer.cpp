@@ -1,0 +1,59 @@
+#include "game/menus/WindowedResizer.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "game/menus/ButtonClick.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "core/Vector2Int.h"
+#include "engine/runtime/Screen.h"
+
+OBJECT_POOL(Game::WindowedResizer, 79);
+
+namespace Game
+{
+WindowedResizer::WindowedResizer(OrvelEngine::GameObject* owner)
+    : Script(owner),
+      width(0),
+      height(0),
+      clickListener(new Listener<void, WindowedResizer>(&WindowedResizer::OnClick, this))
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> WindowedResizer::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<WindowedResizer> copy = ObjectPool<WindowedResizer>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->width = width;
+    copy->height = height;
+    return copy;
+}
+
+void WindowedResizer::Start()
+{
+    SubscribeToButtonClick(*this, clickListener);
+}
+
+void WindowedResizer::OnClick()
+{
+    // The screen ignores the size while fullscreen.
+    OrvelEngine::Screen::SetResolution(OrvelEngine::Vector2Int(width, height));
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "WindowedResizer", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<WindowedResizer>(); });
+}
+} // namespace Game
+
+RTTR_REGISTRATION
+{
+    using Game::WindowedResizer;
+    rttr::registration::class_<WindowedResizer>("WindowedResizer")
+        .property("width", &WindowedResizer::width)
+        .property("height", &WindowedResizer::height);
+}
