@@ -33,13 +33,10 @@ void DragField::Apply(Vector2& velocity, const Vector2& position)
 
 stde::shared_ptr<Component> DragField::Clone(GameObject& newOwner)
 {
-    stde::shared_ptr<DragField> copy = ObjectPool<DragField>::Create(&newOwner);
+    stde::shared_ptr<DragField> copy = CloneField(*this, newOwner);
     if (!copy)
-        return stde::shared_ptr<Component>();
-    CopyStateTo(*copy);
+        return copy;
     copy->density = density;
-    copy->magnitude = magnitude;
-    copy->attenuation = attenuation;
     return copy;
 }
 

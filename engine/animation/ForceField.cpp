@@ -23,13 +23,10 @@ void ForceField::Apply(Vector2& velocity, const Vector2& position)
 
 stde::shared_ptr<Component> ForceField::Clone(GameObject& newOwner)
 {
-    stde::shared_ptr<ForceField> copy = ObjectPool<ForceField>::Create(&newOwner);
+    stde::shared_ptr<ForceField> copy = CloneField(*this, newOwner);
     if (!copy)
-        return stde::shared_ptr<Component>();
-    CopyStateTo(*copy);
+        return copy;
     copy->direction = direction;
-    copy->magnitude = magnitude;
-    copy->attenuation = attenuation;
     return copy;
 }
 

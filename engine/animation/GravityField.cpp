@@ -23,13 +23,7 @@ void GravityField::Apply(Vector2& velocity, const Vector2& position)
 
 stde::shared_ptr<Component> GravityField::Clone(GameObject& newOwner)
 {
-    stde::shared_ptr<GravityField> copy = ObjectPool<GravityField>::Create(&newOwner);
-    if (!copy)
-        return stde::shared_ptr<Component>();
-    CopyStateTo(*copy);
-    copy->magnitude = magnitude;
-    copy->attenuation = attenuation;
-    return copy;
+    return CloneField(*this, newOwner);
 }
 
 namespace

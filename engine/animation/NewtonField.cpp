@@ -32,13 +32,10 @@ void NewtonField::Apply(Vector2& velocity, const Vector2& position, const float&
 
 stde::shared_ptr<Component> NewtonField::Clone(GameObject& newOwner)
 {
-    stde::shared_ptr<NewtonField> copy = ObjectPool<NewtonField>::Create(&newOwner);
+    stde::shared_ptr<NewtonField> copy = CloneField(*this, newOwner);
     if (!copy)
-        return stde::shared_ptr<Component>();
-    CopyStateTo(*copy);
+        return copy;
     copy->mass = mass;
-    copy->magnitude = magnitude;
-    copy->attenuation = attenuation;
     return copy;
 }
 

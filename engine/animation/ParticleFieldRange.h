@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ObjectPool.h"
 #include "core/Vector2.h"
 #include "engine/scene/Behavior.h"
 
@@ -14,6 +15,21 @@ inline bool FieldReaches(Behavior& field, const float& attenuation, const Vector
     if (!field.IsEnabled())
         return false;
     return !(attenuation > 0.0f && center.Distance(position) > attenuation);
+}
+
+// The part of a clone every force field shares: a pooled copy on the new owner with the behaviour
+// state, magnitude and attenuation, or null when the pool is exhausted. The centre is not copied,
+// since the container writes it every frame.
+template <class Field>
+stde::shared_ptr<Field> CloneField(const Field& source, GameObject& newOwner)
+{
+    stde::shared_ptr<Field> copy = ObjectPool<Field>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    source.CopyStateTo(*copy);
+    copy->magnitude = source.magnitude;
+    copy->attenuation = source.attenuation;
+    return copy;
 }
 } // namespace ParticleSystem
 } // namespace OrvelEngine

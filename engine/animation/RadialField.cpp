@@ -38,13 +38,10 @@ void RadialField::Apply(Vector2& velocity, const Vector2& position)
 
 stde::shared_ptr<Component> RadialField::Clone(GameObject& newOwner)
 {
-    stde::shared_ptr<RadialField> copy = ObjectPool<RadialField>::Create(&newOwner);
+    stde::shared_ptr<RadialField> copy = CloneField(*this, newOwner);
     if (!copy)
-        return stde::shared_ptr<Component>();
-    CopyStateTo(*copy);
+        return copy;
     copy->attract = attract;
-    copy->magnitude = magnitude;
-    copy->attenuation = attenuation;
     return copy;
 }
 

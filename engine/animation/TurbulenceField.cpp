@@ -37,13 +37,7 @@ void TurbulenceField::Awake()
 
 stde::shared_ptr<Component> TurbulenceField::Clone(GameObject& newOwner)
 {
-    stde::shared_ptr<TurbulenceField> copy = ObjectPool<TurbulenceField>::Create(&newOwner);
-    if (!copy)
-        return stde::shared_ptr<Component>();
-    CopyStateTo(*copy);
-    copy->magnitude = magnitude;
-    copy->attenuation = attenuation;
-    return copy;
+    return CloneField(*this, newOwner);
 }
 
 namespace

@@ -55,14 +55,11 @@ void VortexField::OnUpdate()
 
 stde::shared_ptr<Component> VortexField::Clone(GameObject& newOwner)
 {
-    stde::shared_ptr<VortexField> copy = ObjectPool<VortexField>::Create(&newOwner);
+    stde::shared_ptr<VortexField> copy = CloneField(*this, newOwner);
     if (!copy)
-        return stde::shared_ptr<Component>();
-    CopyStateTo(*copy);
+        return copy;
     copy->clockwise = clockwise;
     copy->omega = omega;
-    copy->magnitude = magnitude;
-    copy->attenuation = attenuation;
     return copy;
 }
 

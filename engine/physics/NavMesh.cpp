@@ -10,6 +10,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/EntityGrid.h"
 #include "engine/physics/NavMeshAgent.h"
+#include "engine/physics/NavMeshDrawing.h"
 #include "engine/physics/NavMeshObstacle.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -281,21 +282,9 @@ void NavMesh::DrawBlockedNodes()
     Tilemaps::Tilemap* map = LiveTilemap();
     if (map == nullptr)
         return;
-    Matrix3x3 view;
-    if (EditorState::IsEditing())
-    {
-        if (EditorState::sceneCamera == nullptr)
-            return;
-        view = EditorState::sceneCamera->GetInverseMatrix();
-    }
-    else
-    {
-        Camera* camera = Camera::GetMain();
-        if (camera == nullptr)
-            return;
-        view = camera->GetViewMatrix();
-    }
-    const Matrix3x3 v = view * LocalToWorldOf(*map);
+    Matrix3x3 v;
+    if (!GridDrawMatrix(*map, v))
+        return;
     const Color colour(1.0f, 0.0f, 1.0f, 0.2f);
     for (const std::vector<Node>& column : nodes)
         for (const Node& node : column)

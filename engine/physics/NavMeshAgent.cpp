@@ -10,6 +10,7 @@
 #include "core/ObjectPool.h"
 #include "core/Random.h"
 #include "engine/physics/EntityGrid.h"
+#include "engine/physics/NavMeshDrawing.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Tilemap.h"
 #include "engine/runtime/Camera.h"
@@ -216,22 +217,9 @@ void NavMeshAgent::DrawPath()
     Tilemaps::Tilemap* map = NavMesh::LiveTilemap();
     if (map == nullptr || path.Count() == 0)
         return;
-    Matrix3x3 view;
-    if (EditorState::IsEditing())
-    {
-        if (EditorState::sceneCamera == nullptr)
-            return;
-        view = EditorState::sceneCamera->GetInverseMatrix();
-    }
-    else
-    {
-        Camera* camera = Camera::GetMain();
-        if (camera == nullptr)
-            return;
-        view = camera->GetViewMatrix();
-    }
-    Transform* t = map->transform();
-    const Matrix3x3 v = view * (t != nullptr ? t->GetLocalToWorldMatrix() : Matrix3x3());
+    Matrix3x3 v;
+    if (!GridDrawMatrix(*map, v))
+        return;
     const bool gl = Platform::GlContext::Exists();
     for (const Node& entry : path)
     {

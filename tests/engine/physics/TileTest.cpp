@@ -17,11 +17,6 @@ using OrvelEngine::Tilemaps::Tile;
 
 class TileTest : public AssetTests::AssetFixture
 {
-protected:
-    static void WriteText(const std::filesystem::path& path, const std::string& text)
-    {
-        WriteFile(path, AssetTests::Bytes(text.begin(), text.end()));
-    }
 };
 
 TEST_F(TileTest, FileSetsWhatItNamesAndLeavesTheRestAtTheDefaults)

@@ -19,6 +19,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/Bullet.h"
+#include "tests/engine/SceneSupport.h"
 #include "tests/engine/runtime/AssetFixture.h"
 
 namespace TilemapColliderTests
@@ -94,18 +95,7 @@ protected:
         AssetFixture::TearDown();
     }
 
-    static void WriteText(const std::filesystem::path& path, const std::string& text)
-    {
-        WriteFile(path, AssetTests::Bytes(text.begin(), text.end()));
-    }
-
-    static GameObject* Root(const char* name)
-    {
-        stde::shared_ptr<GameObject> g(new GameObject(name, true));
-        g->AddTransform();
-        SceneManager::GetActiveScene()->AddRootGameObject(g);
-        return g.get();
-    }
+    static GameObject* Root(const char* name) { return SceneSupport::AddRoot(name, true); }
 
     void Solid(int x, int y) { map->GetCells()[Vector2Int(x, y)] = Resources::Load<Tile>("t/rock"); }
 

@@ -18,6 +18,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "tests/engine/SceneSupport.h"
 #include "tests/engine/runtime/AssetFixture.h"
 
 namespace TilemapTests
@@ -69,18 +70,7 @@ protected:
         AssetFixture::TearDown();
     }
 
-    static void WriteText(const std::filesystem::path& path, const std::string& text)
-    {
-        WriteFile(path, AssetTests::Bytes(text.begin(), text.end()));
-    }
-
-    static GameObject* Root(const char* name)
-    {
-        stde::shared_ptr<GameObject> g(new GameObject(name, true));
-        g->AddTransform();
-        SceneManager::GetActiveScene()->AddRootGameObject(g);
-        return g.get();
-    }
+    static GameObject* Root(const char* name) { return SceneSupport::AddRoot(name, true); }
 
     static Tilemap* NewTilemap(const Vector2& cellSize = Vector2(32, 32))
     {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -64,6 +65,11 @@ protected:
             std::filesystem::create_directories(path.parent_path());
         std::ofstream out(path, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+
+    static void WriteText(const std::filesystem::path& path, const std::string& text)
+    {
+        WriteFile(path, Bytes(text.begin(), text.end()));
     }
 
     static void WriteDds(const std::filesystem::path& path, const Platform::DdsWriter::Image& image,
