@@ -15,7 +15,7 @@
 #include "engine/physics/Tilemap.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/Bullet.h"
+#include "game/scripts/combat/Bullet.h"
 
 OBJECT_POOL(OrvelEngine::Tilemaps::TilemapCollider2D, 64);
 

@@ -18,7 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/Bullet.h"
+#include "game/scripts/combat/Bullet.h"
 #include "tests/engine/SceneSupport.h"
 #include "tests/engine/runtime/AssetFixture.h"
 

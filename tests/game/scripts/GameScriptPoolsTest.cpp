@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "core/ObjectPool.h"
-#include "game/scripts/AI_Base.h"
-#include "game/scripts/Bullet.h"
-#include "game/scripts/GameManager.h"
+#include "game/scripts/enemies/AI_Base.h"
+#include "game/scripts/combat/Bullet.h"
+#include "game/scripts/flow/GameManager.h"
 #include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
-#include "game/scripts/Player.h"
-#include "game/scripts/Weapon.h"
+#include "game/scripts/player/Player.h"
+#include "game/scripts/player/Weapon.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 namespace GameScriptTests

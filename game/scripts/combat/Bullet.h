@@ -1,7 +1,7 @@
 #pragma once
 #include "core/SharedPtr.h"
 #include "engine/scene/Script.h"
-#include "game/scripts/Status.h"
+#include "game/scripts/combat/Status.h"
 
 namespace OrvelEngine
 {

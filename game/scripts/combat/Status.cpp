@@ -1,4 +1,4 @@
-#include "game/scripts/Status.h"
+#include "game/scripts/combat/Status.h"
 
 #include <rttr/registration>
 

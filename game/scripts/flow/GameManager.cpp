@@ -1,4 +1,4 @@
-#include "game/scripts/GameManager.h"
+#include "game/scripts/flow/GameManager.h"
 
 #include "core/ObjectPool.h"
 #include "game/scripts/GameScriptPools.h"

@@ -1,4 +1,4 @@
-#include "game/scripts/Bullet.h"
+#include "game/scripts/combat/Bullet.h"
 
 #include <rttr/registration>
 
@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameManager.h"
+#include "game/scripts/flow/GameManager.h"
 #include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
 

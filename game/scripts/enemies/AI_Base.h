@@ -5,7 +5,7 @@
 #include "core/String.h"
 #include "core/Vector2.h"
 #include "engine/scene/Script.h"
-#include "game/scripts/Status.h"
+#include "game/scripts/combat/Status.h"
 
 namespace OrvelEngine
 {

@@ -1,4 +1,4 @@
-#include "game/scripts/Weapon.h"
+#include "game/scripts/player/Weapon.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "game/scripts/AI_Base.h"
+#include "game/scripts/enemies/AI_Base.h"
 
 #include <rttr/registration>
 

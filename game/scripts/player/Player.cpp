@@ -1,4 +1,4 @@
-#include "game/scripts/Player.h"
+#include "game/scripts/player/Player.h"
 
 #include <rttr/registration>
 

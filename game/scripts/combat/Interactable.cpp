@@ -1,11 +1,11 @@
-#include "game/scripts/Interactable.h"
+#include "game/scripts/combat/Interactable.h"
 
 #include <rttr/registration>
 
 #include "core/KeyCode.h"
 #include "engine/runtime/Input.h"
-#include "game/scripts/GameManager.h"
-#include "game/scripts/Player.h"
+#include "game/scripts/flow/GameManager.h"
+#include "game/scripts/player/Player.h"
 
 Interactable::Interactable(OrvelEngine::GameObject* owner) : Script(owner)
 {
