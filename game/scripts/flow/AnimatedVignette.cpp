@@ -1,0 +1,58 @@
+#include "game/scripts/flow/AnimatedVignette.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+
+OBJECT_POOL(AnimatedVignette, GameScriptPools::AnimatedVignette);
+
+stde::observer_ptr<OrvelEngine::GameObject> AnimatedVignette::current;
+
+AnimatedVignette::AnimatedVignette(OrvelEngine::GameObject* owner) : Behavior(owner)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> AnimatedVignette::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<AnimatedVignette> copy = ObjectPool<AnimatedVignette>::Create(&newOwner);
+    if (copy)
+        CopyStateTo(*copy);
+    return copy;
+}
+
+void AnimatedVignette::Awake()
+{
+    current = gameObject->observer_from_this<OrvelEngine::GameObject>();
+    Behavior::Awake();
+}
+
+void AnimatedVignette::Flash(const OrvelEngine::Color& colour)
+{
+    if (current.expired() || current->destroyed)
+        return;
+    if (OrvelEngine::UI::Image* image = current->GetComponent<OrvelEngine::UI::Image>())
+        image->SetColor(colour);
+    OrvelEngine::Animator* animator = current->GetComponent<OrvelEngine::Animator>();
+    if (animator == nullptr)
+        return;
+    if (!animator->enabled)
+        animator->SetEnabled(true);
+    animator->Play("Play");
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "AnimatedVignette",
+    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<AnimatedVignette>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<AnimatedVignette>("AnimatedVignette");
+}

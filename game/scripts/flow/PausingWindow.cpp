@@ -1,0 +1,49 @@
+#include "game/scripts/flow/PausingWindow.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+#include "game/scripts/flow/GameManager.h"
+#include "game/scripts/flow/MusicVolume.h"
+
+OBJECT_POOL(PausingWindow, GameScriptPools::PausingWindow);
+
+PausingWindow::PausingWindow(OrvelEngine::GameObject* owner) : Behavior(owner)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> PausingWindow::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<PausingWindow> copy = ObjectPool<PausingWindow>::Create(&newOwner);
+    if (copy)
+        CopyStateTo(*copy);
+    return copy;
+}
+
+void PausingWindow::Open()
+{
+    gameObject->SetActive(true);
+    SetMusicVolume(DimmedMusicVolume);
+    GameManager::AddPause();
+}
+
+void PausingWindow::Close()
+{
+    GameManager::RemovePause();
+    SetMusicVolume(FullMusicVolume);
+    gameObject->SetActive(false);
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "PausingWindow", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<PausingWindow>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<PausingWindow>("PausingWindow");
+}
