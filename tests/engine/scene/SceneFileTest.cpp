@@ -9,8 +9,12 @@
 #include "engine/runtime/AssetDatabase.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/Resources.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 namespace SceneTests
@@ -371,5 +375,71 @@ TEST_F(SceneFileTest, ASavedSceneLoadsBackTheSame)
     OrvelEngine::SaveActiveScene("scenetests/roundtrip-again");
     EXPECT_EQ(Text(File::ReadAllText("assets/scenetests/roundtrip-again.scene")), Text(saved));
     EXPECT_EQ(scene().GetName(), "roundtrip");
+}
+} // namespace SceneTests
+
+namespace SceneTests
+{
+std::uint64_t Fnv1a(const String& text)
+{
+    return System::Collections::Generic::Fnv1a(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+}
+
+// A scene of many kinds, its text recorded when the writer was first built: a faster writer or
+// reader must give these bytes exactly, and reading them back and saving again must too.
+TEST_F(SceneFileTest, ASavedSceneKeepsItsRecordedText)
+{
+    for (int i = 0; i < 60; ++i)
+    {
+        GameObject* root = Root(("root" + std::to_string(i)).c_str(), i % 9 != 0);
+        root->transform()->SetLocalPosition(Vector2(0.1f * static_cast<float>(i), -3.7f * static_cast<float>(i % 7)));
+        root->transform()->SetLocalRotation(12.5f * static_cast<float>(i % 4));
+        for (int t = 0; t < i % 4; ++t)
+            root->AddTag("tag" + std::to_string((i + t * 5) % 11));
+        if (i % 3 == 0)
+        {
+            FileProbe* probe = root->AddComponent<FileProbe>();
+            probe->speed = 1.0f / static_cast<float>(i + 1);
+            probe->label = "probe \"" + std::to_string(i) + "\"\n";
+        }
+        if (i % 4 == 1)
+        {
+            OrvelEngine::Rigidbody2D* body = root->AddComponent<OrvelEngine::Rigidbody2D>();
+            body->velocity = Vector2(static_cast<float>(i), 0.25f);
+            body->physicsLayer = i % 8 == 1 ? "swarm" : "";
+            root->AddComponent<OrvelEngine::CircleCollider2D>()->radius = 2.5f + static_cast<float>(i);
+        }
+        else if (i % 4 == 2)
+        {
+            OrvelEngine::BoxCollider2D* box = root->AddComponent<OrvelEngine::BoxCollider2D>();
+            box->width = 3.0f;
+            box->height = 0.3f * static_cast<float>(i);
+            box->isTrigger = i % 8 == 2;
+        }
+        for (int c = 0; c < i % 5; ++c)
+        {
+            stde::shared_ptr<GameObject> child(new GameObject("child" + std::to_string(c), c % 2 == 0));
+            OrvelEngine::UI::RectTransform* rect = child->AddComponent<OrvelEngine::UI::RectTransform>();
+            rect->SetParent(root->transform(), false);
+            rect->SetLocalScale(Vector2(1.5f, static_cast<float>(c)));
+            rect->SetWidth(40.0f + static_cast<float>(c));
+            if (c == 3)
+                child->AddComponent<OrvelEngine::Camera>()->SetOrthographicSize(7.0f);
+        }
+    }
+    OrvelEngine::FrameUpdater::SyncScene();
+    OrvelEngine::SaveActiveScene("scenetests/fingerprint");
+    const String saved = File::ReadAllText("assets/scenetests/fingerprint.scene");
+    EXPECT_EQ(saved.size(), 108203u);
+    EXPECT_EQ(Fnv1a(saved), 4826166155367053844ull);
+
+    // Read back, tags that share a bucket come out in the other order, so the second text differs
+    // from the first in those places only; it is recorded as well.
+    SceneManager::instance->currentScene = stde::shared_ptr<Scene>();
+    SceneManager::LoadInitialScene("scenetests/fingerprint");
+    OrvelEngine::SaveActiveScene("scenetests/fingerprint-again");
+    const String again = File::ReadAllText("assets/scenetests/fingerprint-again.scene");
+    EXPECT_EQ(again.size(), saved.size());
+    EXPECT_EQ(Fnv1a(again), 7343952170158668224ull);
 }
 } // namespace SceneTests

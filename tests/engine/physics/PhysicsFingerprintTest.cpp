@@ -1,0 +1,135 @@
+#include <cstdint>
+#include <cstring>
+
+#include "engine/ui/RectTransform.h"
+#include "tests/engine/physics/PhysicsFixture.h"
+#include "tests/engine/physics/PinnedPool.h"
+
+namespace PhysicsTests
+{
+// The pools whose addresses the step's hash sets are keyed by, pinned before anything is built.
+struct PinnedPhysicsPools
+{
+    PinnedPool<GameObject> objects{0x3a0000000000, 1024};
+    PinnedPool<CircleCollider2D> circles{0x3b0000000000, 1024};
+    PinnedPool<BoxCollider2D> boxes{0x3c0000000000, 512};
+};
+
+// 64-bit FNV-1a, folded over whatever a run produces.
+class Fingerprint
+{
+public:
+    void Add(const void* bytes, std::size_t size)
+    {
+        const unsigned char* b = static_cast<const unsigned char*>(bytes);
+        for (std::size_t i = 0; i < size; ++i)
+            hash = (hash ^ b[i]) * 1099511628211ull;
+    }
+    void Add(const Vector2& v)
+    {
+        Add(&v.x, sizeof v.x);
+        Add(&v.y, sizeof v.y);
+    }
+    std::uint64_t hash = 14695981039346656037ull;
+};
+
+// A dense world: 360 circles under gravity in a closed box of static boxes, with tilted static pegs,
+// a few tumbling box bodies, circles sharing a layer, drag, friction and bounce materials, and trigger
+// zones with and without a body. Every object logs its contacts.
+class PhysicsFingerprintTest : private PinnedPhysicsPools, public PhysicsFixture
+{
+protected:
+    // Plain transforms are few; the rectangle kind has room for a crowd and places objects the same way.
+    GameObject* Placed(const String& name, const Vector2& position, float rotation = 0.0f)
+    {
+        stde::shared_ptr<GameObject> g(new GameObject(name, true));
+        OrvelEngine::Transform* t = g->AddComponent<OrvelEngine::UI::RectTransform>();
+        t->SetPosition(position);
+        t->SetLocalRotation(rotation);
+        scene().AddRootGameObject(g);
+        Listen(g.get());
+        all.push_back(g.get());
+        return g.get();
+    }
+
+    void Wall(const String& name, const Vector2& position, float width, float height, float rotation = 0.0f)
+    {
+        GameObject* g = Placed(name, position, rotation);
+        AddBody(g, RigidbodyType2D::Static);
+        AddBox(g, width, height);
+    }
+
+    void Build()
+    {
+        Physics::SetGravityAndExtrusion(Vector2(0.0f, -300.0f), 100.0f);
+        Wall("floor", {0, -420}, 1300, 40);
+        Wall("ceiling", {0, 420}, 1300, 40);
+        Wall("left", {-630, 0}, 40, 880);
+        Wall("right", {630, 0}, 40, 880);
+        for (int i = 0; i < 12; ++i)
+            Wall("peg" + std::to_string(i), {-550.0f + 100.0f * i, -150.0f + 40.0f * (i % 3)}, 50, 14, 15.0f * (i % 5));
+
+        sticky = stde::shared_ptr<PhysicsMaterial>(new PhysicsMaterial(0.5f, 2.0f));
+        for (int i = 0; i < 360; ++i)
+        {
+            const int column = i % 30;
+            const int row = i / 30;
+            GameObject* g = Placed("c" + std::to_string(i), {-580.0f + 40.0f * column + 3.0f * (row % 2), 380.0f - 30.0f * row});
+            Rigidbody2D* body = AddBody(g);
+            body->velocity = Vector2(static_cast<float>((i * 37) % 200 - 100), static_cast<float>((i * 53) % 120 - 60));
+            if (i % 7 == 0)
+                body->drag = 0.5f;
+            if (i % 11 == 0)
+                body->physicsLayer = "swarm";
+            if (i % 13 == 0)
+                body->gravityScale = -0.5f;
+            CircleCollider2D* circle = AddCircle(g, 6.0f + static_cast<float>(i % 4));
+            if (i % 5 == 0)
+                circle->sharedMaterial = sticky;
+        }
+        for (int i = 0; i < 6; ++i)
+        {
+            GameObject* g = Placed("box" + std::to_string(i), {-400.0f + 160.0f * i, 250.0f}, 10.0f * i);
+            AddBody(g)->velocity = Vector2(20.0f * (i - 3), 0.0f);
+            AddBox(g, 24, 18);
+        }
+        GameObject* zone = Placed("zone", {-200, -300});
+        AddBox(zone, 300, 120, true);
+        GameObject* ring = Placed("ring", {300, 0});
+        AddCircle(ring, 90, true);
+        GameObject* probe = Placed("probe", {0, 300});
+        AddBody(probe)->velocity = Vector2(50.0f, -80.0f);
+        AddCircle(probe, 20, true);
+    }
+
+    std::vector<GameObject*> all;
+    stde::shared_ptr<PhysicsMaterial> sticky;
+};
+
+TEST_F(PhysicsFingerprintTest, TwoHundredStepsOfADenseSceneComeOutTheSame)
+{
+    Build();
+    Fingerprint events;
+    std::size_t eventCount = 0;
+    for (int step = 0; step < 200; ++step)
+    {
+        Physics::Step(0.02f);
+        for (const std::string& e : TakeEvents())
+        {
+            events.Add(e.data(), e.size() + 1);
+            ++eventCount;
+        }
+    }
+    Fingerprint motion;
+    for (GameObject* g : all)
+    {
+        motion.Add(PositionOf(g));
+        if (g->rigidbody2D != nullptr)
+            motion.Add(g->rigidbody2D->velocity);
+    }
+    // Recorded from the step as it was first built; a faster step must reproduce it bit for bit.
+    EXPECT_EQ(eventCount, 59660u);
+    EXPECT_EQ(events.hash, 4890485690726805763ull);
+    EXPECT_EQ(motion.hash, 11418125730096236215ull);
+}
+} // namespace PhysicsTests
