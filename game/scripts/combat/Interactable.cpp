@@ -4,30 +4,30 @@
 
 #include "core/KeyCode.h"
 #include "engine/runtime/Input.h"
+#include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/flow/GameManager.h"
-#include "game/scripts/player/Player.h"
 
 Interactable::Interactable(OrvelEngine::GameObject* owner) : Script(owner)
 {
-    interacted = false;
+    Interacted = false;
 }
 
 void Interactable::Update()
 {
-    interacted = false;
+    Interacted = false;
 }
 
 void Interactable::OnTriggerStay(OrvelEngine::GameObject& other)
 {
-    if (GameManager::IsPaused() || interacted)
+    if (GameManager::IsPaused() || Interacted)
         return;
     if (!OrvelEngine::Input::GetKeyDown(OrvelEngine::KeyCode::E))
         return;
     // The player may have gone while its object still stands in the trigger.
-    if (Player::instance.expired() || Player::instance->gameObject != &other)
+    if (!GameLookups::IsPlayer(other))
         return;
     Interact();
-    interacted = true;
+    Interacted = true;
 }
 
 RTTR_REGISTRATION

@@ -15,11 +15,11 @@ public:
     // What using the object does.
     virtual void Interact() = 0;
 
-    // Clears interacted, so the next frame may act again.
+    // Clears Interacted, so the next frame may act again.
     void Update() override;
     // Interacts when E went down this frame, other is the live player's object and the game is not
     // paused; at most once until the next Update.
     void OnTriggerStay(OrvelEngine::GameObject& other) override;
 
-    bool interacted = false; // the interaction already ran this frame; Update clears it
+    bool Interacted = false; // the interaction already ran this frame; Update clears it
 };

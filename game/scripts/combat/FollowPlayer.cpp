@@ -1,0 +1,88 @@
+#include "game/scripts/combat/FollowPlayer.h"
+
+#include <algorithm>
+
+#include <rttr/registration>
+
+#include "core/MathUtil.h"
+#include "core/ObjectPool.h"
+#include "engine/runtime/Camera.h"
+#include "engine/runtime/Input.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+#include "game/scripts/flow/GameManager.h"
+#include "game/scripts/player/Player.h"
+
+OBJECT_POOL(Game::FollowPlayer, GameScriptPools::FollowPlayer);
+
+namespace Game
+{
+FollowPlayer::FollowPlayer(OrvelEngine::GameObject* owner) : Script(owner)
+{
+    boundArea = true;
+    lerpSpeed = 2.0f;
+}
+
+stde::shared_ptr<OrvelEngine::Component> FollowPlayer::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<FollowPlayer> copy = ObjectPool<FollowPlayer>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->lerpSpeed = lerpSpeed;
+    copy->boundArea = boundArea;
+    copy->unitsFront = unitsFront;
+    copy->halfBound = halfBound;
+    return copy;
+}
+
+void FollowPlayer::Start()
+{
+    if (!Player::instance.expired())
+        Target = Player::instance->transform()->observer_from_this<OrvelEngine::Transform>();
+}
+
+void FollowPlayer::Update()
+{
+    if (GameManager::IsPaused() || Target.expired())
+        return;
+    using OrvelEngine::Vector2;
+    const float t = std::min(1.0f, OrvelEngine::Time::GetDeltaTime() * lerpSpeed);
+    const Vector2 own = transform()->position();
+    const Vector2 target = Target->position();
+    Vector2 goal;
+    if (boundArea)
+    {
+        goal = Vector2(MathUtil::Clamp(own.x, target.x - halfBound.x, target.x + halfBound.x),
+                       MathUtil::Clamp(own.y, target.y - halfBound.y, target.y + halfBound.y));
+    }
+    else
+    {
+        Vector2 mouse = OrvelEngine::Input::GetMousePosition(true);
+        if (OrvelEngine::Camera* camera = OrvelEngine::Camera::GetMain())
+            mouse = camera->transform()->TransformPoint(mouse);
+        goal = target + (mouse - target).normalized() * unitsFront;
+    }
+    transform()->SetPosition(own + (goal - own) * t);
+}
+} // namespace Game
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "FollowPlayer", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* {
+        return owner.AddComponent<Game::FollowPlayer>();
+    });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<Game::FollowPlayer>("FollowPlayer")
+        .property("lerpSpeed", &Game::FollowPlayer::lerpSpeed)
+        .property("boundArea", &Game::FollowPlayer::boundArea)
+        .property("unitsFront", &Game::FollowPlayer::unitsFront)
+        .property("halfBound", &Game::FollowPlayer::halfBound);
+}

@@ -1,0 +1,61 @@
+#include "game/scripts/combat/InstantiateOnDestroy.h"
+
+#include <rttr/registration>
+
+#include "core/Debug.h"
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Transform.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+#include "game/scripts/combat/GameLookups.h"
+
+OBJECT_POOL(InstantiateOnDestroy, GameScriptPools::InstantiateOnDestroy);
+
+InstantiateOnDestroy::InstantiateOnDestroy(OrvelEngine::GameObject* owner) : Script(owner)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> InstantiateOnDestroy::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<InstantiateOnDestroy> copy = ObjectPool<InstantiateOnDestroy>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->prefab = prefab;
+    copy->customParent = customParent;
+    return copy;
+}
+
+void InstantiateOnDestroy::OnDestroy()
+{
+    if (!prefab)
+        return;
+    OrvelEngine::Transform* parent = GameLookups::InstantiatedPrefabsRoot();
+    if (!customParent.empty())
+    {
+        OrvelEngine::GameObject* named = OrvelEngine::GameObject::Find(customParent);
+        if (named == nullptr)
+        {
+            OrvelEngine::Debug::LogWarning("InstantiateOnDestroy: no object named " + customParent);
+            return;
+        }
+        parent = named->transform();
+    }
+    OrvelEngine::Prefab::Instantiate(prefab, parent, transform()->position(), false);
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "InstantiateOnDestroy",
+    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<InstantiateOnDestroy>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<InstantiateOnDestroy>("InstantiateOnDestroy")
+        .property("prefab", &InstantiateOnDestroy::prefab)
+        .property("customParent", &InstantiateOnDestroy::customParent);
+}

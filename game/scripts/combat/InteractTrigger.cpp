@@ -1,0 +1,68 @@
+#include "game/scripts/combat/InteractTrigger.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Transform.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+#include "game/scripts/combat/GameLookups.h"
+
+OBJECT_POOL(InteractTrigger, GameScriptPools::InteractTrigger);
+
+InteractTrigger::InteractTrigger(OrvelEngine::GameObject* owner) : Script(owner)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> InteractTrigger::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<InteractTrigger> copy = ObjectPool<InteractTrigger>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->prefab = prefab;
+    return copy;
+}
+
+void InteractTrigger::OnTriggerEnter(OrvelEngine::GameObject& other)
+{
+    if (!GameLookups::IsPlayer(other))
+        return;
+    OrvelEngine::GameObject* shown =
+        OrvelEngine::Prefab::Instantiate(prefab, GameLookups::InstantiatedPrefabsRoot(), transform()->position(), false);
+    if (shown != nullptr)
+        Prompt = shown->observer_from_this<OrvelEngine::GameObject>();
+}
+
+void InteractTrigger::OnTriggerExit(OrvelEngine::GameObject& other)
+{
+    if (GameLookups::IsPlayer(other))
+        RemovePrompt();
+}
+
+void InteractTrigger::OnDestroy()
+{
+    RemovePrompt();
+}
+
+void InteractTrigger::RemovePrompt()
+{
+    // A prompt already on its way out (its parent went first) must not be destroyed twice.
+    if (!Prompt.expired() && !Prompt->destroyed)
+        Prompt->Destroy();
+    Prompt = stde::observer_ptr<OrvelEngine::GameObject>();
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "InteractTrigger",
+    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<InteractTrigger>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<InteractTrigger>("InteractTrigger").property("prefab", &InteractTrigger::prefab);
+}

@@ -1,0 +1,55 @@
+#include "game/scripts/combat/InteractableWindowPopper.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "game/menus/WindowPopper.h"
+#include "game/menus/WindowStack.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+
+OBJECT_POOL(InteractableWindowPopper, GameScriptPools::InteractableWindowPopper);
+
+InteractableWindowPopper::InteractableWindowPopper(OrvelEngine::GameObject* owner) : Interactable(owner)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> InteractableWindowPopper::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<InteractableWindowPopper> copy = ObjectPool<InteractableWindowPopper>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->windowPopper = windowPopper;
+    return copy;
+}
+
+void InteractableWindowPopper::Awake()
+{
+    Interactable::Awake();
+    OrvelEngine::GameObject* holder = OrvelEngine::GameObject::Find(windowPopper);
+    if (holder == nullptr)
+        return;
+    WindowPopper* found = holder->GetComponent<WindowPopper>();
+    Popper = found != nullptr ? found->observer_from_this<WindowPopper>() : stde::observer_ptr<WindowPopper>();
+}
+
+void InteractableWindowPopper::Interact()
+{
+    if (!Popper.expired())
+        WindowStack::Push(Popper.get());
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "InteractableWindowPopper",
+    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<InteractableWindowPopper>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<InteractableWindowPopper>("InteractableWindowPopper")
+        .property("windowPopper", &InteractableWindowPopper::windowPopper);
+}
