@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/Input.h"
+#include "engine/runtime/Records.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/FrameUpdater.h"
 #include "engine/scene/Prefab.h"
@@ -31,10 +32,10 @@ using OrvelEngine::Time;
 using OrvelEngine::Vector2;
 
 // A level in miniature for the game scripts: files under a scratch "assets/", physics without
-// gravity around a "Main Camera" at the origin, input, a game manager with its three run-time roots
+// gravity around a "Main Camera" at the origin, input, records in memory, a game manager with its three run-time roots
 // and a player stand-in (a body with a circle of radius 10 at playerStart). The manager and the
-// player script are held by the fixture, not attached, so their own hooks never run: each test
-// drives only the scripts it puts in the scene.
+// player script are held by the fixture, not attached and cut off from their objects' events, so
+// their own hooks never run: each test drives only the scripts it puts in the scene.
 class ArenaFixture : public SceneTests::AssetSceneFixture
 {
 protected:
@@ -46,12 +47,14 @@ protected:
         OrvelEngine::Physics::Instantiate();
         OrvelEngine::Physics::SetGravityAndExtrusion(Vector2(0.0f, 0.0f), 100.0f);
         OrvelEngine::Input::Instantiate();
+        OrvelEngine::Records::Instantiate(); // in memory: nothing here saves them
         OrvelEngine::Camera::ResetMain();
         cameraObject = Root("Main Camera");
         cameraObject->AddComponent<OrvelEngine::Camera>()->SetOrthographicSize(100.0f);
 
         managerObject = Root("GameManager");
         manager = ObjectPool<GameManager>::Create(managerObject);
+        Unhook(*manager);
         manager->instantiatedPrefabsRoot = Root("InstantiatedPrefabs")->transform();
         manager->bulletsRoot = Root("Bullets")->transform();
         manager->enemiesRoot = Root("Enemies")->transform();
@@ -62,6 +65,7 @@ protected:
         playerObject->AddComponent<Rigidbody2D>();
         playerObject->AddComponent<CircleCollider2D>()->radius = 10.0f;
         player = ObjectPool<Player>::Create(playerObject);
+        Unhook(*player);
         Player::instance = player->observer_from_this<Player>();
     }
 
@@ -71,9 +75,20 @@ protected:
         GameManager::instance = stde::observer_ptr<GameManager>();
         OrvelEngine::Camera::ResetMain();
         OrvelEngine::SceneManagement::SceneManager::instance->currentScene.reset();
+        OrvelEngine::Records::Destroy();
         OrvelEngine::Input::Destroy();
         OrvelEngine::Physics::Destroy();
         OrvelEngine::Random::Destroy();
+    }
+
+    // Drops the script's subscriptions to its owner's awake and contact events.
+    static void Unhook(OrvelEngine::Script& script)
+    {
+        script.awakeListener.reset();
+        script.colliderEnterListener.reset();
+        script.triggerEnterListener.reset();
+        script.triggerStayListener.reset();
+        script.triggerExitListener.reset();
     }
 
     // What loading does to the roots built so far (see FrameFixture::Load).
