@@ -67,7 +67,12 @@ protected:
         GameObject* vignette = Root("Vignette");
         vignette->AddComponent<AnimatedVignette>();
         OrvelEngine::UI::Image* image = vignette->AddComponent<OrvelEngine::UI::Image>();
-        vignette->AddComponent<OrvelEngine::Animator>()->SetEnabled(false);
+        File::WriteAllText("assets/healthtests/vignette.controller",
+                           R"({"animatorClipInfos": [{"name": "Idle", "clip": null}, {"name": "Play", "clip": null}]})");
+        OrvelEngine::Animator* animator = vignette->AddComponent<OrvelEngine::Animator>();
+        animator->SetController(
+            OrvelEngine::Resources::Load<OrvelEngine::Animations::AnimatorController>("healthtests/vignette"));
+        animator->SetEnabled(false);
         Load();
         Step();
         image->SetColor(Color(1.0f, 1.0f, 1.0f, 1.0f));
@@ -212,7 +217,9 @@ TEST_F(HealthTest, APlayerHitFlashesTheVignetteRedAndStartsItsAnimator)
     OrvelEngine::UI::Image* vignette = MakePlayer();
     health->TakeDamage(5.0f, false);
     ExpectColor(vignette->GetColor(), Color(1.0f, 0.0f, 0.0f, 0.5f));
-    EXPECT_TRUE(vignette->gameObject->GetComponent<OrvelEngine::Animator>()->enabled);
+    OrvelEngine::Animator* animator = vignette->gameObject->GetComponent<OrvelEngine::Animator>();
+    EXPECT_TRUE(animator->enabled);
+    EXPECT_EQ(animator->GetCurrentLayerName(), "Play");
 
     // A vignette whose object is going away flashes no more.
     vignette->SetColor(Color(1.0f, 1.0f, 1.0f, 1.0f));

@@ -1,0 +1,70 @@
+#include "game/scripts/flow/Dialogue.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "game/menus/WindowStack.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+#include "game/scripts/flow/GameManager.h"
+#include "game/scripts/flow/MusicVolume.h"
+
+OBJECT_POOL(Dialogue, GameScriptPools::Dialogue);
+
+Dialogue::Dialogue(OrvelEngine::GameObject* owner) : Script(owner)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> Dialogue::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<Dialogue> copy = ObjectPool<Dialogue>::Create(&newOwner);
+    if (!copy)
+        return stde::shared_ptr<OrvelEngine::Component>();
+    CopyStateTo(*copy);
+    copy->timeBetweenChars = timeBetweenChars;
+    copy->firstMsg = firstMsg;
+    return copy;
+}
+
+void Dialogue::Start()
+{
+    if (OrvelEngine::GameObject* first = OrvelEngine::GameObject::Find(firstMsg))
+        first->SetActive(true);
+    WindowStack::Push(this);
+}
+
+void Dialogue::Update()
+{
+    SetMusicVolume(DimmedMusicVolume);
+}
+
+void Dialogue::OnDestroy()
+{
+    SetMusicVolume(FullMusicVolume);
+}
+
+void Dialogue::Open()
+{
+    gameObject->SetActive(true);
+    GameManager::AddPause();
+}
+
+void Dialogue::Close()
+{
+    GameManager::RemovePause();
+    gameObject->Destroy();
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "Dialogue", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Dialogue>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<Dialogue>("Dialogue")
+        .property("timeBetweenChars", &Dialogue::timeBetweenChars)
+        .property("firstMsg", &Dialogue::firstMsg);
+}

@@ -1,0 +1,53 @@
+#include "game/scripts/flow/DialogueTrigger.h"
+
+#include <rttr/registration>
+
+#include "core/Debug.h"
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "game/menus/WindowStack.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+#include "game/scripts/flow/Dialogue.h"
+#include "game/scripts/player/Player.h"
+
+OBJECT_POOL(DialogueTrigger, GameScriptPools::DialogueTrigger);
+
+DialogueTrigger::DialogueTrigger(OrvelEngine::GameObject* owner) : Script(owner)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> DialogueTrigger::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<DialogueTrigger> copy = ObjectPool<DialogueTrigger>::Create(&newOwner);
+    if (!copy)
+        return stde::shared_ptr<OrvelEngine::Component>();
+    CopyStateTo(*copy);
+    copy->dialogue = dialogue;
+    return copy;
+}
+
+void DialogueTrigger::OnTriggerEnter(OrvelEngine::GameObject& other)
+{
+    if (Player::instance.expired() || Player::instance->gameObject != &other)
+        return;
+    OrvelEngine::GameObject* target = OrvelEngine::GameObject::Find(dialogue);
+    Dialogue* window = target != nullptr ? target->GetComponent<Dialogue>() : nullptr;
+    if (window != nullptr)
+        WindowStack::Push(window);
+    else
+        OrvelEngine::Debug::LogWarning("DialogueTrigger " + gameObject->name() + ": no Dialogue on \"" + dialogue + "\"");
+    gameObject->Destroy();
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "DialogueTrigger",
+    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DialogueTrigger>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<DialogueTrigger>("DialogueTrigger").property("dialogue", &DialogueTrigger::dialogue);
+}
