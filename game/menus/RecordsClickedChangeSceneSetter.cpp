@@ -3,27 +3,13 @@
 #include <rttr/registration>
 
 #include "core/Debug.h"
-#include "core/Json.h"
 #include "core/ObjectPool.h"
-#include "engine/runtime/Records.h"
 #include "engine/scene/GameObject.h"
 #include "game/menus/ClickedChangeScene.h"
+#include "game/scripts/player/RecordStrings.h"
 #include "game/scripts/GameScriptFactory.h"
 
 OBJECT_POOL(RecordsClickedChangeSceneSetter, 255);
-
-namespace
-{
-// The string held by the record key, else fallback.
-String RecordString(const String& key, const String& fallback)
-{
-    OrvelEngine::Records* records = OrvelEngine::Records::instance;
-    if (records == nullptr || records->data == nullptr || !JsonHasMember(*records->data, key))
-        return fallback;
-    const rapidjson::Value& value = JsonGetMember(*records->data, key);
-    return value.IsString() ? JsonGetString(value) : fallback;
-}
-} // namespace
 
 RecordsClickedChangeSceneSetter::RecordsClickedChangeSceneSetter(OrvelEngine::GameObject* owner) : Behavior(owner)
 {
@@ -50,7 +36,7 @@ void RecordsClickedChangeSceneSetter::Awake()
                                        " has no ClickedChangeScene to fill");
         return;
     }
-    button->sceneName = RecordString(recordsKey, MissingRecordText);
+    button->sceneName = GetRecordString(recordsKey, MissingRecordText);
 }
 
 namespace

@@ -13,6 +13,11 @@ namespace UI
 class AnimatedImage;
 }
 } // namespace OrvelEngine
+class Bullet;
+
+// Set and cleared by the player's god-mode cheat keys; while set, the damage rolled for the player's
+// bullets is doubled.
+extern bool godModeEnabled;
 
 // The base of every gun, the player's and those a boss holds: the registered firing numbers, the fire
 // clock, the muzzle flash and the aiming rule. Each kind of gun replaces Fire; most of them fire the
@@ -24,6 +29,15 @@ class Weapon : public OrvelEngine::Script
 public:
     explicit Weapon(OrvelEngine::GameObject* owner);
     ~Weapon() override = default;
+
+    // Fills the magazine, turns FireRate into FireInterval (the first shot is due at once) and finds
+    // the muzzle flash.
+    void Awake() override;
+    // Takes the rest position, and the recoil position 10 units up and right of it.
+    void Start() override;
+    // Advances the fire clock, runs UpdateFiring and, while the player holds the fire button, shakes
+    // the gun.
+    void Update() override;
 
     // Refills by the whole part of AmmoMax x fraction, never past AmmoMax; returns AmmoMax x fraction
     // untruncated (what the pickup reports).
@@ -52,7 +66,8 @@ public:
     float aimAngle = 0.0f;                 // degrees, counter-clockwise from +x, of the last GetAimDirection
     float Damage = 0.0f;                   // lower end of the damage roll
     float DamageMax = 0.0f;                // upper end of the damage roll; handed to every bullet
-    float FireRate = 0.0f;                 // shots per second as stored
+    float FireRate = 0.0f;                 // shots per second as stored; never changed at run time
+    float FireInterval = 0.0f;             // seconds between shots, 1 / FireRate once awake (infinite for 0: never fires)
     float FireTimer = 0.0f;                // seconds since the last shot
     float BulletSpeed = 0.0f;              // world units per second given to the bullet
     float AttackMultiplier = 0.0f;         // factor on every damage roll; 1 once awake, power-ups change it
@@ -61,4 +76,22 @@ public:
 protected:
     // Copies what Clone copies into a copy of a subclass.
     void CopyWeaponTo(Weapon& copy) const;
+
+    // A shot is due once FireTimer has reached a finite FireInterval.
+    bool ShotDue() const;
+    // Random::Range(Damage, DamageMax) x AttackMultiplier, doubled while godModeEnabled is set.
+    float RollDamage() const;
+    // An instance of BulletPrefab under the bullets root at the world position of the child
+    // "FirePoint" (the gun's own position without one); null when nothing could be made.
+    OrvelEngine::GameObject* SpawnAtFirePoint();
+    // The flying part of the standard shot: a bullet at "FirePoint" with velocity = the aim from there
+    // x BulletSpeed, the rolled damage and the gun's DamageMax. Null, with nothing left in the scene,
+    // when no bullet could be made (no prefab, an exhausted pool, a prefab without a Bullet).
+    Bullet* ShootBullet();
+    // The end of every shot: FireTimer = 0, one round off when countAmmo, and the muzzle flash
+    // shown when showFlare.
+    void FinishShot(bool countAmmo, bool showFlare);
+    // The standard shot when one is due: ShootBullet, then FinishShot. The bullet, or null when no
+    // shot was due or its bullet was skipped.
+    Bullet* StandardShot(bool countAmmo, bool showFlare);
 };

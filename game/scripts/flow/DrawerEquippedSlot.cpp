@@ -1,0 +1,77 @@
+#include "game/scripts/flow/DrawerEquippedSlot.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/runtime/Resources.h"
+#include "engine/runtime/Sprite.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/Image.h"
+#include "game/scripts/player/RecordStrings.h"
+#include "game/scripts/player/Weapon.h"
+#include "game/scripts/player/WeaponLoadout.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+
+OBJECT_POOL(Game::Movra::DrawerEquippedSlot, GameScriptPools::DrawerEquippedSlot);
+
+namespace Game
+{
+namespace Movra
+{
+DrawerEquippedSlot::DrawerEquippedSlot(OrvelEngine::GameObject* owner) : Script(owner)
+{
+}
+
+void DrawerEquippedSlot::Awake()
+{
+    SlotImage = dynamic_cast<OrvelEngine::UI::Image*>(gameObject->graphic);
+}
+
+void DrawerEquippedSlot::Update()
+{
+    if (SlotImage == nullptr)
+        return;
+    const String value = GetRecordString(recordsKey, "");
+    if (value.empty())
+        SlotImage->SetSprite(emptySprite);
+    else if (value != ShownPrefab && !WeaponLoadout::IsUsablePrefabName(value))
+        SlotImage->SetSprite(emptySprite);
+    else if (value != ShownPrefab)
+    {
+        const stde::shared_ptr<OrvelEngine::Prefab> prefab = OrvelEngine::Resources::Load<OrvelEngine::Prefab>(value);
+        const OrvelEngine::GameObject* shown = prefab ? prefab->GetTemplate().get() : nullptr;
+        if (const Weapon* gun = shown != nullptr ? shown->GetComponent<Weapon>() : nullptr)
+            SlotImage->SetSprite(gun->HUDPortrait);
+    }
+    ShownPrefab = value;
+}
+
+stde::shared_ptr<OrvelEngine::Component> DrawerEquippedSlot::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<DrawerEquippedSlot> copy = ObjectPool<DrawerEquippedSlot>::Create(&newOwner);
+    if (!copy)
+        return stde::shared_ptr<OrvelEngine::Component>();
+    CopyStateTo(*copy);
+    copy->recordsKey = recordsKey;
+    copy->emptySprite = emptySprite;
+    return copy;
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "DrawerEquippedSlot",
+    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DrawerEquippedSlot>(); });
+}
+} // namespace Movra
+} // namespace Game
+
+RTTR_REGISTRATION
+{
+    using Game::Movra::DrawerEquippedSlot;
+    rttr::registration::class_<DrawerEquippedSlot>("DrawerEquippedSlot")
+        .property("recordsKey", &DrawerEquippedSlot::recordsKey)
+        .property("emptySprite", &DrawerEquippedSlot::emptySprite);
+}

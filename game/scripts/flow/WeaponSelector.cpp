@@ -1,0 +1,62 @@
+#include "game/scripts/flow/WeaponSelector.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "game/menus/ButtonClick.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+
+OBJECT_POOL(Game::Movra::WeaponSelector, GameScriptPools::WeaponSelector);
+
+namespace Game
+{
+namespace Movra
+{
+String WeaponSelector::selectedPrefabPath;
+
+WeaponSelector::WeaponSelector(OrvelEngine::GameObject* owner)
+    : Script(owner), clickListener(new Listener<void, WeaponSelector>(&WeaponSelector::OnClick, this))
+{
+}
+
+const char* WeaponSelector::GetUniqueTypeName() const
+{
+    return "WeaponSelector";
+}
+
+void WeaponSelector::Start()
+{
+    SubscribeToButtonClick(*this, clickListener);
+}
+
+void WeaponSelector::OnClick()
+{
+    selectedPrefabPath = prefabPath;
+}
+
+stde::shared_ptr<OrvelEngine::Component> WeaponSelector::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<WeaponSelector> copy = ObjectPool<WeaponSelector>::Create(&newOwner);
+    if (!copy)
+        return stde::shared_ptr<OrvelEngine::Component>();
+    CopyStateTo(*copy);
+    copy->prefabPath = prefabPath;
+    return copy;
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "WeaponSelector",
+    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<WeaponSelector>(); });
+}
+} // namespace Movra
+} // namespace Game
+
+RTTR_REGISTRATION
+{
+    using Game::Movra::WeaponSelector;
+    rttr::registration::class_<WeaponSelector>("WeaponSelector").property("prefabPath", &WeaponSelector::prefabPath);
+}

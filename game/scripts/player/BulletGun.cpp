@@ -1,0 +1,39 @@
+#include "game/scripts/player/BulletGun.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+
+OBJECT_POOL(BulletGun, GameScriptPools::BulletGun);
+
+BulletGun::BulletGun(OrvelEngine::GameObject* owner) : Weapon(owner)
+{
+}
+
+void BulletGun::Fire()
+{
+    StandardShot(true, false);
+}
+
+stde::shared_ptr<OrvelEngine::Component> BulletGun::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<BulletGun> copy = ObjectPool<BulletGun>::Create(&newOwner);
+    if (!copy)
+        return stde::shared_ptr<OrvelEngine::Component>();
+    CopyWeaponTo(*copy);
+    return copy;
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "BulletGun", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<BulletGun>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<BulletGun>("BulletGun");
+}

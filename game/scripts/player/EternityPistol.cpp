@@ -1,0 +1,46 @@
+#include "game/scripts/player/EternityPistol.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+
+OBJECT_POOL(EternityPistol, GameScriptPools::EternityPistol);
+
+EternityPistol::EternityPistol(OrvelEngine::GameObject* owner) : Weapon(owner)
+{
+}
+
+void EternityPistol::Awake()
+{
+    Weapon::Awake();
+    Ammo = 57005;
+}
+
+void EternityPistol::Fire()
+{
+    StandardShot(false, true);
+}
+
+stde::shared_ptr<OrvelEngine::Component> EternityPistol::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<EternityPistol> copy = ObjectPool<EternityPistol>::Create(&newOwner);
+    if (!copy)
+        return stde::shared_ptr<OrvelEngine::Component>();
+    CopyWeaponTo(*copy);
+    return copy;
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "EternityPistol",
+    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<EternityPistol>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<EternityPistol>("EternityPistol");
+}
