@@ -14,6 +14,7 @@
 #include "game/scripts/flow/DialogueMsg.h"
 #include "game/scripts/flow/DialogueTrigger.h"
 #include "game/scripts/flow/PausingWindow.h"
+#include "tests/game/scripts/ArenaFixture.h"
 #include "tests/game/scripts/LevelFixture.h"
 
 namespace GameScriptTests
@@ -274,3 +275,32 @@ TEST_F(DialogueTest, TheWindowsAndTheVignetteAreCreatedByNameRegisteredInFileOrd
     }
 }
 } // namespace GameScriptTests
+
+namespace ArenaTests
+{
+class DialogueTriggerContactTest : public ArenaFixture
+{
+};
+
+TEST_F(DialogueTriggerContactTest, WalkingIntoTheZoneOpensTheDialogueOnce)
+{
+    Root("Stack")->AddComponent<WindowStack>();
+    GameObject* intro = Root("Intro", false);
+    intro->AddComponent<Dialogue>()->firstMsg = "Msg1";
+    Child(intro, "Msg1", false);
+    GameObject* zone = TriggerBox("Zone", Vector2(100.0f, 0.0f), 40.0f, 40.0f);
+    zone->AddComponent<DialogueTrigger>()->dialogue = "Intro";
+    Load();
+    Frame();
+    EXPECT_FALSE(intro->activeSelf());
+
+    MovePlayer(Vector2(95.0f, 0.0f));
+    Frame();
+    EXPECT_TRUE(intro->activeSelf());
+    EXPECT_TRUE(GameManager::IsPaused());
+    Frame();
+    EXPECT_TRUE(OrvelEngine::GameObject::Find("Msg1")->activeSelf());
+    EXPECT_EQ(OrvelEngine::GameObject::Find("Zone"), nullptr);
+    EXPECT_EQ(manager->pauseCount, 1);
+}
+} // namespace ArenaTests

@@ -4,7 +4,9 @@
 #include <rttr/registration>
 
 #include "core/Json.h"
+#include "engine/runtime/AudioSource.h"
 #include "engine/runtime/Records.h"
+#include "game/menus/BGMAudio.h"
 #include "engine/scene/SceneManager.h"
 #include "game/menus/BasicGameWindow.h"
 #include "game/menus/WindowPopper.h"
@@ -149,9 +151,13 @@ TEST_F(GameManagerTest, WithoutAPauseScreenAwakeWarnsOnceAndEscapePausesNothing)
 
 TEST_F(GameManagerTest, EscapeOpensThePauseScreenAndClosesTheTopWindowUntilTheGameRuns)
 {
+    GameObject* musicObject = Root("Music");
+    OrvelEngine::AudioSource* music = musicObject->AddComponent<OrvelEngine::AudioSource>();
+    musicObject->AddComponent<Game::BGMAudio>();
     FullLevel();
     Press(KeyCode::Escape);
     EXPECT_TRUE(pauseScreen->gameObject->activeSelf());
+    EXPECT_FLOAT_EQ(music->GetVolume(), 0.1f);
     EXPECT_TRUE(GameManager::IsPaused());
     EXPECT_EQ(TimeScale(), 0.0f);
     EXPECT_EQ(WindowStack::OpenCount(), 1);
@@ -164,6 +170,7 @@ TEST_F(GameManagerTest, EscapeOpensThePauseScreenAndClosesTheTopWindowUntilTheGa
     EXPECT_TRUE(GameManager::IsPaused());
     Press(KeyCode::Escape);
     EXPECT_FALSE(pauseScreen->gameObject->activeSelf());
+    EXPECT_FLOAT_EQ(music->GetVolume(), 1.0f);
     EXPECT_FALSE(GameManager::IsPaused());
     EXPECT_EQ(TimeScale(), 1.0f);
     EXPECT_EQ(GameManager::instance->pauseCount, 0);
