@@ -174,8 +174,10 @@ TEST_F(MenuSceneFileTest, MenuComponentsAreWrittenUnderTheirNamesWithFieldsInOrd
         rapidjson::Value& entry = const_cast<rapidjson::Value&>(component);
         names.push_back(JsonGetString(JsonGetMember(entry, "name")));
         if (names.back() == "BGMAudioChanger")
+        {
             EXPECT_EQ(Members(JsonGetMember(entry, "fields")),
                       (Names{"isEnabled", "restartIfSameClip", "audioClip", "volume"}));
+        }
     }
     EXPECT_EQ(names, (Names{"Transform", "BGMAudioChanger", "PointerExitSetActive"}));
 
