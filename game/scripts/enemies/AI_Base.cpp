@@ -2,13 +2,40 @@
 
 #include <rttr/registration>
 
+#include <cmath>
+
+#include "core/Debug.h"
+#include "core/Matrix3x3.h"
 #include "core/ObjectPool.h"
+#include "core/Random.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/NavMesh.h"
+#include "engine/physics/NavMeshAgent.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/AudioSource.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/AnimatedImage.h"
 #include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/combat/Coin.h"
+#include "game/scripts/flow/GameManager.h"
+#include "game/scripts/player/Player.h"
 
 OBJECT_POOL(AI_Base, GameScriptPools::AI_Base);
+
+namespace
+{
+template <class T>
+stde::observer_ptr<T> Observe(T* component)
+{
+    return component != nullptr ? component->template observer_from_this<T>() : stde::observer_ptr<T>();
+}
+} // namespace
 
 AI_Base::AI_Base(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -31,8 +58,186 @@ void AI_Base::Awake()
     flinchTimer = 0.5f;
 }
 
-void AI_Base::TakeHit(const OrvelEngine::Vector2&)
+void AI_Base::Start()
 {
+    player = Player::instance.expired() ? nullptr : Player::instance.get();
+    // SEAM-HEALTH health = Observe(gameObject->GetComponent<Health>());
+    OrvelEngine::Animator* ownAnimator = gameObject->GetComponent<OrvelEngine::Animator>();
+    if (ownAnimator == nullptr)
+        if (OrvelEngine::Transform* body = transform()->Find("Body"))
+            ownAnimator = body->gameObject->GetComponent<OrvelEngine::Animator>();
+    animator = Observe(ownAnimator);
+    selfTransform = Observe(transform());
+    rigidbody = Observe(gameObject->rigidbody2D);
+    OrvelEngine::Collider2D* ownCollider = gameObject->GetComponent<OrvelEngine::CircleCollider2D>();
+    if (ownCollider == nullptr)
+        ownCollider = gameObject->GetComponent<OrvelEngine::BoxCollider2D>();
+    collider = Observe(ownCollider);
+    audioSource = gameObject->GetComponent<OrvelEngine::AudioSource>();
+    navAgent = Observe(gameObject->GetComponent<OrvelEngine::AI::NavMeshAgent>());
+    graphic = gameObject->GetComponent<OrvelEngine::UI::AnimatedImage>();
+    normalColor = graphic != nullptr ? graphic->GetColor() : OrvelEngine::Color(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void AI_Base::Update()
+{
+    if (GameManager::IsPaused())
+        return;
+    const float deltaTime = OrvelEngine::Time::GetDeltaTime();
+    UpdateHitBlink(deltaTime);
+    bool& flinch = status.flags[Status::Flinch];
+    bool& stunned = status.flags[Status::Stunned];
+    if (flinch)
+    {
+        SetVelocity(OrvelEngine::Vector2(0.0f, 0.0f));
+        if (flinchTimer > 0.0f)
+            flinchTimer -= deltaTime;
+        else
+        {
+            flinchTimer = 0.1f;
+            flinch = false;
+        }
+    }
+    else if (stunned)
+    {
+        if (knockbackTimer < 1e-6f)
+            SetVelocity(OrvelEngine::Vector2(0.0f, 0.0f));
+        else
+            knockbackTimer -= deltaTime;
+        if (stunTimer < 1e-6f)
+            stunned = false;
+        else
+            stunTimer -= deltaTime;
+    }
+    else
+    {
+        if (state != DeathState)
+            UpdateState();
+        UpdateAnimation();
+        LateStateHook();
+        RunState();
+    }
+}
+
+void AI_Base::UpdateHitBlink(float deltaTime)
+{
+    if (!blinkActive || graphic == nullptr)
+        return;
+    const OrvelEngine::Color red(1.0f, 0.0f, 0.0f, 1.0f);
+    if (blinkTime >= 1.0f)
+    {
+        // A half ends at the start of the frame after it reached red (or the normal colour again).
+        if (blinkReturning)
+            blinkActive = false;
+        blinkReturning = !blinkReturning && blinkActive;
+        blinkTime = 0.0f;
+        return;
+    }
+    blinkTime += deltaTime * 15.0f;
+    graphic->SetColor(blinkReturning ? OrvelEngine::Color::Lerp(red, normalColor, blinkTime)
+                                     : OrvelEngine::Color::Lerp(normalColor, red, blinkTime));
+}
+
+void AI_Base::SetVelocity(const OrvelEngine::Vector2& velocity)
+{
+    if (!rigidbody.expired())
+        rigidbody->SetVelocity(velocity);
+}
+
+void AI_Base::TakeHit(const OrvelEngine::Vector2& hitPoint)
+{
+    bool& stunned = status.flags[Status::Stunned];
+    if (stunned)
+        return;
+    const OrvelEngine::Vector2 position = transform()->position();
+    OrvelEngine::Vector2 direction;
+    if (hitPoint.Approximately(position, 1e-10f))
+    {
+        const float angle = OrvelEngine::Random::Range(0.0f, 6.2831855f);
+        direction = OrvelEngine::Vector2(std::cos(angle), std::sin(angle));
+    }
+    else
+        direction = (position - hitPoint).normalized();
+    knockbackVelocity = direction * KnockbackSpeed;
+    SetVelocity(knockbackVelocity);
+    // A "cannotstun" enemy is pushed all the same; its states overwrite the push at their next move.
+    stunned = !gameObject->HasTag("cannotstun");
+    knockbackTimer = KnockbackCD;
+    stunTimer = StunDuration;
+}
+
+void AI_Base::ChasePlayer()
+{
+    if (Player::instance.expired())
+        return;
+    const OrvelEngine::Vector2 target = Player::instance->transform()->position();
+    const OrvelEngine::Vector2 position = transform()->position();
+    OrvelEngine::AI::NavMeshAgent* agent = navAgent.expired() ? nullptr : navAgent.get();
+    if (agent != nullptr && agent->SetDestination(target) && agent->path.Count() >= 1)
+    {
+        if (agent->GetCurrentNode() != nullptr && !HasStraightPath(target))
+        {
+            OrvelEngine::Vector2 next = agent->GetNextPosition();
+            if (OrvelEngine::GameObject* pathfinding = OrvelEngine::GameObject::Find("Pathfinding"))
+                next = pathfinding->transform()->GetLocalToWorldMatrix().MultiplyPoint(next);
+            moveDirection = (next - position).normalized();
+        }
+        else
+            moveDirection = (target - position).normalized();
+    }
+    else
+        state = IdleState;
+    OrvelEngine::Vector2& scale = transform()->localScale();
+    const float width = std::fabs(scale.x);
+    transform()->SetLocalScale(OrvelEngine::Vector2(target.x > position.x ? width : -width, scale.y));
+}
+
+bool AI_Base::HasStraightPath(const OrvelEngine::Vector2& target)
+{
+    const OrvelEngine::AI::Node* from = OrvelEngine::AI::NavMesh::NodeAt(transform()->position());
+    if (from == nullptr)
+    {
+        OrvelEngine::Debug::LogWarning("An enemy is out of the map!");
+        return false;
+    }
+    const OrvelEngine::AI::Node* to = OrvelEngine::AI::NavMesh::NodeAt(target);
+    if (to == nullptr)
+    {
+        OrvelEngine::Debug::LogWarning("Player is out of the map!");
+        return false;
+    }
+    int column = from->gridPos.x;
+    int row = from->gridPos.y;
+    const int targetColumn = to->gridPos.x;
+    const int targetRow = to->gridPos.y;
+    // Both ends lie on the grid, so every node of the walk between them does too.
+    while (column != targetColumn || row != targetRow)
+    {
+        if (OrvelEngine::AI::NavMesh::nodes[column][row].blocked)
+            return false;
+        column += (targetColumn > column) - (targetColumn < column);
+        row += (targetRow > row) - (targetRow < row);
+    }
+    return true;
+}
+
+void AI_Base::DropCoin()
+{
+    OrvelEngine::GameObject* coinObject =
+        OrvelEngine::Prefab::Instantiate(CoinPrefab, transform()->parent(), transform()->position(), false);
+    if (coinObject == nullptr)
+        return;
+    if (Coin* coin = coinObject->GetComponent<Coin>())
+    {
+        coin->MinValue = CoinMinValue;
+        coin->MaxValue = CoinMaxValue;
+        coin->Value = OrvelEngine::Random::Range(coin->MinValue, coin->MaxValue);
+    }
+    if (OrvelEngine::Rigidbody2D* body = coinObject->rigidbody2D)
+    {
+        const float angle = static_cast<float>(OrvelEngine::Random::Range(0, 360)) * 0.017453292f;
+        body->AddForce(OrvelEngine::Vector2(std::cos(angle), std::sin(angle)) * 100.0f);
+    }
 }
 
 void AI_Base::StartHitBlink()
@@ -42,6 +247,9 @@ void AI_Base::StartHitBlink()
 
 void AI_Base::OnDeathState()
 {
+    // SEAM-STATS if (!PlayerStatistics::instance.expired())
+    // SEAM-STATS     PlayerStatistics::instance->AddKill();
+    gameObject->Destroy();
 }
 
 void AI_Base::OnIdleState()
@@ -50,10 +258,18 @@ void AI_Base::OnIdleState()
 
 void AI_Base::OnAttackState()
 {
+    if (Player::instance.expired())
+        return;
+    // SEAM-HEALTH if (Health* playerHealth = Player::instance->gameObject->GetComponent<Health>())
+    // SEAM-HEALTH     playerHealth->TakeDamage(100.0f, false);
 }
 
 void AI_Base::OnMoveState()
 {
+    if (status.flags[Status::Stunned])
+        return;
+    ChasePlayer();
+    SetVelocity(moveDirection * Speed);
 }
 
 void AI_Base::RunState()
@@ -96,6 +312,10 @@ void AI_Base::CopyEnemyTo(AI_Base& copy) const
     copy.AreaClearName = AreaClearName;
     copy.CoinMinValue = CoinMinValue;
     copy.CoinMaxValue = CoinMaxValue;
+    copy.status = status;
+    copy.moveDirection = moveDirection;
+    copy.stateTable = stateTable;
+    copy.state = state;
 }
 
 namespace

@@ -28,8 +28,13 @@ class Health;
 class Player;
 
 // The base of every enemy and boss: a state machine over four states (0 death, 1 idle, 2 attack,
-// 3 move) whose handlers sit in stateTable, plus knock-back, stun and the hit blink. Each enemy
+// 3 move) whose handlers sit in stateTable, plus the hit blink, the flinch after damage, knock-back
+// and stun, the chase over the navigation grid, the coin drop and the default death. Each enemy
 // replaces the handlers and the transition rule it needs; RunState dispatches to the current one.
+//
+// Update runs, every frame the game is not paused: the blink, then exactly one of the flinch (held
+// still), the stun (the knock-back slide, then standing) or the state machine (UpdateState unless
+// dead, UpdateAnimation, LateStateHook, RunState).
 class AI_Base : public OrvelEngine::Script
 {
     RTTR_ENABLE(OrvelEngine::Script)
@@ -48,15 +53,19 @@ public:
     // Fills the four states the table still lacks (entries already there stay), resets the timers and
     // the blink, and enters the idle state.
     void Awake() override;
+    // Takes the player and the enemy's own components; the blink's normal colour is the graphic's now.
+    void Start() override;
+    void Update() override;
 
-    // Knock-back away from the hit point.
+    // Knock-back away from the hit point (a random way when the enemy stands on it) and, unless the
+    // object is tagged "cannotstun", a stun; nothing while already stunned.
     virtual void TakeHit(const OrvelEngine::Vector2& hitPoint);
     // Starts the red hit blink.
     virtual void StartHitBlink();
-    virtual void OnDeathState();  // handler of state 0
+    virtual void OnDeathState();  // handler of state 0: counts the kill and destroys the object
     virtual void OnIdleState();   // handler of state 1; nothing here
-    virtual void OnAttackState(); // handler of state 2
-    virtual void OnMoveState();   // handler of state 3
+    virtual void OnAttackState(); // handler of state 2: 100 damage to the live player
+    virtual void OnMoveState();   // handler of state 3: unless stunned, the chase at Speed
     // Runs the handler the table holds for state; nothing when it holds none (or an empty one).
     virtual void RunState();
     // Decides transitions; nothing here.
@@ -66,8 +75,24 @@ public:
     // Runs after UpdateAnimation; nothing here.
     virtual void LateStateHook();
 
-    // A copy with the registered settings; everything found or counted starts over.
+    // A copy with the registered settings, the status flags, moveDirection, the state table and
+    // state; everything found or counted starts over.
     stde::shared_ptr<OrvelEngine::Component> Clone(OrvelEngine::GameObject& newOwner) override;
+
+    // Points moveDirection at the live player, along the agent's path while the way straight there is
+    // blocked, and turns the enemy to face the player. Without a usable path the enemy goes idle
+    // (state 1) and keeps its direction.
+    void ChasePlayer();
+    // Whether the grid walk from the enemy's node to the target's node (diagonal first, then
+    // straight) meets no blocked node; the enemy's own node is tested, the target's is not. False,
+    // with a warning, when either point is off the grid.
+    bool HasStraightPath(const OrvelEngine::Vector2& target);
+    // One coin from CoinPrefab at the enemy's position, under its parent, valued from CoinMinValue
+    // and CoinMaxValue and pushed a random way.
+    void DropCoin();
+
+    // Speed of the knock-back TakeHit gives (a velocity, not a force).
+    static constexpr float KnockbackSpeed = 6000.0f;
 
     // The Player on the player's object, taken in Start. It can end before the enemy does: test
     // Player::instance for a live player before every use.
@@ -105,4 +130,9 @@ public:
 protected:
     // Copies what Clone copies into a copy of a subclass.
     void CopyEnemyTo(AI_Base& copy) const;
+    // Sets the body's velocity; nothing when the body is gone.
+    void SetVelocity(const OrvelEngine::Vector2& velocity);
+
+private:
+    void UpdateHitBlink(float deltaTime);
 };

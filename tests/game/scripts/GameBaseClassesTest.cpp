@@ -196,6 +196,10 @@ TEST_F(GameBaseClassesTest, ClonesCarryTheRegisteredSettings)
     enemy->CoinMinValue = 5;
     enemy->CoinMaxValue = 6;
     enemy->Awake();
+    enemy->status.flags[Status::Stunned] = true;
+    enemy->moveDirection = OrvelEngine::Vector2(0.0f, 1.0f);
+    enemy->state = AI_Base::MoveState;
+    enemy->stunTimer = 1.0f;
     stde::shared_ptr<OrvelEngine::Component> copy = enemy->Clone(*other);
     ASSERT_NE(copy, nullptr);
     const AI_Base& e = static_cast<const AI_Base&>(*copy);
@@ -207,8 +211,12 @@ TEST_F(GameBaseClassesTest, ClonesCarryTheRegisteredSettings)
     EXPECT_EQ(e.AreaClearName, "area");
     EXPECT_EQ(e.CoinMinValue, 5);
     EXPECT_EQ(e.CoinMaxValue, 6);
-    EXPECT_EQ(e.state, 0); // working state starts over
-    EXPECT_EQ(e.stateTable.Count(), 0);
+    // The state machine travels with the copy; the timers and what Start finds start over.
+    EXPECT_TRUE(e.status.flags[Status::Stunned]);
+    EXPECT_EQ(e.moveDirection.y, 1.0f);
+    EXPECT_EQ(e.state, AI_Base::MoveState);
+    EXPECT_EQ(e.stateTable.Count(), 4u);
+    EXPECT_EQ(e.stunTimer, 0.0f);
 
     Bullet* bullet = g->AddComponent<Bullet>();
     bullet->Damage = 3.0f;

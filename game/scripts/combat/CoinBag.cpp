@@ -1,0 +1,84 @@
+#include "game/scripts/combat/CoinBag.h"
+
+#include <rttr/registration>
+
+#include "core/Json.h"
+#include "core/ObjectPool.h"
+#include "engine/runtime/Records.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+
+OBJECT_POOL(CoinBag, GameScriptPools::CoinBag);
+
+namespace
+{
+System::Collections::Generic::Dictionary<int, String> BuildCoinRecordKeys()
+{
+    System::Collections::Generic::Dictionary<int, String> keys;
+    keys.Add(static_cast<int>(CoinType::COIN), "coin0");
+    keys.Add(static_cast<int>(CoinType::PARTS), "coin1");
+    keys.Add(static_cast<int>(CoinType::SPECIAL_DIVINEPUNISHMENT), "scoin0");
+    keys.Add(static_cast<int>(CoinType::SPECIAL_SINGULARITY), "scoin1");
+    return keys;
+}
+
+// The record's number truncated to an int; 0 when the key is absent or holds something else.
+int RecordInt(const String& key)
+{
+    OrvelEngine::Records* records = OrvelEngine::Records::instance;
+    if (records == nullptr || records->data == nullptr || !JsonHasMember(*records->data, key))
+        return 0;
+    const rapidjson::Value& value = JsonGetMember(*records->data, key);
+    if (value.IsInt())
+        return value.GetInt();
+    return value.IsNumber() ? static_cast<int>(value.GetDouble()) : 0;
+}
+} // namespace
+
+const System::Collections::Generic::Dictionary<int, String> CoinRecordKeys = BuildCoinRecordKeys();
+
+CoinBag::CoinBag(OrvelEngine::GameObject* owner) : Script(owner)
+{
+}
+
+void CoinBag::Start()
+{
+    if (OrvelEngine::Records::instance == nullptr)
+        return;
+    OrvelEngine::Records::SetInt(CoinRecordKeys.At(static_cast<int>(CoinType::COIN)), 0);
+    for (int type = 0; type < CurrencyCount; ++type)
+        Coins_[type] = RecordInt(CoinRecordKeys.At(type));
+}
+
+void CoinBag::AddCoins(int amount, CoinType type)
+{
+    const int index = static_cast<int>(type);
+    if (index < 0 || index >= CurrencyCount)
+        return;
+    Coins_[index] += amount;
+    if (OrvelEngine::Records::instance != nullptr)
+        OrvelEngine::Records::SetInt(CoinRecordKeys.At(index), Coins_[index]);
+}
+
+stde::shared_ptr<OrvelEngine::Component> CoinBag::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<CoinBag> copy = ObjectPool<CoinBag>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    for (int type = 0; type < CurrencyCount; ++type)
+        copy->Coins_[type] = Coins_[type];
+    return copy;
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "CoinBag", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<CoinBag>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<CoinBag>("CoinBag").property("Coins_", &CoinBag::Coins_);
+}
