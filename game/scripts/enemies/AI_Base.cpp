@@ -23,8 +23,10 @@
 #include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/combat/Coin.h"
+#include "game/scripts/combat/Health.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
+#include "game/scripts/player/PlayerStatistics.h"
 
 OBJECT_POOL(AI_Base, GameScriptPools::AI_Base);
 
@@ -61,7 +63,7 @@ void AI_Base::Awake()
 void AI_Base::Start()
 {
     player = Player::instance.expired() ? nullptr : Player::instance.get();
-    // SEAM-HEALTH health = Observe(gameObject->GetComponent<Health>());
+    health = Observe(gameObject->GetComponent<Health>());
     OrvelEngine::Animator* ownAnimator = gameObject->GetComponent<OrvelEngine::Animator>();
     if (ownAnimator == nullptr)
         if (OrvelEngine::Transform* body = transform()->Find("Body"))
@@ -247,8 +249,8 @@ void AI_Base::StartHitBlink()
 
 void AI_Base::OnDeathState()
 {
-    // SEAM-STATS if (!PlayerStatistics::instance.expired())
-    // SEAM-STATS     PlayerStatistics::instance->AddKill();
+if (!PlayerStatistics::instance.expired())
+    PlayerStatistics::instance->AddKill();
     gameObject->Destroy();
 }
 
@@ -260,8 +262,8 @@ void AI_Base::OnAttackState()
 {
     if (Player::instance.expired())
         return;
-    // SEAM-HEALTH if (Health* playerHealth = Player::instance->gameObject->GetComponent<Health>())
-    // SEAM-HEALTH     playerHealth->TakeDamage(100.0f, false);
+if (Health* playerHealth = Player::instance->gameObject->GetComponent<Health>())
+    playerHealth->TakeDamage(100.0f, false);
 }
 
 void AI_Base::OnMoveState()

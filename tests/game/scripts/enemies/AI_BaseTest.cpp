@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "game/scripts/combat/Coin.h"
+#include "game/scripts/combat/CoinBag.h"
+#include "game/scripts/player/PlayerStatistics.h"
 #include "tests/game/scripts/enemies/EnemyFixture.h"
 
 namespace EnemyTests
 {
-// A plain enemy: it chases while the player is farther than reach, attacks within it, and counts the
-// frames of each state it ran.
+// A plain enemy: it chases while the player is farther than reach, attacks within it with the
+// default attack, dies dropping a coin once its Health is spent, and counts what it did.
 class Chaser : public AI_Base
 {
 public:
@@ -19,11 +21,22 @@ public:
     void UpdateState() override
     {
         ++decisions;
-        if (!Player::instance.expired())
+        if (health->IsDead())
+            state = DeathState;
+        else if (!Player::instance.expired())
             state = transform()->position().Distance(Player::instance->transform()->position()) > reach ? MoveState
                                                                                                         : AttackState;
     }
-    void OnAttackState() override { ++attackFrames; }
+    void OnAttackState() override
+    {
+        ++attackFrames;
+        AI_Base::OnAttackState();
+    }
+    void OnDeathState() override
+    {
+        DropCoin();
+        AI_Base::OnDeathState();
+    }
     void OnIdleState() override { ++idleFrames; }
     stde::shared_ptr<OrvelEngine::Component> Clone(GameObject&) override { return nullptr; }
 
@@ -181,11 +194,7 @@ TEST_F(AI_BaseTest, AHitEnemyStandsStillAndBlinksRedAndBack)
     Frame();
     ASSERT_TRUE(SameColor(chaser->normalColor, Color(0.0f, 1.0f, 0.0f, 1.0f)));
 
-    // What a damaging hit does to an enemy.
-    auto hit = [&]() {
-        chaser->status.flags[Status::Flinch] = true;
-        chaser->StartHitBlink();
-    };
+    auto hit = [&]() { chaser->health->TakeDamage(10.0f, false); };
     hit();
     Frame(0.03f);
     EXPECT_TRUE(Near(VelocityOf(*chaser), Vector2(0.0f, 0.0f)));
@@ -219,6 +228,7 @@ TEST_F(AI_BaseTest, AHitEnemyStandsStillAndBlinksRedAndBack)
         ++still;
     }
     EXPECT_EQ(still, 5);
+    EXPECT_EQ(chaser->health->CurrentHealth, 80.0f);
 }
 
 TEST_F(AI_BaseTest, TakeHitPushesAwayAndStunsUnlessAlreadyStunnedOrUnstunnable)
@@ -275,10 +285,8 @@ TEST_F(AI_BaseTest, WhileTheGameIsPausedAnEnemyNeitherBlinksNorMovesNorChangesSt
 {
     BuildGrid();
     Chaser* chaser = Spawn(Vector2(100.0f, 100.0f));
-    GameManager* manager = Root("Manager", Vector2(0.0f, 0.0f))->AddComponent<GameManager>();
     Load();
     Frame();
-    GameManager::instance = manager->observer_from_this<GameManager>();
     manager->paused = true;
     chaser->state = AI_Base::IdleState;
     chaser->StartHitBlink();
@@ -295,29 +303,84 @@ TEST_F(AI_BaseTest, WhileTheGameIsPausedAnEnemyNeitherBlinksNorMovesNorChangesSt
     EXPECT_GT(chaser->blinkTime, 0.0f);
 }
 
-TEST_F(AI_BaseTest, InStateZeroTheDefaultDeathDestroysTheEnemyOnce)
+TEST_F(AI_BaseTest, TheDefaultAttackHurtsTheLivePlayerByOneHundredWhateverTheEnemysDamage)
 {
+    Health* playerHealth = AddHealth(playerObject, 1000.0f);
     BuildGrid();
-    Chaser* chaser = Spawn(Vector2(100.0f, 100.0f));
+    Chaser* chaser = Spawn(Vector2(590.0f, 180.0f));
+    chaser->Damage = 7.0f;
     Load();
     Frame();
-    GameObject* enemyObject = chaser->gameObject;
-    const uint64_t roots = scene().GetRootGameObjects().Count();
-    chaser->reach = 1e9f; // would attack, but a dead enemy decides nothing
-    chaser->state = AI_Base::DeathState;
     Frame();
-    EXPECT_EQ(scene().GetRootGameObjects().Count(), roots - 1);
-    for (GameObject* root : scene().GetRootGameObjects())
-        EXPECT_NE(root, enemyObject);
+    EXPECT_EQ(chaser->attackFrames, 2);
+    EXPECT_EQ(playerHealth->CurrentHealth, 800.0f);
+
+    // The player's script ends while its object stays: the attack reaches nobody.
+    player.reset();
+    Frame();
+    EXPECT_EQ(chaser->attackFrames, 3);
+    EXPECT_EQ(playerHealth->CurrentHealth, 800.0f);
+}
+
+TEST_F(AI_BaseTest, AKilledEnemyIsCountedDropsItsCoinAndTheCoinFliesToThePlayerIntoTheRecords)
+{
+    stde::shared_ptr<PlayerStatistics> statistics = ObjectPool<PlayerStatistics>::Create(playerObject);
+    Unhook(*statistics);
+    PlayerStatistics::instance = statistics->observer_from_this<PlayerStatistics>();
+    playerObject->AddComponent<CoinBag>();
+    OrvelEngine::Records::SetInt("coin0", 40);
+    OrvelEngine::Records::SetInt("coin1", 3);
+    BuildGrid();
+    GameObject* level = Root("Level");
+    Chaser* chaser = Spawn(Vector2(420.0f, 180.0f));
+    chaser->transform()->SetParent(level->transform(), true);
+    chaser->reach = 0.0f;
+    chaser->CoinPrefab = WritePrefab("coin", R"({"name": "Coin", "activeSelf": true, "components": [
+        {"name": "Transform"}, {"name": "Rigidbody2D"}, {"name": "CircleCollider2D", "fields": {"radius": 4}},
+        {"name": "Coin", "fields": {"CoinType": "COIN"}}]})");
+    chaser->CoinMinValue = 3;
+    chaser->CoinMaxValue = 1; // 3 + (anything mod 1): always 3
+    Load();
+    Frame();
+    EXPECT_EQ(OrvelEngine::Records::instance->data->operator[]("coin0").GetInt(), 0); // a new level
+    EXPECT_EQ(OrvelEngine::Records::instance->data->operator[]("coin1").GetInt(), 3);
+
+    chaser->health->TakeDamage(100.0f, false);
+    chaser->status.flags[Status::Flinch] = false;
+    Frame();
+    EXPECT_EQ(statistics->TotalKilled, 1);
+    ASSERT_EQ(ChildrenOf(level), 1); // the enemy is gone, its coin is there
+    Coin* coin = level->transform()->GetChild(0)->gameObject->GetComponent<Coin>();
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->Value, 3);
+
+    // 180 units from the player: it homes at once and arrives within about a quarter of a second.
+    int frames = 0;
+    while (ChildrenOf(level) == 1 && frames < 100)
+    {
+        Frame();
+        ++frames;
+        if (ChildrenOf(level) == 1)
+            EXPECT_TRUE(coin->Attracted);
+    }
+    EXPECT_LT(frames, 20);
+    EXPECT_EQ(ChildrenOf(level), 0);
+    EXPECT_EQ(playerObject->GetComponent<CoinBag>()->Coins_[0], 3);
+    EXPECT_EQ(OrvelEngine::Records::instance->data->operator[]("coin0").GetInt(), 3);
+    EXPECT_EQ(OrvelEngine::Records::instance->data->operator[]("TotalKilled").GetInt(), 1);
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    EXPECT_EQ(playerObject->GetComponent<CoinBag>()->Coins_[0], 3); // counted once
+    PlayerStatistics::instance = stde::observer_ptr<PlayerStatistics>();
 }
 
 TEST_F(AI_BaseTest, DroppedCoinsTakeTheirValueFromTheEnemyAndArePushedAway)
 {
     BuildGrid();
-    GameObject* parent = Root("Enemies", Vector2(0.0f, 0.0f));
+    GameObject* parent = Root("Level");
     Chaser* chaser = Spawn(Vector2(100.0f, 100.0f));
     chaser->transform()->SetParent(parent->transform(), true);
-    chaser->CoinPrefab = MakePrefab("coin", R"({"name": "Coin", "activeSelf": true, "components": [
+    chaser->CoinPrefab = WritePrefab("coin", R"({"name": "Coin", "activeSelf": true, "components": [
         {"name": "Transform"}, {"name": "Rigidbody2D"}, {"name": "CircleCollider2D", "fields": {"radius": 4}},
         {"name": "Coin"}]})");
     chaser->CoinMinValue = 1;
@@ -341,7 +404,7 @@ TEST_F(AI_BaseTest, DroppedCoinsTakeTheirValueFromTheEnemyAndArePushedAway)
     }
 
     // A prefab without a Coin or a body is still dropped, as it is.
-    chaser->CoinPrefab = MakePrefab("plain", R"({"name": "Plain", "activeSelf": true, "components": [{"name": "Transform"}]})");
+    chaser->CoinPrefab = WritePrefab("plain", R"({"name": "Plain", "activeSelf": true, "components": [{"name": "Transform"}]})");
     chaser->DropCoin();
     EXPECT_EQ(ChildrenOf(parent), 22);
 }
