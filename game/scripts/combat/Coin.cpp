@@ -11,6 +11,7 @@
 #include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/combat/CoinBag.h"
+#include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/combat/PickupAttraction.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
@@ -39,7 +40,7 @@ void Coin::Update()
 
 void Coin::OnTriggerEnter(OrvelEngine::GameObject& other)
 {
-    if (PickupAttraction::IsPlayer(other))
+    if (GameLookups::IsPlayer(other))
         Collect();
 }
 

@@ -24,9 +24,4 @@ bool Step(OrvelEngine::GameObject& item, bool& attracted, float attractDistance)
         item.rigidbody2D->SetVelocity((playerPosition - position).normalized() * HomingSpeed);
     return false;
 }
-
-bool IsPlayer(const OrvelEngine::GameObject& other)
-{
-    return !Player::instance.expired() && Player::instance->gameObject == &other;
-}
 } // namespace PickupAttraction

@@ -18,7 +18,4 @@ constexpr float HomingSpeed = 800.0f;
 // attractDistance, and while it is set the item's body heads for the player. False, and nothing
 // moves, without a live player.
 bool Step(OrvelEngine::GameObject& item, bool& attracted, float attractDistance);
-
-// Whether other is the live player's game object.
-bool IsPlayer(const OrvelEngine::GameObject& other);
 } // namespace PickupAttraction
