@@ -249,8 +249,8 @@ void AI_Base::StartHitBlink()
 
 void AI_Base::OnDeathState()
 {
-if (!PlayerStatistics::instance.expired())
-    PlayerStatistics::instance->AddKill();
+    if (!PlayerStatistics::instance.expired())
+        PlayerStatistics::instance->AddKill();
     gameObject->Destroy();
 }
 
@@ -262,8 +262,8 @@ void AI_Base::OnAttackState()
 {
     if (Player::instance.expired())
         return;
-if (Health* playerHealth = Player::instance->gameObject->GetComponent<Health>())
-    playerHealth->TakeDamage(100.0f, false);
+    if (Health* playerHealth = Player::instance->gameObject->GetComponent<Health>())
+        playerHealth->TakeDamage(100.0f, false);
 }
 
 void AI_Base::OnMoveState()

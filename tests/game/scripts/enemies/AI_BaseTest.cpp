@@ -361,7 +361,9 @@ TEST_F(AI_BaseTest, AKilledEnemyIsCountedDropsItsCoinAndTheCoinFliesToThePlayerI
         Frame();
         ++frames;
         if (ChildrenOf(level) == 1)
+        {
             EXPECT_TRUE(coin->Attracted);
+        }
     }
     EXPECT_LT(frames, 20);
     EXPECT_EQ(ChildrenOf(level), 0);
