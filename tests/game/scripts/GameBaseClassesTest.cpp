@@ -241,14 +241,14 @@ TEST_F(GameBaseClassesTest, ClonesCarryTheRegisteredSettings)
     player->Tutorial = true;
     player->DashSpeed = 9.0f;
     player->DeathScreenName = "dead";
-    player->moveState = 2;
+    player->MoveState = 2;
     stde::shared_ptr<OrvelEngine::Component> playerCopy = player->Clone(*other);
     ASSERT_NE(playerCopy, nullptr);
     const Player& p = static_cast<const Player&>(*playerCopy);
     EXPECT_TRUE(p.Tutorial);
     EXPECT_EQ(p.DashSpeed, 9.0f);
     EXPECT_EQ(p.DeathScreenName, "dead");
-    EXPECT_EQ(p.moveState, 0);
+    EXPECT_EQ(p.MoveState, 2); // the movement state travels with the copy
 }
 
 class InteractableTest : public SceneTests::SceneFixture

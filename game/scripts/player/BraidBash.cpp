@@ -1,0 +1,64 @@
+#include "game/scripts/player/BraidBash.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+#include "game/scripts/combat/Health.h"
+#include "game/scripts/enemies/AI_Base.h"
+#include "game/scripts/player/Player.h"
+#include "game/scripts/player/PlayerStatistics.h"
+
+OBJECT_POOL(BraidBash, GameScriptPools::BraidBash);
+
+BraidBash::BraidBash(OrvelEngine::GameObject* owner) : Script(owner)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> BraidBash::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<BraidBash> copy = ObjectPool<BraidBash>::Create(&newOwner);
+    if (!copy)
+        return stde::shared_ptr<OrvelEngine::Component>();
+    CopyStateTo(*copy);
+    copy->Damage = Damage;
+    return copy;
+}
+
+void BraidBash::Update()
+{
+    if (!Player::instance.expired())
+        gameObject->transform()->SetPosition(Player::instance->gameObject->transform()->position());
+}
+
+void BraidBash::OnTriggerEnter(OrvelEngine::GameObject& other)
+{
+    if (!other.HasTag("enemy"))
+        return;
+    if (Health* health = other.GetComponent<Health>())
+    {
+        if (!PlayerStatistics::instance.expired())
+        {
+            PlayerStatistics::instance->AddComboHit();
+            PlayerStatistics::instance->AddDamageDealt(Damage);
+        }
+        health->TakeDamage(Damage, false);
+    }
+    AI_Base* enemy = other.GetComponent<AI_Base>();
+    if (enemy != nullptr && !other.HasTag("immovable"))
+        enemy->TakeHit(gameObject->transform()->position());
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "BraidBash", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<BraidBash>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<BraidBash>("BraidBash").property("Damage", &BraidBash::Damage);
+}

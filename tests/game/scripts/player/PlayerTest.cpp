@@ -1,0 +1,583 @@
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/File.h"
+#include "core/ObjectPool.h"
+#include "engine/scene/Prefab.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/animation/ParticleContainer.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/AudioSource.h"
+#include "engine/runtime/Resources.h"
+#include "engine/runtime/Screen.h"
+#include "engine/runtime/Sprite.h"
+#include "engine/ui/Image.h"
+#include "game/menus/MultiSpriteAnimator.h"
+#include "game/scripts/combat/Health.h"
+#include "game/scripts/enemies/AI_Base.h"
+#include "game/scripts/player/BraidBash.h"
+#include "tests/game/scripts/player/LevelFixture.h"
+
+namespace PlayerTests
+{
+using OrvelEngine::Input;
+using OrvelEngine::KeyCode;
+using OrvelEngine::Rigidbody2D;
+
+// An enemy that stands still and records where its hits came from.
+class EnemyStandIn : public AI_Base
+{
+public:
+    explicit EnemyStandIn(GameObject* owner) : AI_Base(owner) {}
+    void Start() override {}
+    void Update() override {}
+    void TakeHit(const Vector2& hitPoint) override { hits.push_back(hitPoint); }
+    stde::shared_ptr<OrvelEngine::Component> Clone(GameObject&) override { return {}; }
+
+    std::vector<Vector2> hits;
+};
+} // namespace PlayerTests
+
+OBJECT_POOL(PlayerTests::EnemyStandIn, 8);
+
+namespace PlayerTests
+{
+// The player's whole object tree in a level, on a 400 by 400 screen: walks at 100 and dashes at 500
+// world units a second, a dash lasts 0.2 s and recharges in 1 s, a knockback lasts 0.3 s, a BraidBash
+// recharges in 0.5 s and its object (a trigger of radius 30 dealing 12) animates for 0.5 s. The
+// body's one-shot layers last: "Dash" 0.4 s, "BraidBash" 0.3 s, "Knockback" 0.2 s, "DeathGeneric"
+// 0.5 s.
+class PlayerTest : public LevelFixture
+{
+protected:
+    PlayerTest()
+    {
+        OrvelEngine::Screen::Instantiate();
+        OrvelEngine::Screen::instance->size = OrvelEngine::Vector2Int(400, 400);
+        File::WriteAllText("assets/playertests/bash.anim", R"({"duration": 0.5})");
+        File::WriteAllText("assets/playertests/body.anim", R"({"duration": 1})");
+        File::WriteAllText("assets/playertests/body.controller", R"({"animatorClipInfos": []})");
+        File::WriteAllText("assets/playertests/bash.controller",
+                           R"({"animatorClipInfos": [{"name": "Swing", "clip": "playertests/bash"}]})");
+        File::WriteAllText("assets/playertests/braidbash.prefab", R"({"name": "Bash", "activeSelf": true,
+            "components": [{"name": "Transform"},
+                {"name": "CircleCollider2D", "fields": {"radius": 30.0, "isTrigger": true}},
+                {"name": "Animator", "fields": {"controller": "playertests/bash"}},
+                {"name": "BraidBash", "fields": {"Damage": 12.0}}]})");
+
+        Manager();
+        bullets = Root("Bullets");
+        Root("InstantiatedPrefabs");
+        Root("Enemies");
+        portrait = Root("MovraPortrait")->AddComponent<OrvelEngine::UI::Image>();
+        GameObject* bar = Root("PlayerHealthBar");
+        fill = Child(bar, "Fill")->AddComponent<OrvelEngine::UI::Image>();
+        fillRed = Child(bar, "FillRed")->AddComponent<OrvelEngine::UI::Image>();
+
+        playerObject = Root("Player");
+        body = playerObject->AddComponent<Rigidbody2D>();
+        body->bodyType = OrvelEngine::RigidbodyType2D::Dynamic;
+        collider = playerObject->AddComponent<OrvelEngine::CircleCollider2D>();
+        collider->radius = 10.0f;
+        sound = playerObject->AddComponent<OrvelEngine::AudioSource>();
+        health = playerObject->AddComponent<Health>();
+        health->MaxHealth = 100.0f;
+        health->DamageReductionFactor = 1.0f;
+        walkParticles = playerObject->AddComponent<OrvelEngine::ParticleContainer>();
+        dashParticles = playerObject->AddComponent<OrvelEngine::ParticleContainer>();
+        dashParticles->pps = 50;
+        statistics = playerObject->AddComponent<PlayerStatistics>();
+        statistics->ComboTimer = 2.0f;
+        player = playerObject->AddComponent<Player>();
+        player->PlayerSpeed = 100.0f;
+        player->DashSpeed = 500.0f;
+        player->DashDuration = 0.2f;
+        player->DashCooldown = 1.0f;
+        player->KnockbackCooldown = 0.3f;
+        player->BraidBashCooldown = 0.5f;
+        player->BraidBashPrefab = OrvelEngine::Resources::Load<OrvelEngine::Prefab>("playertests/braidbash");
+        for (const char* name : {"hud/100", "hud/75", "hud/50", "hud/25"})
+            portraits.push_back(stde::shared_ptr<OrvelEngine::Sprite>(new OrvelEngine::Sprite(name)));
+        player->Health100Portrait = portraits[0];
+        player->Health75Portrait = portraits[1];
+        player->Health50Portrait = portraits[2];
+        player->Health25Portrait = portraits[3];
+
+        GameObject* bodyObject = Child(playerObject, "PlayerBody");
+        bodyAnimator = bodyObject->AddComponent<OrvelEngine::Animator>();
+        bodyAnimator->SetController(BodyController());
+        MultiSpriteAnimator* sprites = bodyObject->AddComponent<MultiSpriteAnimator>();
+        for (const OrvelEngine::Animations::AnimatorClipInfo& layer : bodyAnimator->GetController()->animatorClipInfos)
+            sprites->spriteLayers.Add(layer.name, MultiSpriteAnimator::SpriteLayer());
+        loadout = Child(playerObject, "WeaponLoadout");
+        GameObject* effects = Child(playerObject, "PowerUpAnimation");
+        for (int i = 0; i < 6; ++i)
+            Child(effects, ("Effect" + std::to_string(i)).c_str());
+
+        Load();
+        Step();
+        TakeLog();
+    }
+
+    ~PlayerTest() override
+    {
+        Player::godModeEnabled = false;
+        OrvelEngine::Screen::Destroy();
+    }
+
+    static stde::shared_ptr<OrvelEngine::Animations::AnimatorController> BodyController()
+    {
+        stde::shared_ptr<OrvelEngine::Animations::AnimatorController> controller(
+            new OrvelEngine::Animations::AnimatorController("assets/playertests/body.controller"));
+        const struct
+        {
+            const char* name;
+            float duration;
+            bool loop;
+        } layers[] = {{"Idle", 1.0f, true},     {"Run", 1.0f, true},        {"TutorialIdle", 1.0f, true},
+                      {"TutorialRun", 1.0f, true}, {"Dash", 0.4f, false},   {"BraidBash", 0.3f, false},
+                      {"Knockback", 0.2f, false}, {"DeathGeneric", 0.5f, false}};
+        for (const auto& l : layers)
+        {
+            OrvelEngine::Animations::AnimatorClipInfo layer;
+            layer.name = l.name;
+            layer.clip = stde::shared_ptr<OrvelEngine::AnimationClip>(
+                new OrvelEngine::AnimationClip("assets/playertests/body.anim"));
+            layer.clip->duration = l.duration;
+            layer.clip->loop = l.loop;
+            controller->animatorClipInfos.Add(layer);
+        }
+        return controller;
+    }
+
+    static void Press(KeyCode key) { Input::SetKeyState(key, true); }
+    static void Release(KeyCode key) { Input::SetKeyState(key, false); }
+    // A fresh press of a key that may be held already.
+    static void Tap(KeyCode key)
+    {
+        Release(key);
+        Press(key);
+    }
+    // The engine's unit vector times length: its lengths are approximate.
+    static Vector2 Scaled(const Vector2& direction, float length) { return direction.normalized() * length; }
+
+    // Frames until the player's state leaves state (at most two seconds); the seconds it took.
+    float StepWhileInState(int state)
+    {
+        float elapsed = 0.0f;
+        for (int i = 0; i < 100 && player->MoveState == state; ++i, elapsed += 0.02f)
+            Step();
+        return elapsed;
+    }
+
+    String Layer() const { return bodyAnimator->GetCurrentLayerName(); }
+    Vector2 Position() const { return playerObject->transform()->position(); }
+
+    // An enemy stand-in at position with the given tags, with or without a Health of 50.
+    EnemyStandIn* Enemy(const char* name, const Vector2& position, std::vector<const char*> tags, bool withHealth)
+    {
+        GameObject* g = Root(name);
+        g->transform()->SetPosition(position);
+        for (const char* tag : tags)
+            g->AddTag(tag);
+        g->AddComponent<Rigidbody2D>()->bodyType = OrvelEngine::RigidbodyType2D::Static;
+        g->AddComponent<OrvelEngine::CircleCollider2D>()->radius = 10.0f;
+        if (withHealth)
+        {
+            Health* h = g->AddComponent<Health>();
+            h->MaxHealth = 50.0f;
+            h->DamageReductionFactor = 1.0f;
+        }
+        EnemyStandIn* enemy = g->AddComponent<EnemyStandIn>();
+        Load();
+        return enemy;
+    }
+
+    GameObject* bullets;
+    OrvelEngine::UI::Image* portrait;
+    OrvelEngine::UI::Image* fill;
+    OrvelEngine::UI::Image* fillRed;
+    GameObject* playerObject;
+    Rigidbody2D* body;
+    OrvelEngine::CircleCollider2D* collider;
+    OrvelEngine::AudioSource* sound;
+    Health* health;
+    OrvelEngine::ParticleContainer* walkParticles;
+    OrvelEngine::ParticleContainer* dashParticles;
+    PlayerStatistics* statistics;
+    Player* player;
+    OrvelEngine::Animator* bodyAnimator;
+    GameObject* loadout;
+    std::vector<stde::shared_ptr<OrvelEngine::Sprite>> portraits;
+};
+
+TEST_F(PlayerTest, StartFindsTheTreeStandsIdleAndResetsTheLevelRecords)
+{
+    EXPECT_EQ(Player::instance.get(), player);
+    EXPECT_EQ(PlayerStatistics::instance.get(), statistics);
+    EXPECT_EQ(player->WalkParticles, walkParticles);
+    EXPECT_EQ(player->DashParticles, dashParticles);
+    EXPECT_EQ(dashParticles->pps, 0);
+    EXPECT_EQ(player->RedRingEffect->name(), "Effect5");
+    EXPECT_EQ(player->HourglassEffect->name(), "Effect3");
+    EXPECT_TRUE(player->LoadoutActiveAtStart);
+    EXPECT_FLOAT_EQ(sound->GetVolume(), 5.0f);
+    EXPECT_EQ(Layer(), "Idle");
+    for (const char* key : {"CurrentScore", "MaxCombo", "TotalKilled", "coin0"})
+        EXPECT_EQ(IntRecord(key), 0) << key;
+    for (const char* key : {"TotalDamageTaken", "TotalDamageDealt"})
+        EXPECT_EQ(FloatRecord(key), 0.0) << key;
+    ASSERT_NE(Record("PlayerDied"), nullptr);
+    EXPECT_TRUE(Record("PlayerDied")->IsFalse());
+}
+
+TEST_F(PlayerTest, TheDirectionKeysWalkTheBodyAndReleasingThemStopsIt)
+{
+    Press(KeyCode::D);
+    Step();
+    EXPECT_EQ(player->MoveState, Player::Moving);
+    EXPECT_EQ(body->GetVelocity().x, 100.0f);
+    EXPECT_EQ(Layer(), "Run");
+    EXPECT_TRUE(walkParticles->IsEnabled());
+    EXPECT_TRUE(sound->GetLoop());
+    Run(0.5f);
+    EXPECT_NEAR(Position().x, 50.0f, 2.1f);
+
+    Press(KeyCode::W); // a diagonal keeps the walking speed along the approximate length
+    Step();
+    EXPECT_FLOAT_EQ(body->GetVelocity().x, Scaled(Vector2(1.0f, 1.0f), 100.0f).x);
+    EXPECT_FLOAT_EQ(body->GetVelocity().y, Scaled(Vector2(1.0f, 1.0f), 100.0f).y);
+
+    Release(KeyCode::D);
+    Release(KeyCode::W);
+    Step();
+    EXPECT_EQ(player->MoveState, Player::Idle);
+    EXPECT_EQ(body->GetVelocity().x, 0.0f);
+    EXPECT_EQ(body->GetVelocity().y, 0.0f);
+    EXPECT_FALSE(walkParticles->IsEnabled());
+    EXPECT_FALSE(sound->GetLoop());
+    Step();
+    EXPECT_EQ(Layer(), "Idle");
+
+    player->Tutorial = true;
+    Press(KeyCode::A);
+    Step();
+    EXPECT_EQ(Layer(), "TutorialRun");
+}
+
+TEST_F(PlayerTest, ADashRunsItsDurationAsATriggerThenRechargesAfterTheCooldown)
+{
+    Press(KeyCode::D);
+    Press(KeyCode::Space);
+    Step();
+    EXPECT_EQ(player->MoveState, Player::Dashing);
+    EXPECT_EQ(body->GetVelocity().x, 500.0f);
+    EXPECT_TRUE(collider->GetIsTrigger());
+    EXPECT_FALSE(loadout->activeSelf());
+    EXPECT_EQ(dashParticles->pps, 1000);
+    EXPECT_EQ(Layer(), "Dash");
+    EXPECT_FLOAT_EQ(bodyAnimator->GetSpeed(), 0.4f / 0.2f); // the animation lasts one dash
+
+    const float lasted = StepWhileInState(Player::Dashing) + 0.02f;
+    EXPECT_NEAR(lasted, 0.2f, 0.021f);
+    EXPECT_FALSE(collider->GetIsTrigger());
+    EXPECT_EQ(dashParticles->pps, 0);
+    EXPECT_FALSE(player->DashReady);
+    Step();
+    EXPECT_EQ(player->MoveState, Player::Moving); // still walking right
+    EXPECT_TRUE(loadout->activeSelf());
+
+    Tap(KeyCode::Space); // not recharged yet
+    Step();
+    EXPECT_NE(player->MoveState, Player::Dashing);
+    Run(1.0f);
+    EXPECT_TRUE(player->DashReady);
+    Release(KeyCode::D);
+    Tap(KeyCode::Space); // no direction: a dash in place, for the whole duration
+    Step();
+    EXPECT_EQ(player->MoveState, Player::Dashing);
+    EXPECT_EQ(body->GetVelocity().x, 0.0f);
+    EXPECT_NEAR(StepWhileInState(Player::Dashing) + 0.02f, 0.2f, 0.021f);
+}
+
+TEST_F(PlayerTest, FiringAbandonsADashAsADashEndsAndSpaceWhileFiringStartsNone)
+{
+    Press(KeyCode::D);
+    Press(KeyCode::Space);
+    Step();
+    Step();
+    ASSERT_EQ(player->MoveState, Player::Dashing);
+
+    Press(KeyCode::MouseLeft);
+    Step();
+    EXPECT_EQ(player->MoveState, Player::Moving);
+    EXPECT_EQ(body->GetVelocity().x, 100.0f);
+    EXPECT_FALSE(collider->GetIsTrigger());
+    EXPECT_EQ(dashParticles->pps, 0);
+    EXPECT_FLOAT_EQ(player->DashTimer, 0.2f);
+    EXPECT_TRUE(player->DashReady);
+    EXPECT_TRUE(player->FireHeld);
+
+    Tap(KeyCode::Space);
+    Step();
+    EXPECT_EQ(player->MoveState, Player::Moving);
+    Release(KeyCode::MouseLeft);
+    Tap(KeyCode::Space);
+    Step();
+    EXPECT_EQ(player->MoveState, Player::Dashing); // the kept charge
+}
+
+TEST_F(PlayerTest, ADashIntoAWallIsPutBackWhereItStoodTheFrameBefore)
+{
+    GameObject* wall = Root("Wall");
+    wall->transform()->SetPosition(Vector2(60.0f, 0.0f));
+    wall->AddTag("wall");
+    wall->AddComponent<Rigidbody2D>()->bodyType = OrvelEngine::RigidbodyType2D::Static;
+    wall->AddComponent<OrvelEngine::BoxCollider2D>()->width = 40.0f;
+    wall->GetComponent<OrvelEngine::BoxCollider2D>()->height = 200.0f;
+    Load();
+    Step();
+
+    Press(KeyCode::D);
+    Press(KeyCode::Space);
+    float farthest = 0.0f;
+    for (int i = 0; i < 10; ++i)
+    {
+        Step();
+        farthest = std::max(farthest, Position().x);
+    }
+    EXPECT_EQ(player->MoveState, Player::Dashing); // the dash goes on
+    EXPECT_LT(farthest, 40.0f + 10.0f);            // never deeper into the wall than one step
+    EXPECT_LT(Position().x, 40.0f);
+}
+
+TEST_F(PlayerTest, ABraidBashEndsADashAndItsObjectHitsEnemiesByTheirTags)
+{
+    EnemyStandIn* plain = Enemy("Plain", Vector2(20.0f, 0.0f), {"enemy"}, true);
+    EnemyStandIn* heavy = Enemy("Heavy", Vector2(-20.0f, 0.0f), {"enemy", "immovable"}, true);
+    EnemyStandIn* shell = Enemy("Shell", Vector2(0.0f, 20.0f), {"enemy"}, false);
+    EnemyStandIn* friendly = Enemy("Friendly", Vector2(0.0f, -20.0f), {}, true);
+    Step();
+
+    Press(KeyCode::Space);
+    Step();
+    ASSERT_EQ(player->MoveState, Player::Dashing);
+    Press(KeyCode::MouseRight);
+    Step();
+    EXPECT_EQ(player->MoveState, Player::Bashing);
+    EXPECT_FALSE(collider->GetIsTrigger());
+    EXPECT_FALSE(player->DashReady);
+    ASSERT_EQ(bullets->transform()->childCount(), 1);
+    GameObject* bash = bullets->transform()->GetChild(0)->gameObject;
+    EXPECT_EQ(bash->name(), "Bash");
+    EXPECT_FLOAT_EQ(player->BraidBashDuration, 0.5f);
+    EXPECT_FALSE(loadout->activeSelf());
+
+    Step(); // the bash's trigger meets the four
+    EXPECT_FLOAT_EQ(plain->gameObject->GetComponent<Health>()->CurrentHealth, 38.0f);
+    EXPECT_FLOAT_EQ(heavy->gameObject->GetComponent<Health>()->CurrentHealth, 38.0f);
+    EXPECT_FLOAT_EQ(friendly->gameObject->GetComponent<Health>()->CurrentHealth, 50.0f);
+    ASSERT_EQ(plain->hits.size(), 1u);
+    EXPECT_TRUE(heavy->hits.empty());
+    EXPECT_EQ(shell->hits.size(), 1u);
+    EXPECT_TRUE(friendly->hits.empty());
+    EXPECT_EQ(statistics->Combo, 2);
+    EXPECT_DOUBLE_EQ(FloatRecord("TotalDamageDealt"), 24.0);
+
+    Step(); // the cooldown blocks a second bash while the button is held
+    EXPECT_EQ(bullets->transform()->childCount(), 1);
+    Release(KeyCode::MouseRight);
+    EXPECT_NEAR(StepWhileInState(Player::Bashing), 0.5f, 0.05f); // the body's "BraidBash" plays out
+    EXPECT_EQ(Layer(), "Idle");
+    Step();
+    EXPECT_TRUE(loadout->activeSelf());
+}
+
+TEST_F(PlayerTest, AKnockbackPushesAwaySuspendsTheControlsAndThenStopsTheBody)
+{
+    player->Knockback(Vector2(-10.0f, 0.0f), 300.0f);
+    EXPECT_EQ(body->GetVelocity().x, Scaled(Vector2(10.0f, 0.0f), 300.0f).x);
+    Press(KeyCode::A);
+    Step();
+    EXPECT_EQ(Layer(), "Knockback");
+    EXPECT_GT(body->GetVelocity().x, 0.0f); // the keys are not read
+    player->Knockback(Vector2(10.0f, 0.0f), 300.0f); // one at a time
+    EXPECT_GT(body->GetVelocity().x, 0.0f);
+
+    Release(KeyCode::A);
+    Run(0.32f);
+    EXPECT_FALSE(player->KnockedBack);
+    EXPECT_EQ(body->GetVelocity().x, 0.0f);
+    EXPECT_GT(Position().x, 50.0f);
+
+    // From the player's own position: a random direction at full force.
+    player->Knockback(Position(), 300.0f);
+    EXPECT_NEAR(body->GetVelocity().magnitude(), 300.0f, 300.0f * 0.07f);
+    Run(0.4f);
+
+    // A knockback during a dash ends the dash, and its push is lost.
+    Press(KeyCode::Space);
+    Step();
+    ASSERT_EQ(player->MoveState, Player::Dashing);
+    player->Knockback(Position() + Vector2(0.0f, 10.0f), 300.0f);
+    Step();
+    EXPECT_EQ(player->MoveState, Player::Idle);
+    EXPECT_FALSE(collider->GetIsTrigger());
+    EXPECT_EQ(body->GetVelocity().y, 0.0f);
+}
+
+TEST_F(PlayerTest, TheGodModeKeysSwitchInvulnerabilityAndKnockbackImmunity)
+{
+    struct Case
+    {
+        std::vector<KeyCode> pressed;
+        const char* log;
+        bool godMode;
+    };
+    const Case cases[] = {
+        {{KeyCode::Num0}, "LOG______ : GOD MODE Activated\n", true},
+        {{KeyCode::Num0}, "LOG______ : GOD MODE is Active\n", true},
+        {{KeyCode::Num9}, "LOG______ : GOD MODE Deactivated\n", false},
+        {{KeyCode::Num9}, "LOG______ : GOD MODE is not Active\n", false},
+        {{KeyCode::Num0, KeyCode::Num9}, "LOG______ : GOD MODE Activated\nLOG______ : GOD MODE Deactivated\n", false},
+        {{KeyCode::Num0}, "LOG______ : GOD MODE Activated\n", true},
+    };
+    for (const Case& c : cases)
+    {
+        for (KeyCode key : c.pressed)
+            Press(key);
+        Step();
+        for (KeyCode key : c.pressed)
+            Release(key);
+        EXPECT_EQ(std::string(TakeLog()), c.log);
+        EXPECT_EQ(player->GodMode, c.godMode);
+        EXPECT_EQ(health->Invulnerable, c.godMode);
+        EXPECT_EQ(Player::godModeEnabled, c.godMode);
+    }
+
+    health->TakeDamage(40.0f, false);
+    EXPECT_EQ(health->CurrentHealth, 100.0f);
+    player->Knockback(Vector2(-10.0f, 0.0f), 300.0f);
+    EXPECT_FALSE(player->KnockedBack);
+}
+
+TEST_F(PlayerTest, DeathPlaysItsAnimationOutThenLocksTheGameAndAsksForTheDefeatSceneOnce)
+{
+    health->TakeDamage(100.0f, false);
+    Step();
+    EXPECT_EQ(Layer(), "DeathGeneric");
+    TakeLog();
+    Run(0.4f);
+    EXPECT_EQ(std::string(TakeLog()).find("Requested to change to Scene"), std::string::npos);
+    EXPECT_FALSE(GameManager::IsPaused());
+
+    Run(0.2f);
+    EXPECT_EQ(std::string(TakeLog()), "SYSTEM___ : Requested to change to Scene: scenes/defeat\n");
+    EXPECT_EQ(SceneTests::SceneManager::instance->pendingSceneName, "scenes/defeat");
+    EXPECT_TRUE(Record("PlayerDied")->IsTrue());
+    EXPECT_TRUE(GameManager::IsPaused());
+    EXPECT_EQ(GameManager::instance->pauseCount, GameManager::LockedPauseCount);
+}
+
+TEST_F(PlayerTest, WithoutAManagerOrWithAKnockbackRunningDeathStillAsksOnce)
+{
+    GameManager::instance->gameObject->Destroy();
+    Step();
+    ASSERT_TRUE(GameManager::instance.expired());
+
+    player->Knockback(Vector2(-10.0f, 0.0f), 300.0f);
+    health->TakeDamage(100.0f, false);
+    Step();
+    EXPECT_EQ(Layer(), "Knockback"); // plays out instead of "DeathGeneric"
+    TakeLog();
+    Run(1.0f);
+    EXPECT_EQ(std::string(TakeLog()), "SYSTEM___ : Requested to change to Scene: scenes/defeat\n");
+    EXPECT_EQ(Layer(), "Knockback");
+}
+
+TEST_F(PlayerTest, ThePortraitAndTheBarsFollowTheHealth)
+{
+    struct Case
+    {
+        float health;
+        int portrait; // index into portraits; -1: the one shown before stays
+    };
+    const Case cases[] = {{76.0f, 0}, {75.0f, -1}, {74.0f, 1}, {50.0f, -1}, {49.0f, 2}, {25.0f, -1}, {24.0f, 3}};
+    for (const Case& c : cases)
+    {
+        const stde::shared_ptr<OrvelEngine::Sprite> before = portrait->GetSprite();
+        health->CurrentHealth = c.health;
+        Step();
+        EXPECT_EQ(portrait->GetSprite(), c.portrait < 0 ? before : portraits[static_cast<std::size_t>(c.portrait)])
+            << c.health;
+    }
+
+    health->CurrentHealth = 100.0f;
+    Step();
+    EXPECT_FLOAT_EQ(fillRed->GetFillAmount(), 1.0f);
+    health->CurrentHealth = 40.0f; // a big hit: the fill drops at once, the red bar drains at 0.05
+    Step();
+    EXPECT_FLOAT_EQ(fill->GetFillAmount(), 0.4f);
+    Run(2.0f);
+    EXPECT_NEAR(fillRed->GetFillAmount(), 1.0f - 0.05f * 2.02f, 1e-3f);
+    EXPECT_FLOAT_EQ(player->FillRedDrainRate, 0.05f);
+    fillRed->SetFillAmount(0.4f); // caught up
+    Step();
+    EXPECT_FLOAT_EQ(player->FillRedDrainRate, 0.018f);
+    health->CurrentHealth = 38.0f; // a small hit drains at 0.018
+    Step();
+    Run(1.0f);
+    EXPECT_NEAR(fillRed->GetFillAmount(), 0.4f - 0.018f * 1.0f, 1e-3f);
+}
+
+TEST_F(PlayerTest, TheCharacterFacesTheWorldPointUnderTheCursor)
+{
+    struct Case
+    {
+        Vector2 mousePixels; // from the view centre; a pixel is half a world unit here
+        Vector2 playerAt;
+        float scaleX;
+    };
+    const Case cases[] = {
+        {Vector2(100.0f, 0.0f), Vector2(0.0f, 0.0f), 1.0f},    // world (50, 0): to the right
+        {Vector2(100.0f, 0.0f), Vector2(60.0f, 0.0f), -1.0f},  // world (50, 0) is left of the player
+        {Vector2(0.0f, 100.0f), Vector2(0.0f, 0.0f), -1.0f},   // straight above mirrors
+        {Vector2(-100.0f, -20.0f), Vector2(0.0f, 0.0f), -1.0f},
+    };
+    for (const Case& c : cases)
+    {
+        playerObject->transform()->SetPosition(c.playerAt);
+        Input::SetMousePosition(c.mousePixels);
+        Step();
+        EXPECT_EQ(playerObject->transform()->localScale().x, c.scaleX) << c.mousePixels.ToString();
+    }
+    playerObject->transform()->SetPosition(Vector2(0.0f, 0.0f));
+    Input::SetMousePosition(Vector2(0.0f, 100.0f));
+    Step();
+    EXPECT_EQ(player->AimDirection.x, 0.0f);
+    EXPECT_EQ(player->AimDirection.y, Vector2(0.0f, 50.0f).normalized().y);
+}
+
+TEST_F(PlayerTest, WhilePausedNeitherTimeNorControlsRun)
+{
+    const float played = player->TotalTime;
+    GameManager::AddPause();
+    Press(KeyCode::D);
+    Press(KeyCode::Space);
+    Run(0.5f);
+    EXPECT_EQ(player->TotalTime, played);
+    EXPECT_EQ(player->MoveState, Player::Idle);
+    EXPECT_EQ(body->GetVelocity().x, 0.0f);
+
+    GameManager::RemovePause();
+    Release(KeyCode::Space);
+    Run(0.5f);
+    EXPECT_NEAR(player->TotalTime, played + 0.5f, 1e-3f);
+    EXPECT_NEAR(FloatRecord("TotalTime"), player->TotalTime, 1e-6);
+}
+} // namespace PlayerTests
