@@ -32,6 +32,7 @@
 #include "game/scripts/player/BraidBash.h"
 #include "game/scripts/player/PlayerStatistics.h"
 #include "game/scripts/player/Weapon.h"
+#include "game/scripts/player/WeaponLoadout.h"
 
 OBJECT_POOL(Player, GameScriptPools::Player);
 
@@ -166,8 +167,7 @@ void Player::Start()
     HealthComponent = ObserverOf(gameObject->GetComponent<Health>());
 
     OrvelEngine::Transform* loadout = own->Find("WeaponLoadout");
-    loadoutObject = loadout != nullptr ? loadout->gameObject->observer_from_this<OrvelEngine::GameObject>()
-                                       : stde::observer_ptr<OrvelEngine::GameObject>();
+    WeaponLoadout::instance = ObserverOf(loadout != nullptr ? loadout->gameObject->GetComponent<WeaponLoadout>() : nullptr);
     LoadoutActiveAtStart = loadout != nullptr && loadout->gameObject->activeSelf();
     PlayerStatistics::instance = ObserverOf(gameObject->GetComponent<PlayerStatistics>());
 
@@ -631,13 +631,12 @@ void Player::SetVelocity(const Vector2& velocity)
 
 OrvelEngine::GameObject* Player::LoadoutObject() const
 {
-    return loadoutObject.expired() ? nullptr : loadoutObject.get();
+    return WeaponLoadout::instance.expired() ? nullptr : WeaponLoadout::instance->gameObject;
 }
 
 Weapon* Player::ActiveWeapon() const
 {
-    // The loadout's gun in hand, once the weapon loadout holds one.
-    return nullptr;
+    return WeaponLoadout::instance.expired() ? nullptr : WeaponLoadout::instance->ActiveWeapon;
 }
 
 void Player::UsePowerUp()

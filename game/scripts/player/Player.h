@@ -150,13 +150,11 @@ private:
     // Plays the body layer unless it is the current one.
     void PlayBodyLayer(const char* layer);
     void SetVelocity(const OrvelEngine::Vector2& velocity);
-    // The GameObject that holds the guns, hidden during dashes and BraidBash attacks; null without one.
+    // The GameObject of the loadout, which holds the guns and is hidden during dashes and BraidBash
+    // attacks; null without a live loadout.
     OrvelEngine::GameObject* LoadoutObject() const;
     // The gun in hand; null when the loadout has none.
     Weapon* ActiveWeapon() const;
     // Uses the power-up the player holds, when there is a power-up handler.
     void UsePowerUp();
-
-    // The child "WeaponLoadout", found in Start.
-    stde::observer_ptr<OrvelEngine::GameObject> loadoutObject;
 };

@@ -15,6 +15,7 @@
 #include "game/scripts/player/ComboText.h"
 #include "game/scripts/player/Player.h"
 #include "game/scripts/player/PlayerStatistics.h"
+#include "game/scripts/player/WeaponLoadout.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 namespace PlayerTests
@@ -50,6 +51,7 @@ protected:
         Player::instance = stde::observer_ptr<Player>();
         PlayerStatistics::instance = stde::observer_ptr<PlayerStatistics>();
         ComboText::instance = stde::observer_ptr<ComboText>();
+        WeaponLoadout::instance = stde::observer_ptr<WeaponLoadout>();
         GameManager::instance = stde::observer_ptr<GameManager>();
         OrvelEngine::Camera::ResetMain();
         SceneTests::SceneManager::instance->currentScene = stde::shared_ptr<SceneTests::Scene>();

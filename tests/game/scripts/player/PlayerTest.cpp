@@ -21,6 +21,8 @@
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/enemies/AI_Base.h"
 #include "game/scripts/player/BraidBash.h"
+#include "game/scripts/player/Weapon.h"
+#include "game/scripts/player/WeaponLoadout.h"
 #include "tests/game/scripts/player/LevelFixture.h"
 
 namespace PlayerTests
@@ -41,9 +43,23 @@ public:
 
     std::vector<Vector2> hits;
 };
+
+// A gun that counts its shots.
+class GunStandIn : public Weapon
+{
+public:
+    explicit GunStandIn(GameObject* owner) : Weapon(owner) {}
+    void Start() override {}
+    void Update() override {}
+    void Fire() override { ++shots; }
+    stde::shared_ptr<OrvelEngine::Component> Clone(GameObject&) override { return {}; }
+
+    int shots = 0;
+};
 } // namespace PlayerTests
 
 OBJECT_POOL(PlayerTests::EnemyStandIn, 8);
+OBJECT_POOL(PlayerTests::GunStandIn, 4);
 
 namespace PlayerTests
 {
@@ -115,12 +131,15 @@ protected:
         for (const OrvelEngine::Animations::AnimatorClipInfo& layer : bodyAnimator->GetController()->animatorClipInfos)
             sprites->spriteLayers.Add(layer.name, MultiSpriteAnimator::SpriteLayer());
         loadout = Child(playerObject, "WeaponLoadout");
+        WeaponLoadout* guns = loadout->AddComponent<WeaponLoadout>();
+        gun = Child(loadout, "Gun")->AddComponent<GunStandIn>();
         GameObject* effects = Child(playerObject, "PowerUpAnimation");
         for (int i = 0; i < 6; ++i)
             Child(effects, ("Effect" + std::to_string(i)).c_str());
 
         Load();
         Step();
+        guns->ActiveWeapon = gun;
         TakeLog();
     }
 
@@ -213,6 +232,7 @@ protected:
     Player* player;
     OrvelEngine::Animator* bodyAnimator;
     GameObject* loadout;
+    GunStandIn* gun;
     std::vector<stde::shared_ptr<OrvelEngine::Sprite>> portraits;
 };
 
@@ -555,12 +575,36 @@ TEST_F(PlayerTest, TheCharacterFacesTheWorldPointUnderTheCursor)
         Input::SetMousePosition(c.mousePixels);
         Step();
         EXPECT_EQ(playerObject->transform()->localScale().x, c.scaleX) << c.mousePixels.ToString();
+        // The gun points along the aim with its sprite upright under the mirrored character.
+        const float angle = player->AimDirection.ToAngle();
+        OrvelEngine::Transform* held = gun->gameObject->transform();
+        EXPECT_EQ(held->localScale().x, c.scaleX);
+        EXPECT_EQ(held->localScale().y, c.scaleX);
+        EXPECT_EQ(held->localRotation(), c.scaleX * angle);
     }
     playerObject->transform()->SetPosition(Vector2(0.0f, 0.0f));
     Input::SetMousePosition(Vector2(0.0f, 100.0f));
     Step();
     EXPECT_EQ(player->AimDirection.x, 0.0f);
     EXPECT_EQ(player->AimDirection.y, Vector2(0.0f, 50.0f).normalized().y);
+}
+
+TEST_F(PlayerTest, HoldingTheFireButtonFiresTheGunInHandWhileTheLoadoutIsShown)
+{
+    Press(KeyCode::MouseLeft);
+    Run(0.1f);
+    EXPECT_EQ(gun->shots, 5);
+    EXPECT_TRUE(player->FireHeld);
+
+    Release(KeyCode::MouseLeft);
+    Tap(KeyCode::Space);
+    Step();
+    ASSERT_FALSE(loadout->activeSelf()); // dashing
+    Press(KeyCode::MouseLeft);
+    Step(); // firing abandons the dash, but the loadout only comes back on the next frame
+    EXPECT_EQ(gun->shots, 5);
+    Run(0.1f);
+    EXPECT_EQ(gun->shots, 5 + 5);
 }
 
 TEST_F(PlayerTest, WhilePausedNeitherTimeNorControlsRun)
