@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "platform/Win32EventTranslation.h"
+#include "platform/Win32VirtualKey.h"
 #include "platform/Win32Window.h"
 
 namespace Platform {
@@ -58,6 +59,11 @@ bool PeekMessage(MSG& message) {
     const HWND receiver = ReceiverOf(event);
     if (receiver != nullptr && TranslateEvent(event, message)) {
       message.hwnd = receiver;
+      // What SDL reports of a fullscreen switch is the size it asked for, not always the size obtained.
+      if (message.message == WM_SIZE && message.lParam != 0) {
+        const Size size = receiver->GetClientSize();
+        message.lParam = MakeLParam(size.width, size.height);
+      }
       return true;
     }
   }
@@ -80,7 +86,17 @@ void PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void PostQuitMessage(int exitCode) { posted.push_back(MSG{nullptr, WM_QUIT, static_cast<WPARAM>(exitCode), 0}); }
 
-LRESULT DefWindowProc(HWND, UINT, WPARAM, LPARAM) { return 0; }
+LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  // The system closes a window on Alt+F4 itself, so the close request comes whatever the program's
+  // frames made of the four key messages.
+  constexpr LPARAM kAltHeld = LPARAM{1} << 29;
+  constexpr LPARAM kRepeat = LPARAM{1} << 30;
+  if (message == WM_SYSKEYDOWN && wParam == VK_F1 + 3 && (lParam & kAltHeld) != 0 && (lParam & kRepeat) == 0 &&
+      window != nullptr) {
+    PostMessage(window, WM_DESTROY, 0, 0);
+  }
+  return 0;
+}
 
 void DiscardMessages(HWND window) {
   posted.erase(std::remove_if(posted.begin(), posted.end(), [window](const MSG& m) { return m.hwnd == window; }),

@@ -1,6 +1,7 @@
 #include "platform/Win32Window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -152,6 +153,15 @@ void Window::SetClientSize(int width, int height) {
 Size Window::GetClientSize() const {
   if (sdlWindow == nullptr) {
     return Size{headlessPlacement.width, headlessPlacement.height};
+  }
+  // SDL takes a fullscreen switch as done when it asks for it, but the window only changes once the
+  // window manager carries it out, and never without one: the X server knows the real size.
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  XWindowAttributes attributes;
+  if (SDL_GetWindowWMInfo(sdlWindow, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11 &&
+      XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) != 0) {
+    return Size{attributes.width, attributes.height};
   }
   Size size;
   SDL_GetWindowSize(sdlWindow, &size.width, &size.height);

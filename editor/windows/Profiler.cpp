@@ -84,7 +84,13 @@ void Profiler::NewFrame()
 
 String Profiler::PercentLine(const String& name, const float& average, const float& frame)
 {
-    return name + " " + std::to_string(Percent(average, frame)) + "%%";
+    return name + " " + std::to_string(Percent(average, frame)) + "%";
+}
+
+String Profiler::MiscLine(const float& sum, const float& frame)
+{
+    const int misc = frame == 0.0f ? 100 : static_cast<int>((1.0f - sum / frame) * 100.0f);
+    return "Misc " + std::to_string(misc) + "%";
 }
 
 void Profiler::Draw()
@@ -121,11 +127,10 @@ void Profiler::Draw()
         for (const Section& section : sections)
         {
             const float average = section.average.GetAverage();
-            ImGui::Text("%s", PercentLine(section.name, average, frame).c_str());
+            ImGui::TextUnformatted(PercentLine(section.name, average, frame).c_str());
             sum += average;
         }
-        const int misc = frame == 0.0f ? 100 : static_cast<int>((1.0f - sum / frame) * 100.0f);
-        ImGui::Text("%s", ("Misc " + std::to_string(misc) + "%%").c_str());
+        ImGui::TextUnformatted(MiscLine(sum, frame).c_str());
     }
     EndDock();
 }

@@ -45,8 +45,11 @@ public:
     static void DrawGraph(const String& name, const SimpleMovingAverage& average);
 
     // The text of one section line: name, a blank, the truncated percentage of frame that average
-    // is, and a percent sign ("%%", printed through ImGui's formatting). A frame average of 0 gives 0.
+    // is, and a percent sign. A frame average of 0 gives 0.
     static String PercentLine(const String& name, const float& average, const float& frame);
+    // The "Misc" line: the truncated share of frame that the sections' sum leaves; 100 for a frame
+    // average of 0.
+    static String MiscLine(const float& sum, const float& frame);
 
     // Null restores the steady clock.
     static void SetClock(NanosecondClock clock);

@@ -13,6 +13,13 @@ namespace OrvelEngine
 {
 Texture2D::Texture2D(const String& path) : path(path)
 {
+    const bool image = path.EndsWith(".dds") || path.EndsWith(".png");
+    // Without a context the OpenGL calls beyond 1.1 have no entry points to call.
+    if (image && !Platform::GlContext::Exists())
+    {
+        Debug::LogError("No OpenGL context to make the texture " + path);
+        return;
+    }
     if (path.EndsWith(".dds"))
         UploadDds();
     else if (path.EndsWith(".png"))

@@ -172,6 +172,20 @@ protected:
         return std::string();
     }
 
+    // True once the program has written line to its output, while it still runs and within the limit.
+    bool WaitForOutput(const std::string& line, std::chrono::seconds limit)
+    {
+        const Clock::time_point end = Clock::now() + limit;
+        while (Clock::now() < end && Running())
+        {
+            for (const std::string& written : Lines(root / "stdout.txt"))
+                if (written == line)
+                    return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
     bool Running()
     {
         if (child <= 0)
@@ -212,8 +226,8 @@ TEST_F(EndToEndTest, TheProgramRunsFramesAndQuitsOnAltF4)
     const std::string window = WaitForWindow(std::chrono::seconds(30));
     ASSERT_FALSE(window.empty()) << "no window appeared; stderr:\n" << Capture("cat " + (root / "stderr.txt").string());
 
-    // The chord is read by a running frame: still running a moment later means the loop is going.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // The chord is read by a running frame.
+    ASSERT_TRUE(WaitForOutput("Running game loop", std::chrono::seconds(30))) << "the loop never started";
     ASSERT_TRUE(Running()) << "the program ended by itself";
     // There is no window manager to give the window the focus: the test gives it.
     ASSERT_EQ(std::system(OnDisplay("xdotool windowfocus --sync " + window + " key alt+F4").c_str()), 0);

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -86,21 +87,31 @@ TEST(FmodSystem, TheDeviceOutputMixesOnSdlsAudioThread)
     ASSERT_EQ(system->createSound(KM_SOURCE_DIR "/tests/data/tone441.ogg", FMOD_CREATESAMPLE, nullptr, &tone), FMOD_OK);
     FMOD::Channel* channel = nullptr;
     ASSERT_EQ(system->playSound(tone, nullptr, false, &channel), FMOD_OK);
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    // The disk driver writes each mix as the device takes it: wait for more than 2048 samples, however
+    // slowly a loaded machine runs the audio thread.
+    const std::uintmax_t wanted = 2049 * sizeof(float);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto written = [&] {
+        std::error_code missing;
+        const std::uintmax_t size = std::filesystem::file_size(file, missing);
+        return missing ? 0 : size;
+    };
+    while (written() < wanted && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     system->release();
 
-    std::vector<float> written;
+    std::vector<float> samples;
     if (FILE* in = std::fopen(file.c_str(), "rb"))
     {
         float value;
         while (std::fread(&value, sizeof value, 1, in) == 1)
-            written.push_back(value);
+            samples.push_back(value);
         std::fclose(in);
     }
     float peak = 0.0f;
-    for (float value : written)
+    for (float value : samples)
         peak = std::max(peak, std::fabs(value));
-    EXPECT_GT(written.size(), 2048u);
+    EXPECT_GT(samples.size(), 2048u);
     EXPECT_NEAR(peak, 0.5f, 0.05f);
     std::remove(file.c_str());
 }

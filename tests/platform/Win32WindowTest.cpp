@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -219,13 +223,58 @@ TEST_F(RealWindowTest, ContextIsCompatibilityProfileWithTheEntryPointsTheEngineU
   EXPECT_NE(glLinkProgram, nullptr);
 }
 
-TEST_F(RealWindowTest, FullscreenFillsTheDesktopAndLeavingItRestoresThePlacement) {
+// The size the X server gives the window, read with xdotool; empty when it cannot be read.
+std::string ServerGeometry(const std::string& title) {
+  const std::string command = "xdotool search --name '^" + title + "$' getwindowgeometry 2>/dev/null";
+  std::string output;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
+      output += buffer;
+    }
+    pclose(pipe);
+  }
+  const std::string::size_type at = output.find("Geometry: ");
+  return at == std::string::npos ? std::string() : output.substr(at + 10, output.find('\n', at) - at - 10);
+}
+
+std::string Text(const Size& size) { return std::to_string(size.width) + "x" + std::to_string(size.height); }
+
+// No window manager runs here, so nothing carries the fullscreen switch out: the size reported, by
+// GetClientSize and by the WM_SIZE the switch brings, stays the window's real one.
+TEST_F(RealWindowTest, AFullscreenSwitchReportsTheSizeTheWindowReallyHas) {
+  // A title of its own, as other tests' windows may share the display.
+  const std::string title = "Kelvorn Movra fullscreen " + std::to_string(getpid());
+  window = Window::Create(title, 1280, 720, Collect);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  window->Show();
   window->SetPlacement({100, 50, 1280, 720});
   const WindowPlacement before = window->GetPlacement();
+  MSG message;
+  while (PeekMessage(message)) {
+    DispatchMessage(message);
+  }
+  messages.clear();
   window->SetFullscreen(true);
   EXPECT_TRUE(window->IsFullscreen());
-  EXPECT_EQ(window->GetClientSize().width, 1920);
-  EXPECT_EQ(window->GetClientSize().height, 1080);
+
+  LPARAM sized = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (sized == 0 && std::chrono::steady_clock::now() < deadline) {
+    while (PeekMessage(message)) {
+      DispatchMessage(message);
+      if (message.message == WM_SIZE && message.lParam != 0) {
+        sized = message.lParam;
+      }
+    }
+  }
+  ASSERT_NE(sized, 0) << "the switch brought no WM_SIZE";
+  const std::string real = ServerGeometry(title);
+  ASSERT_FALSE(real.empty());
+  EXPECT_EQ(Text(window->GetClientSize()), real);
+  EXPECT_EQ(Text(Size{SignedLowWord(static_cast<std::uintptr_t>(sized)), SignedHighWord(static_cast<std::uintptr_t>(sized))}),
+            real);
+
   window->SetFullscreen(false);
   EXPECT_FALSE(window->IsFullscreen());
   ExpectPlacement(window->GetPlacement(), before, "back to windowed");

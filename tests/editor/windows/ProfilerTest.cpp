@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
+#include <imgui_internal.h>
+
+#include "editor/core/Dock.h"
 #include "editor/windows/Profiler.h"
+#include "engine/runtime/Time.h"
 
 namespace
 {
@@ -98,13 +103,56 @@ TEST(ProfilerPercentLine, TheShareIsTruncatedAndAnEmptyFrameShowsNone)
         const char* expected;
     };
     const Case cases[] = {
-        {250.0f, 1000.0f, "Draw 25%%"},
-        {339.9f, 1000.0f, "Draw 33%%"},
-        {0.0f, 1000.0f, "Draw 0%%"},
-        {0.0f, 0.0f, "Draw 0%%"},
-        {5.0f, 0.0f, "Draw 0%%"},
+        {250.0f, 1000.0f, "Draw 25%"},
+        {339.9f, 1000.0f, "Draw 33%"},
+        {0.0f, 1000.0f, "Draw 0%"},
+        {0.0f, 0.0f, "Draw 0%"},
+        {5.0f, 0.0f, "Draw 0%"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Profiler::PercentLine("Draw", c.average, c.frame), c.expected) << c.average << " of " << c.frame;
+    EXPECT_EQ(Profiler::MiscLine(250.0f, 1000.0f), "Misc 75%");
+    EXPECT_EQ(Profiler::MiscLine(0.0f, 0.0f), "Misc 100%");
+}
+
+// What the open window shows, as ImGui's text log of one frame records it.
+TEST_F(ProfilerTest, TheWindowShowsEachShareWithOnePercentSign)
+{
+    OrvelEngine::Time::Instantiate();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = ImVec2(800, 600);
+    io.DeltaTime = 1.0f / 60.0f;
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    io.Fonts->GetTexDataAsAlpha8(&pixels, &width, &height);
+
+    profiler.NewFrame();
+    Sample(6, 250000);
+    fakeNow += 750000;
+    profiler.NewFrame();
+
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos(ImVec2(0, 0));
+    ImGui::SetNextWindowSize(io.DisplaySize);
+    ImGui::Begin("Host", nullptr, ImGuiWindowFlags_NoTitleBar);
+    ImGui::LogToBuffer();
+    OrvelEditor::BeginDockspace();
+    profiler.Draw();
+    OrvelEditor::EndDockspace();
+    const std::string shown = ImGui::GetCurrentContext()->LogBuffer.c_str();
+    ImGui::LogFinish();
+    ImGui::End();
+    ImGui::Render();
+    OrvelEditor::ShutdownDock();
+    ImGui::DestroyContext();
+    OrvelEngine::Time::Destroy();
+
+    // One frame of 1000 microseconds, a quarter of it drawing.
+    EXPECT_NE(shown.find("Draw 25%\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("AI 0%\n"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Misc 75%"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("%%"), std::string::npos) << shown;
 }
 } // namespace

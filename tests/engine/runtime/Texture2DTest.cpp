@@ -254,4 +254,20 @@ TEST_F(Texture2DTest, AssetsReleasedAfterTheContextMakeNoGlCalls)
     held.reset();
     EXPECT_EQ(textureDeletions, 0);
 }
+
+// The editor's icons are made at start-up whether or not a window exists (a test set-up, for one).
+TEST_F(AssetFixture, WithoutAContextATextureFailsWithAnErrorAndNoTexture)
+{
+    std::filesystem::create_directories("editor/textures");
+    WriteDds("editor/textures/icon.dds", Gradient(4, 4), DdsFormat::DXT5, true);
+    const DdsWriter::Image image = Gradient(4, 4);
+    ASSERT_NE(stbi_write_png("editor/textures/icon.png", 4, 4, 4, image.pixels.data(), 4 * 4), 0);
+    for (const char* path : {"editor/textures/icon.dds", "editor/textures/icon.png"})
+    {
+        EXPECT_EQ(Resources::CreateTexture2D(path), nullptr) << path;
+        EXPECT_EQ(TakeLog(), String("ERROR____ : No OpenGL context to make the texture ") + path +
+                                 "\nERROR____ : Failed to load Texture2D \"" + path + "\": unexpected.\n")
+            << path;
+    }
+}
 } // namespace AssetTests

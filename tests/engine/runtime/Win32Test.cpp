@@ -197,6 +197,37 @@ TEST_F(Win32Test, SizeMessagesFireWindowChangedAndDestroyEndsTheLoop)
     EXPECT_TRUE(GameLoop::instance->quit);
 }
 
+// A quick Alt+F4 can bring all four key messages into one pump, after which no frame sees Alt held
+// with F4 pressed; the close request comes from the window layer all the same.
+TEST_F(Win32Test, AQuickAltF4InOnePumpClosesTheWindow)
+{
+    constexpr LPARAM alt = LPARAM{1} << 29;
+    constexpr LPARAM release = (LPARAM{1} << 30) | (LPARAM{1} << 31);
+    struct Case
+    {
+        const char* name;
+        LPARAM f4Down; // lParam of F4's WM_SYSKEYDOWN
+        bool closes;
+    };
+    const Case cases[] = {
+        {"Alt+F4", 1 | alt, true},
+        {"F4 without the Alt bit", 1, false},
+        {"a repeat of a held F4", 1 | alt | (LPARAM{1} << 30), false},
+    };
+    for (const Case& c : cases)
+    {
+        GameLoop::instance->quit = false;
+        PostMessage(Win32::GetHWND(), WM_SYSKEYDOWN, VK_MENU, 1 | alt);
+        PostMessage(Win32::GetHWND(), WM_SYSKEYDOWN, VK_F1 + 3, c.f4Down);
+        PostMessage(Win32::GetHWND(), WM_SYSKEYUP, VK_F1 + 3, 1 | alt | release);
+        PostMessage(Win32::GetHWND(), WM_KEYUP, VK_MENU, 1 | release);
+        Win32::PumpMessages();
+        EXPECT_EQ(GameLoop::instance->quit, c.closes) << c.name;
+        EXPECT_FALSE(Input::GetRawKey(KeyCode::LeftAlternate)) << c.name;
+        EndFrame();
+    }
+}
+
 // The real window, under a display (the test runner's virtual one).
 class RealWindowTest : public ::testing::Test
 {
