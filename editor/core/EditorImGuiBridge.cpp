@@ -71,6 +71,13 @@ const char* GetClipboard(void*)
     return Platform::GetClipboardText();
 }
 
+// ImGui sees only whether a key is down in each frame: a press released within the same frame
+// shows as down in it and up in the next, so a quick tap still makes a click.
+bool DownForImGui(const KeyCode& key)
+{
+    return Input::GetRawKey(key) || Input::GetRawKeyDown(key);
+}
+
 float ClampCameraSize(const float& size)
 {
     return size < smallestCameraSize ? smallestCameraSize : size > largestCameraSize ? largestCameraSize : size;
@@ -146,15 +153,15 @@ void EditorSystem::UpdateInput()
 {
     ImGuiIO& io = ImGui::GetIO();
     for (int key = 0; key <= lastKeyCode; ++key)
-        io.KeysDown[key] = Input::GetRawKey(static_cast<KeyCode>(key));
-    io.KeyCtrl = Input::GetRawKey(KeyCode::LeftControl) || Input::GetRawKey(KeyCode::RightControl);
-    io.KeyShift = Input::GetRawKey(KeyCode::LeftShift) || Input::GetRawKey(KeyCode::RightShift);
+        io.KeysDown[key] = DownForImGui(static_cast<KeyCode>(key));
+    io.KeyCtrl = DownForImGui(KeyCode::LeftControl) || DownForImGui(KeyCode::RightControl);
+    io.KeyShift = DownForImGui(KeyCode::LeftShift) || DownForImGui(KeyCode::RightShift);
 
     const OrvelEngine::Vector2 mouse = Input::GetWindowMousePosition();
     io.MousePos = ImVec2(mouse.x, mouse.y);
-    io.MouseDown[0] = Input::GetRawKey(KeyCode::MouseLeft);
-    io.MouseDown[1] = Input::GetRawKey(KeyCode::MouseRight);
-    io.MouseDown[2] = Input::GetRawKey(KeyCode::MouseMiddle);
+    io.MouseDown[0] = DownForImGui(KeyCode::MouseLeft);
+    io.MouseDown[1] = DownForImGui(KeyCode::MouseRight);
+    io.MouseDown[2] = DownForImGui(KeyCode::MouseMiddle);
 
     // Typed characters follow key presses alone: a held key types once, caps lock is not looked at.
     for (const TypedKey& typed : typedKeys)

@@ -25,12 +25,6 @@ bool ReturnPressed()
     return Input::GetRawKeyDown(KeyCode::Return);
 }
 
-// Held in the game's key set or the raw one.
-bool EitherHeld(const KeyCode& left, const KeyCode& right)
-{
-    return Input::GetKey(left) || Input::GetKey(right) || Input::GetRawKey(left) || Input::GetRawKey(right);
-}
-
 // The scene-name submenus of File: an example, the name's text field and a confirming button, which
 // Return anywhere also presses while the submenu is open.
 void SceneNameMenu(const char* label, const char* example, char (&name)[512], const char* button, void (*act)(const char*))
@@ -217,17 +211,16 @@ void EditorSystem::DrawMainMenuBar(MainMenuState& state)
     DrawPlayControls();
     ImGui::EndMainMenuBar();
 
-    const bool control = Input::GetRawKey(KeyCode::LeftControl) || Input::GetRawKey(KeyCode::RightControl);
-    if (control && Input::GetRawKeyDown(KeyCode::S))
+    if (ChordModifier(KeyCode::LeftControl, KeyCode::RightControl, KeyCode::S) && Input::GetRawKeyDown(KeyCode::S))
         SaveScene(state.saveSceneName);
 }
 
 void EditorSystem::DrawPlayControls()
 {
     EditorSystem& self = *instance;
-    const bool control = EitherHeld(KeyCode::LeftControl, KeyCode::RightControl);
-    const bool shift = EitherHeld(KeyCode::LeftShift, KeyCode::RightShift);
-    const bool alt = EitherHeld(KeyCode::LeftAlternate, KeyCode::RightAlternate);
+    const bool control = ChordModifier(KeyCode::LeftControl, KeyCode::RightControl, KeyCode::P);
+    const bool shift = ChordModifier(KeyCode::LeftShift, KeyCode::RightShift, KeyCode::P);
+    const bool alt = ChordModifier(KeyCode::LeftAlternate, KeyCode::RightAlternate, KeyCode::P);
     const bool p = Input::GetKeyDown(KeyCode::P) || Input::GetRawKeyDown(KeyCode::P);
     const bool playOrStop = control && !alt && !shift && p;
     const bool pauseOrContinue = control && shift && !alt && p;

@@ -57,7 +57,7 @@ EditorSystem::EditorSystem()
     : imguiContext(nullptr), menu(), gizmos(), sceneCamera(), prefabCamera(), cameraDragging(false),
       lastDragPoint(), enabled(false), paused(false), stepping(false),
       resizeListener(new Listener<void, EditorSystem>(&EditorSystem::OnWindowChanged, this)), windows(),
-      pauseEvent(new Event<bool>()), playing(false), singleStepRequested(stepping)
+      pauseEvent(new Event<bool>()), playing(false), singleStepRequested(stepping), chordModifiersHeld()
 {
 }
 
@@ -149,6 +149,7 @@ void EditorSystem::DrawGUI()
     DrawMainMenuBar(self.menu);
     self.windows.Draw();
     Undo::HandleShortcuts();
+    self.RememberChordModifiers();
     EndSample(7);
 }
 
@@ -335,6 +336,36 @@ void EditorSystem::Step()
     paused = false;
     stepping = true;
     pauseEvent->Invoke(false);
+}
+
+namespace
+{
+constexpr int firstModifier = static_cast<int>(OrvelEngine::KeyCode::LeftShift);
+constexpr int lastModifier = static_cast<int>(OrvelEngine::KeyCode::RightAlternate);
+
+bool ModifierKeyCounts(const OrvelEngine::KeyCode& modifier, const bool& keyTapped)
+{
+    using OrvelEngine::Input;
+    const int index = static_cast<int>(modifier) - firstModifier;
+    const bool heldBefore = keyTapped && EditorSystem::instance != nullptr && index >= 0 &&
+                            index <= lastModifier - firstModifier && EditorSystem::instance->chordModifiersHeld[index];
+    return heldBefore || Input::GetKey(modifier) || Input::GetKeyDown(modifier) || Input::GetRawKey(modifier) ||
+           Input::GetRawKeyDown(modifier);
+}
+} // namespace
+
+bool EditorSystem::ChordModifier(const OrvelEngine::KeyCode& left, const OrvelEngine::KeyCode& right,
+                                 const OrvelEngine::KeyCode& key)
+{
+    using OrvelEngine::Input;
+    const bool tapped = Input::GetRawKeyDown(key) && !Input::GetRawKey(key);
+    return ModifierKeyCounts(left, tapped) || ModifierKeyCounts(right, tapped);
+}
+
+void EditorSystem::RememberChordModifiers()
+{
+    for (int key = firstModifier; key <= lastModifier; ++key)
+        chordModifiersHeld[key - firstModifier] = OrvelEngine::Input::GetRawKey(static_cast<OrvelEngine::KeyCode>(key));
 }
 
 void EditorSystem::OnWindowChanged()

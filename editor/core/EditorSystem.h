@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Event.h"
+#include "core/KeyCode.h"
 #include "core/Listener.h"
 #include "core/SharedPtr.h"
 #include "core/Singleton.h"
@@ -111,6 +112,14 @@ public:
     static void UpdateCameraControls();
     // The window's size or focus changed.
     void OnWindowChanged();
+    // A modifier of an editor chord ending in key: either key of the pair held or pressed this frame,
+    // in the game's key set or the raw one; and when key was tapped within this frame (pressed and
+    // released again), also held when the frame began. So a quick chord counts whether its keys all
+    // came and went within one frame or its releases came in the frame after its modifiers.
+    static bool ChordModifier(const OrvelEngine::KeyCode& left, const OrvelEngine::KeyCode& right,
+                              const OrvelEngine::KeyCode& key);
+    // Keeps which modifiers the raw key set holds at the end of the editor's pass, for the next frame.
+    void RememberChordModifiers();
 
     ImGuiContext* imguiContext;                 // created by Initialize when the editor is on
     MainMenuState menu;                         // what the main menu bar edits
@@ -133,5 +142,7 @@ public:
 
     bool playing;               // keptScene is set (play mode, paused or not)
     bool& singleStepRequested;  // the same flag as stepping, under the name the game loop reads
+    // The Shift, Control and Alt keys (left and right) the raw key set held at the last frame's end.
+    bool chordModifiersHeld[6];
 };
 } // namespace OrvelEditor

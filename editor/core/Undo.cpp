@@ -1,6 +1,7 @@
 #include "editor/core/Undo.h"
 
 #include "core/Debug.h"
+#include "editor/core/EditorSystem.h"
 #include "engine/runtime/Input.h"
 
 namespace OrvelEditor
@@ -65,11 +66,13 @@ bool Undo::CanRedo()
 
 void Undo::HandleShortcuts()
 {
-    if (!Input::GetRawKey(KeyCode::LeftControl) && !Input::GetRawKey(KeyCode::RightControl))
-        return;
-    if (Input::GetRawKeyDown(KeyCode::Z))
+    auto pressed = [](const KeyCode& key) {
+        return Input::GetRawKeyDown(key) &&
+               EditorSystem::ChordModifier(KeyCode::LeftControl, KeyCode::RightControl, key);
+    };
+    if (pressed(KeyCode::Z))
         UndoLast();
-    if (Input::GetRawKeyDown(KeyCode::Y))
+    if (pressed(KeyCode::Y))
         RedoNext();
 }
 } // namespace OrvelEditor

@@ -8,6 +8,7 @@
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/Draw.h"
 #include "engine/runtime/EditorState.h"
+#include "engine/runtime/MatrixStack.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -177,11 +178,9 @@ void EntityGrid::DrawGizmos() const
 {
     if (!EditorState::enabled || Physics::implicitGridGizmoShown == nullptr || !Physics::implicitGridGizmoShown())
         return;
-    Vector2 position;
-    if (!GetCameraPosition(position))
+    Matrix3x3 m;
+    if (!GizmoMatrix(m))
         return;
-    Camera* camera = Camera::mainCamera.get();
-    const Matrix3x3 m = Matrix3x3::CreateTranslation(camera->WorldToCameraPoint(position));
     const float w = cellCount.x * cellSize.x / 2.0f;
     const float h = cellCount.y * cellSize.y / 2.0f;
     const Color colour(1.0f, 0.718f, 0.773f, 1.0f);
@@ -189,5 +188,16 @@ void EntityGrid::DrawGizmos() const
         Draw::Line(Vector2(-w, y), Vector2(w, y), colour, m);
     for (float x = -w; x <= w; x += cellSize.x)
         Draw::Line(Vector2(x, -h), Vector2(x, h), colour, m);
+}
+
+bool EntityGrid::GizmoMatrix(Matrix3x3& matrix)
+{
+    Vector2 position;
+    if (!GetCameraPosition(position))
+        return false;
+    if (!EditorState::IsEditing())
+        position = Camera::mainCamera.get()->WorldToCameraPoint(position);
+    matrix = MatrixStack::GetCurrent() * Matrix3x3::CreateTranslation(position);
+    return true;
 }
 } // namespace OrvelEngine

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/HashSet.h"
 #include "core/List.h"
+#include "core/Matrix3x3.h"
 #include "core/Vector2.h"
 
 namespace OrvelEngine
@@ -45,6 +46,11 @@ public:
     bool ContainsPoint(const Vector2& point) const;
     // The cell lines around the camera, while the editor is on.
     void DrawGizmos() const;
+    // What the cell lines are drawn with: the view being drawn (the matrix stack's current matrix)
+    // times a translation to the main camera, given in world units while the editor is editing (its
+    // own camera then shows the world) and in the main camera's own space otherwise. False without a
+    // camera.
+    static bool GizmoMatrix(Matrix3x3& matrix);
 
     // The world position of the main camera; false, without a log line, when the scene has none.
     static bool GetCameraPosition(Vector2& position);

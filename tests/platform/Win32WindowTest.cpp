@@ -272,8 +272,8 @@ TEST_F(RealWindowTest, AFullscreenSwitchReportsTheSizeTheWindowReallyHas) {
   const std::string real = ServerGeometry(title);
   ASSERT_FALSE(real.empty());
   EXPECT_EQ(Text(window->GetClientSize()), real);
-  EXPECT_EQ(Text(Size{SignedLowWord(static_cast<std::uintptr_t>(sized)), SignedHighWord(static_cast<std::uintptr_t>(sized))}),
-            real);
+  const std::uintptr_t packed = static_cast<std::uintptr_t>(sized);
+  EXPECT_EQ(Text(Size{SignedLowWord(packed), SignedHighWord(packed)}), real);
 
   window->SetFullscreen(false);
   EXPECT_FALSE(window->IsFullscreen());

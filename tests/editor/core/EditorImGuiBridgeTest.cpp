@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include <imgui_internal.h>
 #include <vector>
 
 #include "editor/windows/PrefabView.h"
@@ -90,6 +92,30 @@ TEST_F(EditorImGuiBridgeTest, AHeldKeyTypesOnceButStaysDownForTheKeyMap)
     const ImGuiIO& io = ImGui::GetIO();
     EXPECT_TRUE(io.KeysDown[static_cast<int>(KeyCode::A)]);
     EXPECT_TRUE(io.KeysDown[io.KeyMap[ImGuiKey_Backspace]]);
+}
+
+// A quick tap (xdotool click 1): press and release reach the input service within one frame.
+TEST_F(EditorImGuiBridgeTest, AClickWhosePressAndReleaseCameInOneFrameOpensTheMenu)
+{
+    Frame();
+    ASSERT_EQ(ImGui::GetCurrentContext()->OpenPopupStack.Size, 0);
+    // "File" is the first item of the main menu bar at the window's top-left corner.
+    Input::SetWindowMousePosition(Vector2(14.0f, 8.0f));
+    Frame();
+    Input::SetRawKeyState(KeyCode::MouseLeft, true);
+    Input::SetRawKeyState(KeyCode::MouseLeft, false);
+    Frame();
+    Frame();
+    ASSERT_EQ(ImGui::GetCurrentContext()->OpenPopupStack.Size, 1);
+    EXPECT_NE(ImGui::GetCurrentContext()->OpenPopupStack[0].Window, nullptr);
+
+    // A key tapped within one frame is down for ImGui in that frame only.
+    Input::SetRawKeyState(KeyCode::Back, true);
+    Input::SetRawKeyState(KeyCode::Back, false);
+    Typed();
+    EXPECT_TRUE(ImGui::GetIO().KeysDown[static_cast<int>(KeyCode::Back)]);
+    Typed();
+    EXPECT_FALSE(ImGui::GetIO().KeysDown[static_cast<int>(KeyCode::Back)]);
 }
 
 TEST_F(EditorImGuiBridgeTest, TheKeyMapUsesEngineKeyCodes)

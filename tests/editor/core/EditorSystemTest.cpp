@@ -199,6 +199,63 @@ TEST_F(EditorSystemTest, ThePlayChordsFollowTheModeAndTheExactModifiers)
     }
 }
 
+// A quick chord: its presses and releases, in order, come in one frame or are split over two.
+TEST_F(EditorSystemTest, AQuickChordCountsWhateverFramesItsKeysFallIn)
+{
+    using K = KeyCode;
+    struct Key
+    {
+        KeyCode key;
+        bool down;
+    };
+    using Frames = std::vector<std::vector<Key>>;
+    const Key ctrlDown{K::LeftControl, true}, ctrlUp{K::LeftControl, false};
+    const Key shiftDown{K::LeftShift, true}, shiftUp{K::LeftShift, false};
+    const Key pDown{K::P, true}, pUp{K::P, false};
+    struct Case
+    {
+        const char* name;
+        Mode before;
+        Frames frames;
+        Mode after;
+    };
+    const Case cases[] = {
+        {"Ctrl+P in one frame", Mode::Editing, {{ctrlDown, pDown, pUp, ctrlUp}}, Mode::Playing},
+        {"Ctrl held, then P and both releases", Mode::Playing, {{ctrlDown}, {pDown, pUp, ctrlUp}}, Mode::Editing},
+        {"Ctrl and P, then both releases", Mode::Editing, {{ctrlDown, pDown}, {pUp, ctrlUp}}, Mode::Playing},
+        {"Ctrl+Shift+P in one frame", Mode::Playing, {{ctrlDown, shiftDown, pDown, pUp, shiftUp, ctrlUp}},
+         Mode::Paused},
+        {"Ctrl released a frame before P", Mode::Editing, {{ctrlDown, ctrlUp}, {pDown, pUp}}, Mode::Editing},
+    };
+    StartEditor();
+    for (const Case& c : cases)
+    {
+        if (editor().keptScene != nullptr)
+            editor().Stop();
+        editor().paused = false;
+        if (c.before != Mode::Editing)
+            editor().Play();
+        Frame();
+        for (const std::vector<Key>& frame : c.frames)
+        {
+            for (const Key& k : frame)
+                Input::SetRawKeyState(k.key, k.down);
+            Frame();
+        }
+        EXPECT_EQ(ModeNow(), c.after) << c.name;
+    }
+
+    // Undo's chord reads its Control key the same way.
+    GameObject* crate = Root("Crate");
+    OrvelEditor::Undo::Record(
+        stde::shared_ptr<OrvelEditor::Command>(new OrvelEditor::Command_RenameEntity(crate, "Crate", "Box")));
+    ASSERT_TRUE(OrvelEditor::Undo::CanUndo());
+    for (const Key& k : {ctrlDown, Key{K::Z, true}, Key{K::Z, false}, ctrlUp})
+        Input::SetRawKeyState(k.key, k.down);
+    Frame();
+    EXPECT_FALSE(OrvelEditor::Undo::CanUndo());
+}
+
 TEST_F(EditorSystemTest, AStepRunsExactlyOneFrameWithTheMaximumTimestepThenPausesAgain)
 {
     StartEditor();

@@ -1,5 +1,8 @@
 #include "engine/physics/EntityGrid.h"
 
+#include "engine/runtime/EditorCamera.h"
+#include "engine/runtime/EditorState.h"
+
 #include "tests/engine/physics/PhysicsFixture.h"
 
 namespace PhysicsTests
@@ -103,5 +106,48 @@ TEST_F(EntityGridTest, WithoutACameraNothingIsInsideAndNothingIsLogged)
     EXPECT_FALSE(grid.Contains(g));
     EXPECT_EQ(grid.GetObjects().Count(), 0u);
     EXPECT_EQ(TakeLog(), "");
+}
+// The gizmo pass draws through the editor camera while editing, as it draws the main camera's
+// outline: the grid stays on that camera when the editor camera pans away from it.
+TEST_F(EntityGridTest, TheGridGizmoSitsOnTheMainCameraInTheViewItIsDrawnIn)
+{
+    using OrvelEngine::EditorState;
+    cameraObject->transform()->SetPosition({100, 40});
+    OrvelEngine::EditorCamera editorCamera;
+    editorCamera.position = Vector2(300, -50);
+    EditorState::enabled = true;
+    EditorState::sceneCamera = &editorCamera;
+    struct Case
+    {
+        const char* name;
+        bool playing;
+        Vector2 centre; // where the grid's centre is drawn
+    };
+    const Case cases[] = {
+        {"editing, through the panned editor camera", false, {-200, 90}},
+        {"playing, in the main camera's space", true, {0, 0}},
+    };
+    for (const Case& c : cases)
+    {
+        EditorState::playing = c.playing;
+        if (!c.playing)
+            editorCamera.PushView();
+        OrvelEngine::Matrix3x3 m;
+        ASSERT_TRUE(EntityGrid::GizmoMatrix(m)) << c.name;
+        const Vector2 centre = m.MultiplyPoint(Vector2(0, 0));
+        EXPECT_FLOAT_EQ(centre.x, c.centre.x) << c.name;
+        EXPECT_FLOAT_EQ(centre.y, c.centre.y) << c.name;
+        if (!c.playing)
+        {
+            // The camera's outline is drawn around the same point.
+            cameraObject->transform()->PushLocalMatrix();
+            const Vector2 outline = OrvelEngine::MatrixStack::GetCurrent().MultiplyPoint(Vector2(0, 0));
+            cameraObject->transform()->PopLocalMatrix();
+            EXPECT_FLOAT_EQ(outline.x, centre.x);
+            EXPECT_FLOAT_EQ(outline.y, centre.y);
+            editorCamera.PopView();
+        }
+    }
+    EditorState::Reset();
 }
 } // namespace PhysicsTests
