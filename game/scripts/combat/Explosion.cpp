@@ -11,8 +11,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/combat/CameraShake.h"
 #include "game/scripts/combat/GameLookups.h"
-#include "game/scripts/combat/Health.h"
-#include "game/scripts/player/PlayerStatistics.h"
 
 OBJECT_POOL(Explosion, GameScriptPools::Explosion);
 
@@ -66,10 +64,7 @@ void Explosion::OnTriggerEnter(OrvelEngine::GameObject& other)
     if (HasHit || !GameLookups::IsPlayer(other))
         return;
     CameraShake::ShakeIfAlive(ShakeTarget, 0.5f, 20.0f);
-    if (!PlayerStatistics::instance.expired())
-        PlayerStatistics::instance->AddDamageTaken(Damage);
-    if (Health* health = other.GetComponent<Health>())
-        health->TakeDamage(Damage, false);
+    GameLookups::HurtPlayer(Damage);
     HasHit = true;
 }
 

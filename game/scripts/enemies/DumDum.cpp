@@ -1,0 +1,97 @@
+#include "game/scripts/enemies/DumDum.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/animation/Animator.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+#include "game/scripts/combat/GameLookups.h"
+#include "game/scripts/enemies/EnemyActions.h"
+#include "game/scripts/flow/GameManager.h"
+#include "game/scripts/player/Player.h"
+
+OBJECT_POOL(DumDum, GameScriptPools::DumDum);
+
+DumDum::DumDum(OrvelEngine::GameObject* owner) : AI_Base(owner)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> DumDum::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<DumDum> copy = ObjectPool<DumDum>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyEnemyTo(*copy);
+    copy->AttackCD = AttackCD;
+    copy->MinDistance = MinDistance;
+    copy->attackTimer = attackTimer;
+    copy->attacked = attacked;
+    return copy;
+}
+
+void DumDum::Update()
+{
+    if (GameManager::IsPaused())
+        return;
+    if (EnemyActions::IsDead(*this))
+    {
+        OnDeathState();
+        return;
+    }
+    AI_Base::Update();
+    if (status.flags[Status::Stunned] || status.flags[Status::Flinch])
+    {
+        EnemyActions::PlayUnlessCurrent(animator, "Move");
+        return;
+    }
+    if (EnemyActions::IsCurrent(animator, "Attack") && !animator->IsPlaying())
+        animator->Play("Move");
+    if (!Player::instance.expired() &&
+        Player::instance->transform()->position().Distance(transform()->position()) > MinDistance)
+        OnMoveState();
+    if (!attacked)
+        return;
+    if (attackTimer <= 1e-6f)
+    {
+        attacked = false;
+        attackTimer = AttackCD;
+    }
+    else
+    {
+        attackTimer -= OrvelEngine::Time::GetDeltaTime();
+    }
+}
+
+void DumDum::OnColliderEnter(OrvelEngine::GameObject& other)
+{
+    if (attacked || !GameLookups::IsPlayer(other))
+        return;
+    EnemyActions::PlayUnlessCurrent(animator, "Attack");
+    GameLookups::HurtPlayer(Damage);
+    attacked = true;
+}
+
+void DumDum::OnDeathState()
+{
+    DropCoin();
+    EnemyActions::SpawnAt(PoofPrefab, GameLookups::EnemiesRoot(), transform()->position());
+    GameLookups::CountKill();
+    gameObject->Destroy();
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "DumDum", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DumDum>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<DumDum>("DumDum")
+        .property("AttackCD", &DumDum::AttackCD)
+        .property("MinDistance", &DumDum::MinDistance);
+}

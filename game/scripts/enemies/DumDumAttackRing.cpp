@@ -1,0 +1,49 @@
+#include "game/scripts/enemies/DumDumAttackRing.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+#include "game/scripts/enemies/DumDum.h"
+
+OBJECT_POOL(DumDumAttackRing, GameScriptPools::DumDumAttackRing);
+
+DumDumAttackRing::DumDumAttackRing(OrvelEngine::GameObject* owner) : Script(owner)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> DumDumAttackRing::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<DumDumAttackRing> copy = ObjectPool<DumDumAttackRing>::Create(&newOwner);
+    if (copy)
+        CopyStateTo(*copy);
+    return copy;
+}
+
+void DumDumAttackRing::Start()
+{
+    OrvelEngine::Transform* parent = transform()->parent();
+    DumDum* found = parent != nullptr ? parent->gameObject->GetComponent<DumDum>() : nullptr;
+    owner = found != nullptr ? found->observer_from_this<DumDum>() : stde::observer_ptr<DumDum>();
+}
+
+void DumDumAttackRing::OnTriggerStay(OrvelEngine::GameObject& other)
+{
+    if (!owner.expired())
+        owner->OnColliderEnter(other);
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "DumDumAttackRing",
+    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DumDumAttackRing>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<DumDumAttackRing>("DumDumAttackRing");
+}
