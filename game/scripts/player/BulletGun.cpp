@@ -20,11 +20,7 @@ void BulletGun::Fire()
 
 stde::shared_ptr<OrvelEngine::Component> BulletGun::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<BulletGun> copy = ObjectPool<BulletGun>::Create(&newOwner);
-    if (!copy)
-        return stde::shared_ptr<OrvelEngine::Component>();
-    CopyWeaponTo(*copy);
-    return copy;
+    return stde::shared_ptr<OrvelEngine::Component>(CloneGun<BulletGun>(newOwner));
 }
 
 namespace

@@ -26,11 +26,7 @@ void EternityPistol::Fire()
 
 stde::shared_ptr<OrvelEngine::Component> EternityPistol::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<EternityPistol> copy = ObjectPool<EternityPistol>::Create(&newOwner);
-    if (!copy)
-        return stde::shared_ptr<OrvelEngine::Component>();
-    CopyWeaponTo(*copy);
-    return copy;
+    return stde::shared_ptr<OrvelEngine::Component>(CloneGun<EternityPistol>(newOwner));
 }
 
 namespace

@@ -176,11 +176,7 @@ Bullet* Weapon::StandardShot(bool countAmmo, bool showFlare)
 
 stde::shared_ptr<OrvelEngine::Component> Weapon::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Weapon> copy = ObjectPool<Weapon>::Create(&newOwner);
-    if (!copy)
-        return stde::shared_ptr<OrvelEngine::Component>();
-    CopyWeaponTo(*copy);
-    return copy;
+    return stde::shared_ptr<OrvelEngine::Component>(CloneGun<Weapon>(newOwner));
 }
 
 void Weapon::CopyWeaponTo(Weapon& copy) const

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/ObjectPool.h"
 #include "core/SharedPtr.h"
 #include "core/Vector2.h"
 #include "engine/scene/Script.h"
@@ -76,6 +77,16 @@ public:
 protected:
     // Copies what Clone copies into a copy of a subclass.
     void CopyWeaponTo(Weapon& copy) const;
+    // The Clone of a gun kind: a Kind from its pool with what every gun copies; null when the pool is
+    // exhausted. Kinds with settings of their own copy them after.
+    template <class Kind>
+    stde::shared_ptr<Kind> CloneGun(OrvelEngine::GameObject& newOwner) const
+    {
+        stde::shared_ptr<Kind> copy = ObjectPool<Kind>::Create(&newOwner);
+        if (copy)
+            CopyWeaponTo(*copy);
+        return copy;
+    }
 
     // A shot is due once FireTimer has reached a finite FireInterval.
     bool ShotDue() const;

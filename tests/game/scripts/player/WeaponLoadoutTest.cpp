@@ -116,6 +116,17 @@ protected:
                 Records::SetString(WeaponLoadout::SlotKey(k), names[k]);
     }
 
+    // A new level whose records hold only these slots and "CurrentWeapon", started.
+    void StartWith(const char* slot0, const char* slot1, const char* slot2, const char* current)
+    {
+        Records::Clear();
+        Fill(slot0, slot1, slot2);
+        Records::SetString("CurrentWeapon", current);
+        NewLoadout();
+        Load();
+        Frame();
+    }
+
     std::map<std::string, stde::shared_ptr<OrvelEngine::Sprite>> portraits;
     OrvelEngine::UI::Image* images[3] = {};
     GameObject* wheel = nullptr;
@@ -161,12 +172,7 @@ TEST_F(WeaponLoadoutTest, TheRecordsFillTheSlotsAndChooseTheGunInHand)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.slots + (c.slot0 != nullptr ? std::string(" from ") + c.slot0 : ""));
-        Records::Clear();
-        Fill(c.slot0, c.slot1, c.slot2);
-        Records::SetString("CurrentWeapon", c.current);
-        NewLoadout();
-        Load();
-        Frame();
+        StartWith(c.slot0, c.slot1, c.slot2, c.current);
         const String log = TakeLog();
         EXPECT_EQ(Slots(), c.slots);
         EXPECT_EQ(ShownGuns().size(), 1u);
@@ -240,12 +246,7 @@ TEST_F(WeaponLoadoutTest, WithTwoGunsTheWheelSwapsThemAndTurnsThroughTheNearSide
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.after);
-        Records::Clear();
-        Fill(c.slot0, c.slot1, c.slot2);
-        Records::SetString("CurrentWeapon", c.current);
-        NewLoadout();
-        Load();
-        Frame();
+        StartWith(c.slot0, c.slot1, c.slot2, c.current);
         Scroll(-1.0f);
         EXPECT_EQ(Slots(), c.after);
         EXPECT_EQ(ShownGuns().size(), 1u);
