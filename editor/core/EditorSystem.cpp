@@ -278,7 +278,13 @@ bool EditorSystem::AiPathGizmoShown()
 
 OrvelEngine::Tilemaps::Tilemap* EditorSystem::PaletteTarget()
 {
-    return nullptr;
+    stde::observer_ptr<OrvelEngine::Tilemaps::Tilemap>* target = GetTargetTilemap();
+    return target != nullptr && !target->expired() ? target->get() : nullptr;
+}
+
+stde::observer_ptr<OrvelEngine::Tilemaps::Tilemap>* EditorSystem::GetTargetTilemap()
+{
+    return instance != nullptr ? &instance->tilePainting.target : nullptr;
 }
 
 void EditorSystem::Play()

@@ -8,6 +8,7 @@
 #include "editor/core/EditorWindowSet.h"
 #include "editor/core/Gizmos.h"
 #include "editor/core/MainMenuState.h"
+#include "editor/core/TilePainting.h"
 #include "engine/runtime/EditorCamera.h"
 
 struct ImGuiContext;
@@ -81,8 +82,10 @@ public:
     static bool CollisionGizmosShown();
     static bool ImplicitGridGizmoShown();
     static bool AiPathGizmoShown();
-    // The tilemap the tile palette paints into, whose gizmo shows its grid; none yet.
+    // The tilemap the tile palette paints into, whose gizmo shows its grid; null when none is chosen.
     static OrvelEngine::Tilemaps::Tilemap* PaletteTarget();
+    // The target of tile painting; null without an editor system.
+    static stde::observer_ptr<OrvelEngine::Tilemaps::Tilemap>* GetTargetTilemap();
 
     // The whole main menu bar with the play controls and Ctrl+S.
     static void DrawMainMenuBar(MainMenuState& state);
@@ -134,6 +137,7 @@ public:
     // The edited scene kept aside while playing; set exactly while the editor is in play mode.
     stde::shared_ptr<OrvelEngine::SceneManagement::Scene> keptScene;
     stde::observer_ptr<OrvelEngine::GameObject> selection; // picked in the scene view
+    TilePainting tilePainting;                  // the tile painting target, mode and brush
     stde::shared_ptr<Listener<void, EditorSystem>> resizeListener; // calls OnWindowChanged once subscribed
     EditorWindowSet windows;                    // the editor windows and the "Windows" menu
     // Fired with true when play becomes paused (Pause, the end of a step), false when it resumes

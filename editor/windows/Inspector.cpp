@@ -1,18 +1,250 @@
 #include "editor/windows/Inspector.h"
 
+#include <cstdio>
+
+#include <imgui.h>
+
 #include "core/ObjectPool.h"
+#include "editor/core/Command_AddComponent.h"
+#include "editor/core/Command_RemoveComponent.h"
 #include "editor/core/Dock.h"
+#include "editor/core/EditorSystem.h"
+#include "editor/core/Undo.h"
+#include "editor/windows/FieldEditors.h"
+#include "engine/physics/Tilemap.h"
+#include "engine/runtime/FrontEnd.h"
+#include "engine/runtime/Input.h"
+#include "engine/scene/Behavior.h"
+#include "engine/scene/ComponentFactory.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/scripts/GameScriptFactory.h"
 
 namespace OrvelEditor::Windows
 {
-Inspector::Inspector(const String& title, const bool& open) : Window(title, open)
+using OrvelEngine::Component;
+using OrvelEngine::GameObject;
+
+Inspector::Inspector(const String& title, const bool& open)
+    : Window(title, open), filter(), addPanelOpen(false)
 {
+    RegisterFieldEditors();
 }
 
 void Inspector::Draw()
 {
-    BeginDock(title.c_str(), &open, 0);
+    if (BeginDock(title.c_str(), &open, 0))
+    {
+        ImGui::PushItemWidth(-1);
+        ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(2, 2));
+        ImGui::Columns(1, nullptr, true);
+        if (!inspected.expired())
+        {
+            GameObject& entity = *inspected;
+            bool active = entity.activeSelf();
+            if (ImGui::Checkbox("##Enable/Disable gameObject", &active))
+                entity.SetActive(active);
+            ImGui::SameLine();
+            if (entity.activeSelf())
+            {
+                char name[512];
+                std::snprintf(name, sizeof(name), "%s", entity.name().c_str());
+                if (ImGui::InputText("##name", name, sizeof(name)))
+                    entity.SetName(name);
+            }
+            else
+            {
+                ImGui::TextDisabled("%s", entity.name().c_str());
+            }
+            ImGui::NextColumn();
+            DrawTags(entity);
+            ImGui::Separator();
+
+            // Owners, so that a component removed while the list is drawn stays valid to the end.
+            const GameObject::ComponentList components = entity.components;
+            int flags = ImGuiTreeNodeFlags_DefaultOpen;
+            for (const stde::shared_ptr<Component>& component : components)
+            {
+                if (component == nullptr)
+                    continue;
+                DrawComponent(component.get(), flags);
+                flags = 0;
+            }
+
+            optionsComponent = stde::observer_ptr<Component>();
+            if (!hoveredComponent.expired())
+                optionsComponent = stde::observer_ptr<Component>(const_cast<Component*>(hoveredComponent.get())->SharedFromThis());
+            DrawOptions();
+            DrawAddComponent();
+        }
+        ImGui::Columns(1, nullptr, true);
+        ImGui::PopStyleVar();
+        ImGui::PopItemWidth();
+    }
     EndDock();
+}
+
+void Inspector::DrawComponent(Component* component, const int& treeFlags)
+{
+    ImGui::PushID(component);
+    ImGui::AlignTextToFramePadding();
+    if (auto* behavior = dynamic_cast<OrvelEngine::Behavior*>(component))
+    {
+        bool enabled = behavior->IsEnabled();
+        if (ImGui::Checkbox("##Enable/Disable gameObject", &enabled))
+            behavior->SetEnabled(enabled);
+        ImGui::SameLine();
+    }
+    const System::Reflection::TypeInfo type = component->get_type();
+    const String typeName = System::Reflection::GetTypeName(type);
+    const bool open = ImGui::TreeNodeEx(static_cast<const void*>(component), treeFlags | ImGuiTreeNodeFlags_FramePadding,
+                                        "%s", typeName.c_str());
+    const stde::observer_ptr<Component> owner(component->SharedFromThis());
+    if (ImGui::IsItemHovered())
+        hoveredComponent = stde::observer_ptr<const Component>(owner);
+    if (open)
+    {
+        for (const System::Reflection::PropertyInfo& property : type.get_properties())
+        {
+            const std::string name = property.get_name().to_string();
+            ImGui::PushID(name.c_str());
+            ImGui::AlignTextToFramePadding();
+            editing.Begin(property, owner);
+            EditProperty(editing);
+            ImGui::NextColumn();
+            ImGui::PopID();
+        }
+        ImGui::TreePop();
+    }
+    ImGui::NextColumn();
+    ImGui::PopID();
+}
+
+void Inspector::DrawTags(GameObject& entity)
+{
+    if (ImGui::Button("Tags##for gameObject"))
+        ImGui::OpenPopup("Tags##for gameObject");
+    if (!ImGui::BeginPopup("Tags##for gameObject"))
+        return;
+    // A copy: "Add" and "Delete Tag" below change the set.
+    const System::Collections::Generic::HashSet<String> tags = entity.tags();
+    for (const String& tag : tags)
+    {
+        ImGui::PushID(tag.c_str());
+        ImGui::MenuItem(tag.empty() ? "##empty tag" : tag.c_str());
+        if (!ImGui::IsPopupOpen("Tag Options##gameObject tags") && ImGui::IsItemHovered())
+            rememberedTag = tag;
+        ImGui::PopID();
+    }
+    if (ImGui::BeginMenu("Add Tags##for gameObject"))
+    {
+        ImGui::TextUnformatted("Enter Tag:");
+        ImGui::NextColumn();
+        const bool clicked = ImGui::Button("Add## tag");
+        ImGui::SameLine();
+        ImGui::InputText("##tags buffer", tagBuffer, sizeof(tagBuffer));
+        // After the field: while it is being typed in, it writes its own text back into the buffer.
+        if ((clicked || OrvelEngine::Input::GetRawKeyDown(OrvelEngine::KeyCode::Return)) && tagBuffer[0] != '\0')
+        {
+            entity.AddTag(String(tagBuffer));
+            tagBuffer[0] = '\0';
+        }
+        ImGui::EndMenu();
+    }
+    if (ImGui::BeginPopupContextWindow("Tag Options##gameObject tags"))
+    {
+        if (ImGui::MenuItem("Delete Tag") && !rememberedTag.empty())
+        {
+            entity.RemoveTag(rememberedTag);
+            rememberedTag.clear();
+        }
+        ImGui::EndPopup();
+    }
+    ImGui::EndPopup();
+}
+
+void Inspector::DrawOptions()
+{
+    if (!ImGui::BeginPopupContextWindow("Inspector Options"))
+        return;
+    Component* target = optionsComponent.expired() ? nullptr : optionsComponent.get();
+    String label;
+    if (target != nullptr)
+        label = System::Reflection::GetTypeName(target->get_type());
+    else if (!inspected.expired())
+        label = inspected->name();
+    ImGui::PushID("target");
+    ImGui::MenuItem(label.empty() ? "##target" : label.c_str(), nullptr, false, false);
+    ImGui::PopID();
+    ImGui::Separator();
+
+    bool listed = false;
+    if (target != nullptr && !inspected.expired())
+        for (const stde::shared_ptr<Component>& component : inspected->components)
+            listed |= component.get() == target;
+    const bool deletable = listed && dynamic_cast<OrvelEngine::Transform*>(target) == nullptr;
+    if (ImGui::MenuItem("Delete", nullptr, false, deletable))
+        Undo::Record(stde::shared_ptr<Command>(new Command_RemoveComponent(inspected.get(), target)));
+
+    if (dynamic_cast<OrvelEngine::Tilemaps::Tilemap*>(target) != nullptr)
+    {
+        if (ImGui::MenuItem("Edit Tilemap", nullptr, false, true) && EditorSystem::instance != nullptr)
+        {
+            EditorSystem::instance->tilePainting.target =
+                stde::observer_ptr<OrvelEngine::Tilemaps::Tilemap>(stde::dynamic_pointer_cast<OrvelEngine::Tilemaps::Tilemap>(optionsComponent.lock()));
+            EditorSystem::instance->tilePainting.erase = false;
+        }
+    }
+    ImGui::EndPopup();
+}
+
+void Inspector::DrawAddComponent()
+{
+    if (ImGui::Button("Add Component", ImVec2(-1, 0)))
+        addPanelOpen = !addPanelOpen;
+    if (!addPanelOpen)
+        return;
+    ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, 5.0f);
+    ImGui::BeginChild("Child##component", ImVec2(0, 300), true, ImGuiWindowFlags_AlwaysAutoResize);
+    ImGui::PushItemWidth(ImGui::GetContentRegionAvail().x * 0.85f);
+    ImGui::InputText("##Filtercomponent", filter, sizeof(filter));
+    ImGui::PopItemWidth();
+    ImGui::SameLine();
+    if (ImGui::Button("Clear##component"))
+        filter[0] = '\0';
+    ImGui::TextUnformatted("Component List");
+    ImGui::Separator();
+
+    if (OrvelEngine::FrontEnd::instance != nullptr)
+    {
+        const String wanted(filter);
+        for (const String& name : OrvelEngine::FrontEnd::instance->componentNames)
+        {
+            if (!CanCreate(name) || (!wanted.empty() && !name.Contains(wanted, false)))
+                continue;
+            if (ImGui::Selectable(name.c_str()) && !inspected.expired())
+                Undo::Record(stde::shared_ptr<Command>(new Command_AddComponent(inspected.get(), name)));
+            ImGui::NextColumn();
+        }
+    }
+
+    if (ImGui::IsMouseClicked(0) && !ImGui::IsWindowFocused() && !ImGui::IsAnyItemHovered())
+        addPanelOpen = false;
+    ImGui::EndChild();
+    ImGui::PopStyleVar();
+}
+
+bool Inspector::CanCreate(const String& name)
+{
+    const OrvelEngine::ComponentFactory::Entry* engine = OrvelEngine::ComponentFactory::EngineTypes();
+    for (std::size_t i = 0; i < OrvelEngine::ComponentFactory::EngineTypeCount; ++i)
+        if (name == engine[i].name)
+            return engine[i].create != nullptr;
+    const GameScriptFactory::Entry* game = GameScriptFactory::Names();
+    for (std::size_t i = 0; i < GameScriptFactory::NameCount; ++i)
+        if (name == game[i].name && game[i].create != nullptr)
+            return true;
+    return false;
 }
 } // namespace OrvelEditor::Windows
 
