@@ -529,12 +529,15 @@ void Player::UpdateDeath()
 {
     PlayBodyLayer(KnockedBack ? "Knockback" : "DeathGeneric");
     OrvelEngine::Animator* body = BodyAnimation();
-    if ((body != nullptr && body->IsPlaying()) || DefeatRequested)
+    if (body != nullptr && body->IsPlaying())
         return;
-    // Asked for once: without a game manager the lock does not stop the next updates.
-    DefeatRequested = true;
+    // The lock holds the game still from the next frame on, and comes back if Escape lifted it.
     GameManager::LockPause();
     OrvelEngine::Records::SetBool("PlayerDied", true);
+    // Asked for once: without a game manager nothing stops the updates that follow.
+    if (DefeatRequested)
+        return;
+    DefeatRequested = true;
     Game::SceneTransition::ChangeScene("scenes/defeat", 0.4f, 1.0f, 1.0f);
 }
 

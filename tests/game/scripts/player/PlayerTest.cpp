@@ -502,6 +502,11 @@ TEST_F(PlayerTest, DeathPlaysItsAnimationOutThenLocksTheGameAndAsksForTheDefeatS
     EXPECT_TRUE(Record("PlayerDied")->IsTrue());
     EXPECT_TRUE(GameManager::IsPaused());
     EXPECT_EQ(GameManager::instance->pauseCount, GameManager::LockedPauseCount);
+
+    GameManager::Unpause(); // Escape lifts even this lock; the next update locks again, asking nothing
+    Step();
+    EXPECT_TRUE(GameManager::IsPaused());
+    EXPECT_EQ(std::string(TakeLog()), "");
 }
 
 TEST_F(PlayerTest, WithoutAManagerOrWithAKnockbackRunningDeathStillAsksOnce)
