@@ -1,0 +1,150 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <rttr/registration>
+
+#include "core/File.h"
+#include "core/ObjectPool.h"
+#include "engine/scene/Prefab.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/combat/CameraShake.h"
+#include "game/scripts/combat/CaptureZone.h"
+#include "game/scripts/combat/Explosion.h"
+#include "game/scripts/combat/FollowPlayer.h"
+#include "game/scripts/combat/InstantiateOnDestroy.h"
+#include "game/scripts/combat/InteractTrigger.h"
+#include "game/scripts/combat/InteractableChangeScene.h"
+#include "game/scripts/combat/InteractableWindowPopper.h"
+#include "game/scripts/combat/TransformResizeGrow.h"
+#include "game/scripts/combat/TransparentOnEnter.h"
+#include "game/scripts/enemies/DumDum.h"
+#include "game/scripts/enemies/DumDumAttackRing.h"
+#include "game/scripts/enemies/Polyps.h"
+#include "game/scripts/enemies/Scream.h"
+#include "game/scripts/enemies/ScreamEffect.h"
+#include "game/scripts/enemies/Shoggoth.h"
+#include "game/scripts/enemies/Songstress.h"
+#include "tests/engine/scene/SceneFixture.h"
+
+namespace ZoneRegistrationTests
+{
+using OrvelEngine::Component;
+using OrvelEngine::GameObject;
+
+class ZonesAndEnemiesRegistrationTest : public SceneTests::AssetSceneFixture
+{
+protected:
+    ZonesAndEnemiesRegistrationTest() : AssetSceneFixture(&CreateGameScript) {}
+
+    // The properties a class registers itself, in file order.
+    static std::vector<std::string> OwnNames(const rttr::type& type)
+    {
+        std::vector<std::string> names;
+        for (const rttr::property& p : type.get_properties())
+            if (p.get_declaring_type() == type)
+                names.push_back(p.get_name().to_string());
+        return names;
+    }
+};
+
+TEST_F(ZonesAndEnemiesRegistrationTest, EachClassRegistersItsFieldsInFileOrderAndHasItsPool)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> fields;
+        std::int64_t capacity;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {"InteractableChangeScene", {"sceneName"}, ObjectPool<InteractableChangeScene>::capacity, 255},
+        {"InteractableWindowPopper", {"windowPopper"}, ObjectPool<InteractableWindowPopper>::capacity, 255},
+        {"InteractTrigger", {"prefab"}, ObjectPool<InteractTrigger>::capacity, 255},
+        {"CaptureZone", {"AreaClearName", "ImpedeFactor", "DecayRate", "CaptureRate"}, ObjectPool<CaptureZone>::capacity, 10},
+        {"TransparentOnEnter", {"Transparency"}, ObjectPool<TransparentOnEnter>::capacity, 255},
+        {"InstantiateOnDestroy", {"prefab", "customParent"}, ObjectPool<InstantiateOnDestroy>::capacity, 512},
+        {"TransformResizeGrow", {}, ObjectPool<TransformResizeGrow>::capacity, 255},
+        {"CameraShake", {}, ObjectPool<CameraShake>::capacity, 255},
+        {"FollowPlayer", {"lerpSpeed", "boundArea", "unitsFront", "halfBound"}, ObjectPool<Game::FollowPlayer>::capacity, 255},
+        {"Explosion", {"ExpansionRate", "Damage"}, ObjectPool<Explosion>::capacity, 79},
+        {"DumDum", {"AttackCD", "MinDistance"}, ObjectPool<DumDum>::capacity, 255},
+        {"DumDumAttackRing", {}, ObjectPool<DumDumAttackRing>::capacity, 255},
+        {"Polyps", {"ExplosionPrefab", "MinDistance", "ExpansionRate", "BlinkDuration", "MaxRadius"}, ObjectPool<Polyps>::capacity, 79},
+        {"Shoggoth", {"FireRate", "BulletSpeed", "IsMini", "ShoggothBullet", "ShoggothPrefab", "MinDistance"}, ObjectPool<Shoggoth>::capacity, 255},
+        {"Songstress", {"coolDown", "MinDistance", "ScreamSpawn", "ScreamEffect"}, ObjectPool<Songstress>::capacity, 255},
+        {"Scream", {"Speed", "BuffSize"}, ObjectPool<Scream>::capacity, 255},
+        {"ScreamEffect", {"OffsetX", "OffsetY"}, ObjectPool<ScreamEffect>::capacity, 255},
+    };
+    for (const Case& c : cases)
+    {
+        const rttr::type type = rttr::type::get_by_name(c.name);
+        ASSERT_TRUE(type.is_valid()) << c.name;
+        EXPECT_EQ(OwnNames(type), c.fields) << c.name;
+        EXPECT_EQ(c.capacity, c.expected) << c.name;
+        GameObject* g = Root(c.name);
+        EXPECT_NE(CreateGameScript(c.name, *g), nullptr) << c.name;
+    }
+    // The abstract base is registered without fields and cannot be created.
+    EXPECT_TRUE(OwnNames(rttr::type::get_by_name("Interactable")).empty());
+    EXPECT_EQ(CreateGameScript("Interactable", *Root("Door")), nullptr);
+}
+
+TEST_F(ZonesAndEnemiesRegistrationTest, EveryCloneCarriesEveryRegisteredField)
+{
+    File::WriteAllText("assets/registration/thing.prefab",
+                       R"({"name": "Thing", "activeSelf": true, "components": [{"name": "Transform"}]})");
+    const stde::shared_ptr<OrvelEngine::Prefab> prefab = OrvelEngine::Resources::Load<OrvelEngine::Prefab>("registration/thing");
+    const char* names[] = {"InteractableChangeScene", "InteractableWindowPopper", "InteractTrigger", "CaptureZone",
+                           "TransparentOnEnter", "InstantiateOnDestroy", "FollowPlayer", "Explosion", "DumDum", "Polyps",
+                           "Shoggoth", "Songstress", "Scream", "ScreamEffect"};
+    for (const char* name : names)
+    {
+        GameObject* original = Root(name);
+        Component* component = CreateGameScript(name, *original);
+        ASSERT_NE(component, nullptr) << name;
+        const rttr::type type = rttr::type::get_by_name(name);
+        // A distinct value in every field, by its type.
+        int index = 0;
+        for (const rttr::property& p : type.get_properties())
+        {
+            ++index;
+            const rttr::type field = p.get_type();
+            bool set = false;
+            if (field == rttr::type::get<float>())
+                set = p.set_value(component, 0.5f + static_cast<float>(index));
+            else if (field == rttr::type::get<int>())
+                set = p.set_value(component, 7 + index);
+            else if (field == rttr::type::get<bool>())
+                set = p.set_value(component, !p.get_value(component).get_value<bool>());
+            else if (field == rttr::type::get<String>())
+            {
+                const String text = "text" + std::to_string(index);
+                set = p.set_value(component, text);
+            }
+            else if (field == rttr::type::get<OrvelEngine::Vector2>())
+                set = p.set_value(component, OrvelEngine::Vector2(1.0f + index, 2.0f));
+            else if (field == rttr::type::get<stde::shared_ptr<OrvelEngine::Prefab>>())
+                set = p.set_value(component, prefab);
+            EXPECT_TRUE(set) << name << "." << p.get_name();
+        }
+        const stde::shared_ptr<Component> copy = component->Clone(*Root("Copy"));
+        ASSERT_TRUE(copy) << name;
+        Component* copied = copy.get();
+        for (const rttr::property& p : type.get_properties())
+        {
+            const rttr::variant a = p.get_value(component);
+            const rttr::variant b = p.get_value(copied);
+            if (p.get_type() == rttr::type::get<stde::shared_ptr<OrvelEngine::Prefab>>())
+                EXPECT_EQ(a.get_value<stde::shared_ptr<OrvelEngine::Prefab>>().get(),
+                          b.get_value<stde::shared_ptr<OrvelEngine::Prefab>>().get())
+                    << name << "." << p.get_name();
+            else if (p.get_type() == rttr::type::get<OrvelEngine::Vector2>())
+                EXPECT_EQ(a.get_value<OrvelEngine::Vector2>().x, b.get_value<OrvelEngine::Vector2>().x)
+                    << name << "." << p.get_name();
+            else
+                EXPECT_EQ(a.to_string(), b.to_string()) << name << "." << p.get_name();
+        }
+    }
+}
+} // namespace ZoneRegistrationTests
