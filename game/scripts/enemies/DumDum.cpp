@@ -11,7 +11,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/enemies/EnemyActions.h"
-#include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
 OBJECT_POOL(DumDum, GameScriptPools::DumDum);
@@ -35,14 +34,8 @@ stde::shared_ptr<OrvelEngine::Component> DumDum::Clone(OrvelEngine::GameObject& 
 
 void DumDum::Update()
 {
-    if (GameManager::IsPaused())
+    if (!EnemyActions::RunBaseUpdate(*this))
         return;
-    if (EnemyActions::IsDead(*this))
-    {
-        OnDeathState();
-        return;
-    }
-    AI_Base::Update();
     if (status.flags[Status::Stunned] || status.flags[Status::Flinch])
     {
         EnemyActions::PlayUnlessCurrent(animator, "Move");

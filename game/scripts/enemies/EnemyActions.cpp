@@ -8,12 +8,26 @@
 #include "engine/scene/Transform.h"
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/enemies/AI_Base.h"
+#include "game/scripts/flow/GameManager.h"
 
 namespace EnemyActions
 {
 bool IsDead(const AI_Base& enemy)
 {
     return !enemy.health.expired() && enemy.health->IsDead();
+}
+
+bool RunBaseUpdate(AI_Base& enemy)
+{
+    if (GameManager::IsPaused())
+        return false;
+    if (IsDead(enemy))
+    {
+        enemy.OnDeathState();
+        return false;
+    }
+    enemy.AI_Base::Update();
+    return true;
 }
 
 void PlayUnlessCurrent(const stde::observer_ptr<OrvelEngine::Animator>& animator, const char* layer)

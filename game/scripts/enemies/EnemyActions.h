@@ -16,6 +16,9 @@ namespace EnemyActions
 {
 // The enemy's Health holds 1e-6 hit points or less; an enemy without a Health never dies.
 bool IsDead(const AI_Base& enemy);
+// The start of an enemy Update that handles its own death: nothing while the game is paused (false);
+// a dead enemy runs its death handler at once (false); otherwise the AI_Base Update runs (true).
+bool RunBaseUpdate(AI_Base& enemy);
 // Plays layer unless it is already the current one; nothing without a live animator.
 void PlayUnlessCurrent(const stde::observer_ptr<OrvelEngine::Animator>& animator, const char* layer);
 // The current layer is layer (false without a live animator).

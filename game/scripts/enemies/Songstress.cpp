@@ -21,7 +21,6 @@
 #include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/enemies/EnemyActions.h"
 #include "game/scripts/enemies/Scream.h"
-#include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
 OBJECT_POOL(Songstress, GameScriptPools::Songstress);
@@ -56,14 +55,8 @@ void Songstress::Start()
 
 void Songstress::Update()
 {
-    if (GameManager::IsPaused())
+    if (!EnemyActions::RunBaseUpdate(*this))
         return;
-    if (EnemyActions::IsDead(*this))
-    {
-        OnDeathState();
-        return;
-    }
-    AI_Base::Update();
     if (screamTimer > 1e-6f)
         screamTimer -= OrvelEngine::Time::GetDeltaTime();
     if (state != AttackState)
