@@ -282,7 +282,7 @@ void PowerUpHandler::EndEffects()
     if (Health* health = PlayerHealth())
     {
         health->DamageReductionFactor = 1.0f;
-        health->Invulnerable = player->godMode;
+        health->Invulnerable = player->GodMode;
     }
     if (player != nullptr)
     {
@@ -311,7 +311,7 @@ void PowerUpHandler::FireRedRing()
         body->SetVelocity(OrvelEngine::Vector2(std::cos(angle), std::sin(angle)) * BulletSpeed);
     if (Bullet* bullet = bulletObject->GetComponent<Bullet>())
     {
-        bullet->Damage = godModeEnabled ? damage * 2.0f : damage;
+        bullet->Damage = Player::godModeEnabled ? damage * 2.0f : damage;
         bullet->DamageMax = DamageMax;
     }
 }
