@@ -1,4 +1,6 @@
 #pragma once
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,6 +28,13 @@ using OrvelEngine::GameObject;
 using OrvelEngine::Transform;
 using OrvelEngine::SceneManagement::Scene;
 using OrvelEngine::SceneManagement::SceneManager;
+
+// Where the file fixtures work, one folder per test process: test binaries (and checkouts) running
+// side by side write files of the same names and must not read each other's half-written ones.
+inline std::filesystem::path ScratchFolder()
+{
+    return std::filesystem::temp_directory_path() / ("km_scene_tests_" + std::to_string(::getpid()));
+}
 
 // Every hook of every Recorder, in call order, as "<object>.<hook>".
 inline std::vector<std::string>& HookLog()
@@ -138,10 +147,7 @@ protected:
 class AssetSceneFixture : public SceneFixture
 {
 protected:
-    static std::filesystem::path ScratchDirectory()
-    {
-        return std::filesystem::temp_directory_path() / "km_scene_tests";
-    }
+    static std::filesystem::path ScratchDirectory() { return ScratchFolder(); }
 
     const std::filesystem::path previousDirectory = std::filesystem::current_path();
 

@@ -91,10 +91,7 @@ const char* const SecondScene = R"({"roots": [
 class SceneManagerTest : public SceneFixture
 {
 protected:
-    static std::filesystem::path ScratchDirectory()
-    {
-        return std::filesystem::temp_directory_path() / "km_scene_tests";
-    }
+    static std::filesystem::path ScratchDirectory() { return ScratchFolder(); }
 
     const std::filesystem::path previousDirectory = std::filesystem::current_path();
 
