@@ -10,6 +10,7 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/combat/TransformResizeGrow.h"
 #include "game/scripts/enemies/AI_Base.h"
+#include "game/scripts/enemies/BuffModifier.h"
 #include "game/scripts/enemies/Songstress.h"
 #include "game/scripts/flow/GameManager.h"
 
@@ -75,7 +76,8 @@ void Scream::OnTriggerEnter(OrvelEngine::GameObject& other)
     if (enemy == nullptr || enemy->status.flags[Status::Buffed])
         return;
     enemy->status.flags[Status::Buffed] = true;
-    // SEAM: the BuffModifier's switch-on goes here once that class exists.
+    if (BuffModifier* buff = other.GetComponent<BuffModifier>())
+        buff->Apply();
     if (TransformResizeGrow* grow = other.GetComponent<TransformResizeGrow>())
         grow->Activate(BuffSize);
 }

@@ -6,6 +6,7 @@
 #include "engine/runtime/Resources.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/combat/CameraShake.h"
+#include "game/scripts/enemies/BuffModifier.h"
 #include "game/scripts/combat/TransformResizeGrow.h"
 #include "game/scripts/enemies/DumDum.h"
 #include "game/scripts/enemies/Scream.h"
@@ -40,7 +41,10 @@ protected:
         enemy->Damage = 10.0f;
         enemy->Speed = 100.0f;
         enemy->MinDistance = 10000.0f; // it stands
-        // SEAM: BuffModifier
+        BuffModifier* buff = enemy->gameObject->AddComponent<BuffModifier>();
+        buff->BuffDuration = 3.0f;
+        buff->damageBuff = 2.0f;
+        buff->speedBuff = 2.0f;
         enemy->gameObject->AddComponent<TransformResizeGrow>();
         return enemy;
     }
@@ -87,6 +91,8 @@ TEST_F(SongstressTest, ASongstressNearItsLeaderScreamsAndTheRingBuffsTheEnemyOnc
     EXPECT_EQ(singer->state, AI_Base::MoveState);
     EXPECT_NE(animator->GetCurrentLayerName(), "ScreamEnd");
     EXPECT_TRUE(friendOf->status.flags[Status::Buffed]);
+    EXPECT_FLOAT_EQ(friendOf->Damage, 20.0f);
+    EXPECT_FLOAT_EQ(friendOf->Speed, 200.0f);
     EXPECT_TRUE(friendOf->gameObject->GetComponent<TransformResizeGrow>()->Active);
     EXPECT_FLOAT_EQ(friendOf->gameObject->GetComponent<TransformResizeGrow>()->MaxSize, 1.5f);
     EXPECT_FALSE(singer->status.flags[Status::Buffed]); // a Songstress is never buffed
@@ -105,8 +111,10 @@ TEST_F(SongstressTest, ARingBuffsEachOrdinaryEnemyOnceAndNeverABoss)
     Frame();
     Frame();
     EXPECT_TRUE(plain->status.flags[Status::Buffed]);
+    EXPECT_FLOAT_EQ(plain->Damage, 20.0f); // once, not twice
     EXPECT_FALSE(boss->status.flags[Status::Buffed]);
-    EXPECT_FALSE(untagged->status.flags[Status::Buffed]);
+    EXPECT_FLOAT_EQ(boss->Damage, 10.0f);
+    EXPECT_FLOAT_EQ(untagged->Damage, 10.0f);
 
     // The ring grows by Speed each frame, whatever the frame's length.
     Scream* scream = GameObject::Find("Ring")->GetComponent<Scream>();
