@@ -64,6 +64,11 @@ TEST_F(CaptureZoneTest, LeavingAtSixtyDrainsToZeroInSixSecondsAndStaysThere)
     Enter();
     Run(3.0f);
     EXPECT_NEAR(zone->Progress, 60.0f, 0.5f); // the entering step counts from the frame after contact
+    manager->paused = true; // a pause holds the progress
+    const float held = zone->Progress;
+    Run(1.0f);
+    EXPECT_EQ(zone->Progress, held);
+    manager->paused = false;
     Leave();
     Frame();
     EXPECT_FLOAT_EQ(animator->GetSpeed(), 2.0f / -10.0f); // backwards at the decay pace

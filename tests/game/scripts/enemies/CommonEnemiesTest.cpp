@@ -109,6 +109,22 @@ TEST_F(CommonEnemiesTest, ADumDumHitsThePlayerInItsRingAtOnceOnTheNextFrameAndTh
     EXPECT_TRUE(Near(dumdum->gameObject->rigidbody2D->GetVelocity(), Vector2(0.0f, 0.0f)));
 }
 
+TEST_F(CommonEnemiesTest, ADumDumWalksWhileFarAndNearTheLimitKeepsItsLastVelocity)
+{
+    DumDum* dumdum = LevelEnemy<DumDum>(Vector2(300.0f, 180.0f), 10.0f);
+    dumdum->Speed = 100.0f;
+    dumdum->MinDistance = 150.0f;
+    Load();
+    Frame();
+    Frame();
+    const Vector2 walking = dumdum->gameObject->rigidbody2D->GetVelocity();
+    EXPECT_TRUE(Near(walking, Vector2(100.0f, 0.0f), 5.0f)); // straight at the player on its right
+    MovePlayer(Vector2(400.0f, 180.0f)); // now within MinDistance: no more steering
+    Frame();
+    Frame();
+    EXPECT_TRUE(Near(dumdum->gameObject->rigidbody2D->GetVelocity(), walking, 1e-3f));
+}
+
 TEST_F(CommonEnemiesTest, EachEnemyLeavesWhatItsDeathLeavesAndOnlySomeCountAsKills)
 {
     struct Case
