@@ -24,8 +24,6 @@
 
 OBJECT_POOL(Weapon, GameScriptPools::Weapon);
 
-bool godModeEnabled = false;
-
 Weapon::Weapon(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -123,7 +121,7 @@ bool Weapon::ShotDue() const
 float Weapon::RollDamage() const
 {
     const float damage = OrvelEngine::Random::Range(Damage, DamageMax) * AttackMultiplier;
-    return godModeEnabled ? damage * 2.0f : damage;
+    return Player::godModeEnabled ? damage * 2.0f : damage;
 }
 
 OrvelEngine::GameObject* Weapon::SpawnAtFirePoint()

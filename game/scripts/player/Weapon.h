@@ -16,10 +16,6 @@ class AnimatedImage;
 } // namespace OrvelEngine
 class Bullet;
 
-// Set and cleared by the player's god-mode cheat keys; while set, the damage rolled for the player's
-// bullets is doubled.
-extern bool godModeEnabled;
-
 // The base of every gun, the player's and those a boss holds: the registered firing numbers, the fire
 // clock, the muzzle flash and the aiming rule. Each kind of gun replaces Fire; most of them fire the
 // standard shot.
@@ -90,7 +86,7 @@ protected:
 
     // A shot is due once FireTimer has reached a finite FireInterval.
     bool ShotDue() const;
-    // Random::Range(Damage, DamageMax) x AttackMultiplier, doubled while godModeEnabled is set.
+    // Random::Range(Damage, DamageMax) x AttackMultiplier, doubled while Player::godModeEnabled is set.
     float RollDamage() const;
     // An instance of BulletPrefab under the bullets root at the world position of the child
     // "FirePoint" (the gun's own position without one); null when nothing could be made.

@@ -24,7 +24,7 @@ protected:
         Input::SetMousePosition(Vector2(100.0f, 0.0f));
     }
 
-    ~WeaponTest() override { godModeEnabled = false; }
+    ~WeaponTest() override { Player::godModeEnabled = false; }
 
     // A gun of kind with these file settings, instantiated under the holder and started.
     template <class Kind>
@@ -130,7 +130,7 @@ TEST_F(WeaponTest, TheDamageRollTakesTheMultiplierAndGodModeDoublesItButNotTheMa
     };
     for (const Case& c : {Case{false, 15.0f, 30.0f}, Case{true, 30.0f, 60.0f}})
     {
-        godModeEnabled = c.god;
+        Player::godModeEnabled = c.god;
         for (int i = 0; i < 20; ++i)
         {
             const std::size_t before = Bullets().size();
