@@ -110,6 +110,55 @@ bool ReadTextLine(const char* line, const char* key, char (&value)[64])
     return true;
 }
 
+constexpr float splitterThickness = 3.0f;
+
+// The bar by which a split is dragged: right of its first child for a side-by-side split, over the
+// first child's last pixels for one above the other.
+ImRect SplitterBar(const DockNode* split)
+{
+    const DockNode* first = split->children[0];
+    if (split->IsHorizontal())
+    {
+        const ImVec2 min(split->pos.x + first->size.x, split->pos.y);
+        return ImRect(min, min + ImVec2(splitterThickness, std::max(1.0f, split->size.y)));
+    }
+    const ImVec2 min(split->pos.x, split->pos.y + first->size.y - splitterThickness);
+    return ImRect(min, min + ImVec2(std::max(1.0f, split->size.x), splitterThickness));
+}
+
+// What a group draws on: its area less the splitter bars of the splits above it that lie on its
+// edge, so that no panel's region covers a bar and takes the mouse from it.
+ImRect GroupArea(DockNode* group)
+{
+    ImRect area(group->pos, group->pos + group->size);
+    for (const DockNode* split = group->parent; split != nullptr; split = split->parent)
+    {
+        if (!split->IsSplit() || split->children[1] == nullptr)
+            continue;
+        const ImRect bar = SplitterBar(split);
+        if (!area.Overlaps(bar))
+            continue;
+        if (split->IsHorizontal())
+            area.Min.x = std::min(area.Max.x, bar.Max.x);
+        else
+            area.Max.y = std::max(area.Min.y, bar.Min.y);
+    }
+    return area;
+}
+
+// Scrolls the current window (a tab bar narrower than its tabs) so that the screen range from left
+// to right shows, its left end first when both cannot; the scroll takes effect from the next frame.
+void ScrollIntoView(const float& left, const float& right)
+{
+    const float viewLeft = ImGui::GetWindowPos().x;
+    const float viewRight = viewLeft + ImGui::GetWindowWidth();
+    const float scroll = ImGui::GetScrollX();
+    if (right > viewRight)
+        ImGui::SetScrollX(scroll + right - viewRight - std::max(0.0f, (right - left) - (viewRight - viewLeft)));
+    else if (left < viewLeft)
+        ImGui::SetScrollX(std::max(0.0f, scroll - (viewLeft - left)));
+}
+
 void* ReadOpenCallback(ImGuiContext*, ImGuiSettingsHandler*, const char* name)
 {
     return DockSettingsReadOpen(name);
@@ -331,9 +380,10 @@ bool Dockspace::BeginPanel(const char* label, bool* open, ImGuiWindowFlags flags
         *open = false;
     }
     const float barHeight = TabLineHeight() + ImGui::GetStyle().WindowPadding.y;
-    const ImVec2 contentPos(node->pos.x, node->pos.y + barHeight);
+    const ImRect area = GroupArea(node);
+    const ImVec2 contentPos(area.Min.x, area.Min.y + barHeight);
     // A child of size 0 would take the whole remaining region instead.
-    const ImVec2 contentSize(std::max(1.0f, node->size.x), std::max(1.0f, node->size.y - barHeight));
+    const ImVec2 contentSize(std::max(1.0f, area.GetWidth()), std::max(1.0f, area.GetHeight() - barHeight));
     ImGui::SetCursorScreenPos(contentPos);
     const ImGuiWindowFlags childFlags = flags | ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
                                         ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
@@ -528,10 +578,11 @@ void Dockspace::UpdateSplitters()
         const ImVec2 firstMinimum = first->GetMinimumSize();
         const ImVec2 secondMinimum = second->GetMinimumSize();
         const bool horizontal = split->IsHorizontal();
+        const ImRect bar = SplitterBar(split);
+        ImGui::SetCursorScreenPos(bar.Min);
+        ImGui::InvisibleButton("split", bar.GetSize());
         if (horizontal)
         {
-            ImGui::SetCursorScreenPos(ImVec2(split->pos.x + first->size.x, split->pos.y));
-            ImGui::InvisibleButton("split", ImVec2(3.0f, std::max(1.0f, split->size.y)));
             float delta = split->status == DockStatus_Dragged ? io.MouseDelta.x : 0.0f;
             delta = std::min(std::max(delta, firstMinimum.x - first->size.x), second->size.x - secondMinimum.x);
             float firstWidth = first->size.x + delta;
@@ -542,8 +593,6 @@ void Dockspace::UpdateSplitters()
         }
         else
         {
-            ImGui::SetCursorScreenPos(ImVec2(split->pos.x, split->pos.y + first->size.y - 3.0f));
-            ImGui::InvisibleButton("split", ImVec2(std::max(1.0f, split->size.x), 3.0f));
             float delta = split->status == DockStatus_Dragged ? io.MouseDelta.y : 0.0f;
             delta = std::min(std::max(delta, firstMinimum.y - first->size.y), second->size.y - secondMinimum.y);
             float firstHeight = first->size.y + delta;
@@ -569,10 +618,11 @@ bool Dockspace::DrawTabBar(DockNode* firstTab, bool closeButtons)
 {
     const float lineHeight = TabLineHeight();
     const ImGuiStyle& style = ImGui::GetStyle();
-    ImGui::SetCursorScreenPos(firstTab->pos);
+    const ImRect area = GroupArea(firstTab);
+    ImGui::SetCursorScreenPos(area.Min);
     char name[32];
     std::snprintf(name, sizeof(name), "tabs%d", static_cast<int>(firstTab->id));
-    if (!ImGui::BeginChild(name, ImVec2(std::max(1.0f, firstTab->size.x), lineHeight * 2.0f), true))
+    if (!ImGui::BeginChild(name, ImVec2(std::max(1.0f, area.GetWidth()), lineHeight * 2.0f), true))
     {
         ImGui::EndChild();
         return false;
@@ -634,10 +684,11 @@ bool Dockspace::DrawTabBar(DockNode* firstTab, bool closeButtons)
             drawList->AddLine(closeCentre + ImVec2(-3.5f, -3.5f), closeCentre + ImVec2(3.5f, 3.5f), text);
             drawList->AddLine(closeCentre + ImVec2(3.5f, -3.5f), closeCentre + ImVec2(-3.5f, 3.5f), text);
         }
+        if (tab->active)
+            ScrollIntoView(p.x - 15.0f, p.x + w + 15.0f);
         tab = next;
     }
-    drawList->AddLine(ImVec2(firstTab->pos.x, lastTop + lineHeight),
-                      ImVec2(firstTab->pos.x + firstTab->size.x, lastTop + lineHeight),
+    drawList->AddLine(ImVec2(area.Min.x, lastTop + lineHeight), ImVec2(area.Max.x, lastTop + lineHeight),
                       ImGui::GetColorU32(ImGuiCol_FrameBg));
     ImGui::EndChild();
     return closePressed;

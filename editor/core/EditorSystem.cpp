@@ -57,7 +57,7 @@ EditorSystem::EditorSystem()
     : imguiContext(nullptr), menu(), gizmos(), sceneCamera(), prefabCamera(), cameraDragging(false),
       lastDragPoint(), enabled(false), paused(false), stepping(false),
       resizeListener(new Listener<void, EditorSystem>(&EditorSystem::OnWindowChanged, this)), windows(),
-      pauseEvent(new Event<bool>()), playing(false), singleStepRequested(stepping), chordModifiersHeld()
+      pauseEvent(new Event<bool>()), playing(false), singleStepRequested(stepping), keysHeldBefore()
 {
 }
 
@@ -149,7 +149,7 @@ void EditorSystem::DrawGUI()
     DrawMainMenuBar(self.menu);
     self.windows.Draw();
     Undo::HandleShortcuts();
-    self.RememberChordModifiers();
+    self.RememberHeldKeys();
     EndSample(7);
 }
 
@@ -346,32 +346,35 @@ void EditorSystem::Step()
 
 namespace
 {
-constexpr int firstModifier = static_cast<int>(OrvelEngine::KeyCode::LeftShift);
-constexpr int lastModifier = static_cast<int>(OrvelEngine::KeyCode::RightAlternate);
+constexpr int keyCount = static_cast<int>(sizeof(EditorSystem::keysHeldBefore) / sizeof(bool));
 
-bool ModifierKeyCounts(const OrvelEngine::KeyCode& modifier, const bool& keyTapped)
+bool HeldBefore(const OrvelEngine::KeyCode& key)
+{
+    const int index = static_cast<int>(key);
+    return EditorSystem::instance != nullptr && index >= 0 && index < keyCount &&
+           EditorSystem::instance->keysHeldBefore[index];
+}
+
+bool HeldOrPressed(const OrvelEngine::KeyCode& key)
 {
     using OrvelEngine::Input;
-    const int index = static_cast<int>(modifier) - firstModifier;
-    const bool heldBefore = keyTapped && EditorSystem::instance != nullptr && index >= 0 &&
-                            index <= lastModifier - firstModifier && EditorSystem::instance->chordModifiersHeld[index];
-    return heldBefore || Input::GetKey(modifier) || Input::GetKeyDown(modifier) || Input::GetRawKey(modifier) ||
-           Input::GetRawKeyDown(modifier);
+    return Input::GetKey(key) || Input::GetKeyDown(key) || Input::GetRawKey(key) || Input::GetRawKeyDown(key);
 }
 } // namespace
 
 bool EditorSystem::ChordModifier(const OrvelEngine::KeyCode& left, const OrvelEngine::KeyCode& right,
                                  const OrvelEngine::KeyCode& key)
 {
-    using OrvelEngine::Input;
-    const bool tapped = Input::GetRawKeyDown(key) && !Input::GetRawKey(key);
-    return ModifierKeyCounts(left, tapped) || ModifierKeyCounts(right, tapped);
+    if (HeldOrPressed(left) || HeldOrPressed(right))
+        return true;
+    const bool keyWentDown = OrvelEngine::Input::GetRawKeyDown(key) && !HeldBefore(key);
+    return keyWentDown && (HeldBefore(left) || HeldBefore(right));
 }
 
-void EditorSystem::RememberChordModifiers()
+void EditorSystem::RememberHeldKeys()
 {
-    for (int key = firstModifier; key <= lastModifier; ++key)
-        chordModifiersHeld[key - firstModifier] = OrvelEngine::Input::GetRawKey(static_cast<OrvelEngine::KeyCode>(key));
+    for (int key = 0; key < keyCount; ++key)
+        keysHeldBefore[key] = OrvelEngine::Input::GetRawKey(static_cast<OrvelEngine::KeyCode>(key));
 }
 
 void EditorSystem::OnWindowChanged()

@@ -116,13 +116,13 @@ public:
     // The window's size or focus changed.
     void OnWindowChanged();
     // A modifier of an editor chord ending in key: either key of the pair held or pressed this frame,
-    // in the game's key set or the raw one; and when key was tapped within this frame (pressed and
-    // released again), also held when the frame began. So a quick chord counts whether its keys all
-    // came and went within one frame or its releases came in the frame after its modifiers.
+    // in the game's key set or the raw one; and, when key went down this frame from up, also held
+    // when the frame began. A frame keeps no order of its presses and releases, and the modifiers of
+    // a quick chord may be let go in the frame that key goes down in, before or after it.
     static bool ChordModifier(const OrvelEngine::KeyCode& left, const OrvelEngine::KeyCode& right,
                               const OrvelEngine::KeyCode& key);
-    // Keeps which modifiers the raw key set holds at the end of the editor's pass, for the next frame.
-    void RememberChordModifiers();
+    // Keeps which keys the raw key set holds at the end of the editor's pass, for the next frame.
+    void RememberHeldKeys();
 
     ImGuiContext* imguiContext;                 // created by Initialize when the editor is on
     MainMenuState menu;                         // what the main menu bar edits
@@ -146,7 +146,7 @@ public:
 
     bool playing;               // keptScene is set (play mode, paused or not)
     bool& singleStepRequested;  // the same flag as stepping, under the name the game loop reads
-    // The Shift, Control and Alt keys (left and right) the raw key set held at the last frame's end.
-    bool chordModifiersHeld[6];
+    // By key code: held in the raw key set at the end of the last editor pass.
+    bool keysHeldBefore[static_cast<int>(OrvelEngine::KeyCode::Comma) + 1];
 };
 } // namespace OrvelEditor

@@ -305,6 +305,106 @@ TEST_F(DockTest, DraggingASplitterStopsAtTheMinimumSizeOfEachSide)
     }
 }
 
+// The mouse grabs the bar between the two sides, moves and lets go, as a user drags it.
+TEST_F(DockTest, TheMouseDragsTheSplitterBetweenTwoGroups)
+{
+    auto panels = [] {
+        Panel("A");
+        Panel("B");
+    };
+    for (int slot : {DropSlot_Right, DropSlot_Bottom})
+    {
+        ShutdownDock();
+        Frame(panels);
+        Dockspace& host = Host();
+        DockNode* a = Node("A");
+        DockNode* b = Node("B");
+        host.Detach(b);
+        host.Attach(b, a, slot);
+        Frame(panels);
+        const bool horizontal = slot == DropSlot_Right;
+        const int axis = horizontal ? 0 : 1;
+        DockNode* split = b->parent;
+        const float before = horizontal ? a->size.x : a->size.y;
+        // The middle of the 3-pixel bar: right of the first side, or over its last 3 pixels.
+        ImVec2 grab = horizontal ? ImVec2(split->pos.x + before + 1.5f, split->pos.y + 200)
+                                 : ImVec2(split->pos.x + 300, split->pos.y + before - 1.5f);
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = grab;
+        Frame(panels);
+        Frame(panels);
+        // Hovered: the bar is what the mouse is over, not a panel's region.
+        EXPECT_NE(ImGui::GetCurrentContext()->HoveredIdPreviousFrame, 0u) << slot;
+        io.MouseDown[0] = true;
+        Frame(panels);
+        for (int step = 0; step < 4; ++step)
+        {
+            (axis == 0 ? grab.x : grab.y) -= 25.0f;
+            io.MousePos = grab;
+            Frame(panels);
+        }
+        io.MouseDown[0] = false;
+        Frame(panels);
+        const float after = horizontal ? a->size.x : a->size.y;
+        EXPECT_FLOAT_EQ(after, before - 100.0f) << slot;
+        EXPECT_FLOAT_EQ(horizontal ? a->size.x + b->size.x : a->size.y + b->size.y,
+                        horizontal ? split->size.x : split->size.y)
+            << slot;
+        EXPECT_EQ(split->status, DockStatus_Docked) << slot;
+
+        // The layout file keeps the new sizes.
+        ImGuiTextBuffer written;
+        DockSettingsWriteAll(&written);
+        const std::string size = (horizontal ? "size_x=" : "size_y=") + std::to_string(static_cast<int>(after));
+        EXPECT_NE(std::string(written.c_str()).find(size), std::string::npos) << written.c_str();
+    }
+}
+
+// A group narrower than its tabs: the shown tab, the last one, is still there to be seen and clicked.
+TEST_F(DockTest, ANarrowedGroupKeepsItsActiveTabInSight)
+{
+    auto panels = [] {
+        Panel("A first panel with a long title");
+        Panel("B second panel with a long title");
+        Panel("C third panel with a long title");
+        Panel("Narrow");
+    };
+    Frame(panels);
+    Dockspace& host = Host();
+    DockNode* narrow = Node("Narrow");
+    host.Detach(narrow);
+    DockNode* first = Node("A first panel with a long title");
+    host.Attach(narrow, first, DropSlot_Right);
+    DockNode* split = narrow->parent;
+    // The three long tabs keep a quarter of the width, which their titles far exceed.
+    const ImVec2 pos = split->pos, size = split->size;
+    first->SetRect(pos, ImVec2(250, size.y));
+    narrow->SetRect(ImVec2(pos.x + 250, pos.y), ImVec2(size.x - 250, size.y));
+    DockNode* active = Node("C third panel with a long title");
+    ASSERT_TRUE(active->active);
+    Frame(panels);
+    Frame(panels);
+
+    // The mouse goes along the group's tab line, looking for the active tab's button.
+    const std::string name = "/tabs" + std::to_string(static_cast<int>(first->id)) + "_";
+    ImGuiWindow* tabs = nullptr;
+    for (ImGuiWindow* window : ImGui::GetCurrentContext()->Windows)
+        if (std::strstr(window->Name, name.c_str()) != nullptr)
+            tabs = window;
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_LT(tabs->Size.x, 260.0f);
+    const ImGuiID button = ImHashStr(active->label.c_str(), 0, tabs->ID);
+    bool seen = false;
+    for (float x = tabs->Pos.x + 1; x < tabs->Pos.x + tabs->Size.x && !seen; x += 8)
+    {
+        ImGui::GetIO().MousePos = ImVec2(x, tabs->Pos.y + ImGui::GetStyle().WindowPadding.y + 4);
+        Frame(panels);
+        Frame(panels);
+        seen = ImGui::GetCurrentContext()->HoveredIdPreviousFrame == button;
+    }
+    EXPECT_TRUE(seen);
+}
+
 TEST_F(DockTest, ADraggedPanelReleasedOnATabSlotJoinsThatGroup)
 {
     auto panels = [] {

@@ -223,6 +223,8 @@ TEST_F(EditorSystemTest, AQuickChordCountsWhateverFramesItsKeysFallIn)
         {"Ctrl+P in one frame", Mode::Editing, {{ctrlDown, pDown, pUp, ctrlUp}}, Mode::Playing},
         {"Ctrl held, then P and both releases", Mode::Playing, {{ctrlDown}, {pDown, pUp, ctrlUp}}, Mode::Editing},
         {"Ctrl and P, then both releases", Mode::Editing, {{ctrlDown, pDown}, {pUp, ctrlUp}}, Mode::Playing},
+        {"Ctrl held, then P and Ctrl's release, then P's", Mode::Editing, {{ctrlDown}, {pDown, ctrlUp}, {pUp}},
+         Mode::Playing},
         {"Ctrl+Shift+P in one frame", Mode::Playing, {{ctrlDown, shiftDown, pDown, pUp, shiftUp, ctrlUp}},
          Mode::Paused},
         {"Ctrl released a frame before P", Mode::Editing, {{ctrlDown, ctrlUp}, {pDown, pUp}}, Mode::Editing},
