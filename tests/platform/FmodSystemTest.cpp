@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include <unistd.h>
+
 #include "tests/platform/FmodTestFixture.h"
 
 namespace
@@ -72,7 +74,8 @@ TEST(FmodSystem, DriverCountFollowsTheOutputAndInitSucceedsWithNone)
 // audio thread at the device's pace and writes them to a file.
 TEST(FmodSystem, TheDeviceOutputMixesOnSdlsAudioThread)
 {
-    const std::string file = testing::TempDir() + "fmod-device-output.raw";
+    // One file per process: test runs of other checkouts may write theirs at the same time.
+    const std::string file = testing::TempDir() + "fmod-device-output-" + std::to_string(::getpid()) + ".raw";
     std::remove(file.c_str());
     ScopedEnvironment disk("SDL_AUDIODRIVER", "disk");
     ScopedEnvironment path("SDL_DISKAUDIOFILE", file.c_str());
