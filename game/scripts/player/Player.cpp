@@ -28,6 +28,7 @@
 #include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/combat/Health.h"
+#include "game/scripts/combat/PowerUpHandler.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/BraidBash.h"
 #include "game/scripts/player/PlayerStatistics.h"
@@ -644,7 +645,9 @@ Weapon* Player::ActiveWeapon() const
 
 void Player::UsePowerUp()
 {
-    // The power-up handler on the player's object acts on the held power-up here.
+    // Held down, F asks every frame; the handler accepts one use per power-up picked up.
+    if (PowerUpHandler* handler = gameObject->GetComponent<PowerUpHandler>())
+        handler->Use();
 }
 
 namespace

@@ -155,6 +155,6 @@ private:
     OrvelEngine::GameObject* LoadoutObject() const;
     // The gun in hand; null when the loadout has none.
     Weapon* ActiveWeapon() const;
-    // Uses the power-up the player holds, when there is a power-up handler.
+    // Uses the held power-up through the power-up handler of the player's object, when it has one.
     void UsePowerUp();
 };

@@ -18,7 +18,9 @@
 #include "engine/runtime/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/menus/MultiSpriteAnimator.h"
+#include "game/scripts/combat/DropType.h"
 #include "game/scripts/combat/Health.h"
+#include "game/scripts/combat/PowerUpHandler.h"
 #include "game/scripts/enemies/AI_Base.h"
 #include "game/scripts/player/BraidBash.h"
 #include "game/scripts/player/Weapon.h"
@@ -109,6 +111,7 @@ protected:
         dashParticles->pps = 50;
         statistics = playerObject->AddComponent<PlayerStatistics>();
         statistics->ComboTimer = 2.0f;
+        powerUps = playerObject->AddComponent<PowerUpHandler>();
         player = playerObject->AddComponent<Player>();
         player->PlayerSpeed = 100.0f;
         player->DashSpeed = 500.0f;
@@ -229,6 +232,7 @@ protected:
     OrvelEngine::ParticleContainer* walkParticles;
     OrvelEngine::ParticleContainer* dashParticles;
     PlayerStatistics* statistics;
+    PowerUpHandler* powerUps;
     Player* player;
     OrvelEngine::Animator* bodyAnimator;
     GameObject* loadout;
@@ -610,6 +614,22 @@ TEST_F(PlayerTest, HoldingTheFireButtonFiresTheGunInHandWhileTheLoadoutIsShown)
     EXPECT_EQ(gun->shots, 5);
     Run(0.1f);
     EXPECT_EQ(gun->shots, 5 + 5);
+}
+
+TEST_F(PlayerTest, HoldingFUsesTheHeldPowerUpOnce)
+{
+    Press(KeyCode::F);
+    Step(); // nothing held: nothing used, nothing logged
+    EXPECT_EQ(std::string(TakeLog()), "");
+
+    powerUps->HeavenDuration = 5.0f;
+    powerUps->PickUp(static_cast<unsigned>(DropType::HEAVEN));
+    TakeLog();
+    Step();
+    Step(); // still held down
+    EXPECT_EQ(std::string(TakeLog()), "LOG______ : Used Power Up. \n");
+    EXPECT_FALSE(powerUps->Holding);
+    EXPECT_TRUE(health->Invulnerable);
 }
 
 TEST_F(PlayerTest, WhilePausedNeitherTimeNorControlsRun)
