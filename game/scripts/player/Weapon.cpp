@@ -105,7 +105,9 @@ void Weapon::OnHolster()
 
 OrvelEngine::Vector2 Weapon::GetAimDirection(const OrvelEngine::Vector2& origin)
 {
-    OrvelEngine::Vector2 point = OrvelEngine::Input::GetMousePosition(false);
+    // The world point under the cursor, the one the player faces: the scaled position is in world
+    // units from the view centre.
+    OrvelEngine::Vector2 point = OrvelEngine::Input::GetMousePosition(true);
     if (OrvelEngine::Camera* camera = OrvelEngine::Camera::GetMain())
         point = camera->gameObject->transform()->TransformPoint(point);
     const OrvelEngine::Vector2 direction = (point - origin).normalized();

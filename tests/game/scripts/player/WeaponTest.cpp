@@ -3,6 +3,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/animation/Animator.h"
+#include "engine/runtime/Screen.h"
 #include "engine/ui/AnimatedImage.h"
 #include "game/scripts/combat/Bullet.h"
 #include "game/scripts/player/BulletGun.h"
@@ -18,13 +19,20 @@ class WeaponTest : public CombatFixture
 protected:
     WeaponTest()
     {
+        // A screen as high as the camera's view, so a pixel of the cursor is a world unit.
+        OrvelEngine::Screen::Instantiate();
+        OrvelEngine::Screen::instance->size = OrvelEngine::Vector2Int(200, 200);
         holder = Root("Holder");
         Load();
         Frame();
         Input::SetMousePosition(Vector2(100.0f, 0.0f));
     }
 
-    ~WeaponTest() override { Player::godModeEnabled = false; }
+    ~WeaponTest() override
+    {
+        Player::godModeEnabled = false;
+        OrvelEngine::Screen::Destroy();
+    }
 
     // A gun of kind with these file settings, instantiated under the holder and started.
     template <class Kind>
@@ -165,6 +173,12 @@ TEST_F(WeaponTest, TheShotLeavesTheFirePointTowardsTheMouseAtTheBulletSpeed)
     const Vector2 still = Bullets()[1]->gameObject->GetComponent<Rigidbody2D>()->GetVelocity();
     EXPECT_EQ(still.x, 0.0f);
     EXPECT_EQ(still.y, 0.0f);
+
+    // The cursor is taken in world units: on a screen twice as high, (100, 100) pixels lie at (50, 50).
+    OrvelEngine::Screen::instance->size = OrvelEngine::Vector2Int(400, 400);
+    Input::SetMousePosition(Vector2(100.0f, 100.0f));
+    gun->GetAimDirection(Vector2(5.0f, 0.0f));
+    EXPECT_NEAR(gun->aimAngle, 48.01f, 0.05f);
 }
 
 TEST_F(WeaponTest, WithTheBulletPoolExhaustedTheShotIsSkippedAndTheGunGoesOn)
