@@ -622,7 +622,10 @@ bool Dockspace::DrawTabBar(DockNode* firstTab, bool closeButtons)
     ImGui::SetCursorScreenPos(area.Min);
     char name[32];
     std::snprintf(name, sizeof(name), "tabs%d", static_cast<int>(firstTab->id));
-    if (!ImGui::BeginChild(name, ImVec2(std::max(1.0f, area.GetWidth()), lineHeight * 2.0f), true))
+    // Never taller than the group, so that it covers no bar below.
+    const ImVec2 barSize(std::max(1.0f, area.GetWidth()),
+                         std::max(1.0f, std::min(lineHeight * 2.0f, area.GetHeight())));
+    if (!ImGui::BeginChild(name, barSize, true))
     {
         ImGui::EndChild();
         return false;
