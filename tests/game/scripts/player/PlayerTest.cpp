@@ -415,6 +415,12 @@ TEST_F(PlayerTest, ABraidBashEndsADashAndItsObjectHitsEnemiesByTheirTags)
 
     Step(); // the cooldown blocks a second bash while the button is held
     EXPECT_EQ(bullets->transform()->childCount(), 1);
+    GameManager::AddPause(); // the bash keeps to the character, paused or not
+    playerObject->transform()->SetPosition(Vector2(5.0f, 7.0f));
+    Step();
+    EXPECT_EQ(bash->transform()->position().x, 5.0f);
+    EXPECT_EQ(bash->transform()->position().y, 7.0f);
+    GameManager::RemovePause();
     Release(KeyCode::MouseRight);
     EXPECT_NEAR(StepWhileInState(Player::Bashing), 0.5f, 0.05f); // the body's "BraidBash" plays out
     EXPECT_EQ(Layer(), "Idle");
