@@ -3,10 +3,12 @@
 #include <vector>
 
 #include "core/Json.h"
+#include "engine/runtime/Screen.h"
 #include "engine/runtime/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/scripts/player/BulletGun.h"
 #include "game/scripts/player/EternityPistol.h"
+#include "game/scripts/player/PlayerStatistics.h"
 #include "game/scripts/player/RecordStrings.h"
 #include "game/scripts/player/WeaponLoadout.h"
 #include "tests/game/scripts/CombatFixture.h"
@@ -314,5 +316,70 @@ TEST_F(WeaponLoadoutTest, EquippingANewGunIntoAFilledSlotStripsTheOldOne)
     loadout->EquipWeapon(1, "../loadout/a");
     EXPECT_EQ(Slots(), "c b a*");
     EXPECT_EQ(Record("WeaponSlot1"), "loadout/b");
+}
+} // namespace GameScriptTests
+
+namespace GameScriptTests
+{
+// A whole player in a level with no records: the loadout gives it the default pistol, whose bullets
+// ("combat/bullet") fly from a fire point 5 units right of the gun towards the cursor.
+class ArmedPlayerTest : public CombatFixture
+{
+protected:
+    ArmedPlayerTest()
+    {
+        OrvelEngine::Screen::Instantiate();
+        OrvelEngine::Screen::instance->size = OrvelEngine::Vector2Int(200, 200);
+        WritePrefab("armed/pistol", R"({"name": "Pistol", "activeSelf": true, "components": [
+                        {"name": "Transform"}, {"name": "EternityPistol", "fields": {
+                            "BulletPrefab": "combat/bullet", "FireRate": 5, "Damage": 10, "DamageMax": 10,
+                            "BulletSpeed": 500}}],
+                    "children": [{"name": "FirePoint", "activeSelf": true, "components": [
+                        {"name": "Transform", "fields": {"localPosition": {"x": 5, "y": 0}}}]}]})");
+        playerObject = Root("Player");
+        playerObject->AddComponent<Rigidbody2D>();
+        playerObject->AddComponent<OrvelEngine::CircleCollider2D>()->radius = 10.0f;
+        Health* health = playerObject->AddComponent<Health>();
+        health->MaxHealth = 100.0f;
+        health->DamageReductionFactor = 1.0f;
+        statistics = playerObject->AddComponent<PlayerStatistics>();
+        statistics->ComboTimer = 5.0f;
+        player = playerObject->AddComponent<Player>();
+        loadout = Child(playerObject, "WeaponLoadout")->AddComponent<WeaponLoadout>();
+        loadout->EternityPistolPrefab = OrvelEngine::Resources::Load<OrvelEngine::Prefab>("armed/pistol");
+    }
+
+    ~ArmedPlayerTest() override
+    {
+        WeaponLoadout::instance = stde::observer_ptr<WeaponLoadout>();
+        PlayerStatistics::instance = stde::observer_ptr<PlayerStatistics>();
+        OrvelEngine::Screen::Destroy();
+    }
+
+    GameObject* playerObject = nullptr;
+    PlayerStatistics* statistics = nullptr;
+    Player* player = nullptr;
+    WeaponLoadout* loadout = nullptr;
+};
+
+TEST_F(ArmedPlayerTest, HoldingFireShootsThePistolIntoAnEnemyAndTheRecordsCountTheDamage)
+{
+    GameObject* enemy = Target("Enemy", "enemy", Vector2(100.0f, 0.0f), 100.0f);
+    Load();
+    Frame();
+    ASSERT_FALSE(WeaponLoadout::instance.expired());
+    ASSERT_NE(dynamic_cast<EternityPistol*>(loadout->ActiveWeapon), nullptr);
+
+    Input::SetMousePosition(Vector2(100.0f, 0.0f));
+    Input::SetKeyState(OrvelEngine::KeyCode::MouseLeft, true);
+    // Five shots a second for half a second of 0.02 s frames: the first at once, then one every 0.2 s.
+    Frames(25);
+    Input::SetKeyState(OrvelEngine::KeyCode::MouseLeft, false);
+    Frames(20);
+    EXPECT_FLOAT_EQ(enemy->GetComponent<Health>()->CurrentHealth, 70.0f);
+    EXPECT_FLOAT_EQ(statistics->TotalDamageDealt, 30.0f);
+    EXPECT_DOUBLE_EQ(JsonGetMember(*OrvelEngine::Records::instance->data, "TotalDamageDealt").GetDouble(), 30.0);
+    EXPECT_EQ(loadout->ActiveWeapon->Ammo, 57005);
+    EXPECT_EQ(GetRecordString("CurrentWeapon", ""), "WeaponSlot0");
 }
 } // namespace GameScriptTests
