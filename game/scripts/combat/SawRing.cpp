@@ -1,0 +1,56 @@
+#include "game/scripts/combat/SawRing.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+#include "game/scripts/combat/GameLookups.h"
+#include "game/scripts/combat/Health.h"
+#include "game/scripts/player/PlayerStatistics.h"
+
+OBJECT_POOL(SawRing, GameScriptPools::SawRing);
+
+SawRing::SawRing(OrvelEngine::GameObject* owner) : Script(owner)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> SawRing::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<SawRing> copy = ObjectPool<SawRing>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->Damage = Damage;
+    return copy;
+}
+
+void SawRing::OnTriggerEnter(OrvelEngine::GameObject& other)
+{
+    if (gameObject->destroyed || !GameLookups::IsPlayer(other))
+        return;
+    // One physics step of contact; the step is already scaled by the time scale.
+    const float amount = OrvelEngine::Time::GetFixedTimestep() * Damage;
+    if (!PlayerStatistics::instance.expired())
+        PlayerStatistics::instance->AddDamageTaken(amount);
+    if (Health* health = other.GetComponent<Health>())
+        health->TakeDamage(amount, false);
+}
+
+void SawRing::OnTriggerStay(OrvelEngine::GameObject& other)
+{
+    OnTriggerEnter(other);
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "SawRing", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<SawRing>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<SawRing>("SawRing").property("Damage", &SawRing::Damage);
+}

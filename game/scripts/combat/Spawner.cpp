@@ -1,0 +1,105 @@
+#include "game/scripts/combat/Spawner.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "core/Random.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/WaitForSeconds.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+#include "game/scripts/combat/GameLookups.h"
+#include "game/scripts/flow/GameManager.h"
+
+OBJECT_POOL(Spawner, GameScriptPools::Spawner);
+
+Spawner::Spawner(OrvelEngine::GameObject* owner) : Script(owner)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> Spawner::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<Spawner> copy = ObjectPool<Spawner>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->timeBetweenSpawnsMin = timeBetweenSpawnsMin;
+    copy->timeBetweenSpawnsMax = timeBetweenSpawnsMax;
+    copy->warningDuration = warningDuration;
+    copy->spawnPoof = spawnPoof;
+    copy->enemyA = enemyA;
+    copy->enemyB = enemyB;
+    copy->enemyC = enemyC;
+    copy->maxSpawn = maxSpawn;
+    return copy;
+}
+
+void Spawner::Start()
+{
+    if (auto* circle = dynamic_cast<OrvelEngine::CircleCollider2D*>(gameObject->collider2D))
+        Radius = circle->GetRadius();
+    if (maxSpawn != 0)
+        // Both bounds are the minimum: the interval is fixed, but the draw still advances the sequence.
+        NextSpawn = OrvelEngine::Random::Range(timeBetweenSpawnsMin, timeBetweenSpawnsMin);
+    else
+        gameObject->Destroy();
+    for (const stde::shared_ptr<OrvelEngine::Prefab>* enemy : {&enemyA, &enemyB, &enemyC})
+        if (*enemy)
+            Enemies.Add(*enemy);
+}
+
+void Spawner::OnTriggerStay(OrvelEngine::GameObject& other)
+{
+    if (!GameLookups::IsPlayer(other) || Enemies.Count() == 0)
+        return;
+    SpawnTimer += OrvelEngine::Time::GetFixedTimestep();
+    if (SpawnTimer > NextSpawn)
+        Spawn();
+}
+
+void Spawner::Spawn()
+{
+    SpawnTimer = 0.0f;
+    NextSpawn = OrvelEngine::Random::Range(timeBetweenSpawnsMin, timeBetweenSpawnsMin);
+    const int pick = OrvelEngine::Random::Range(0, static_cast<int>(Enemies.Count()));
+    const OrvelEngine::Vector2 at = transform()->position() + OrvelEngine::Random::InsideUnitCircle() * Radius;
+    OrvelEngine::Prefab::Instantiate(spawnPoof, GameLookups::EnemiesRoot(), at, false);
+    if (!GameManager::instance.expired())
+    {
+        const stde::shared_ptr<OrvelEngine::Prefab> enemy = Enemies[static_cast<uint64_t>(pick)];
+        const stde::shared_ptr<OrvelEngine::WaitForSeconds> warning(new OrvelEngine::WaitForSeconds(warningDuration));
+        GameManager::instance->StartCoroutine(warning, [enemy, at]() {
+            OrvelEngine::GameObject* spawned =
+                OrvelEngine::Prefab::Instantiate(enemy, GameLookups::EnemiesRoot(), at, false);
+            if (spawned != nullptr)
+                spawned->transform()->SetSiblingIndex(0);
+            return stde::shared_ptr<OrvelEngine::Coroutine>();
+        });
+    }
+    ++Spawned;
+    if (Spawned >= maxSpawn)
+        gameObject->Destroy();
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "Spawner", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Spawner>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<Spawner>("Spawner")
+        .property("timeBetweenSpawnsMin", &Spawner::timeBetweenSpawnsMin)
+        .property("timeBetweenSpawnsMax", &Spawner::timeBetweenSpawnsMax)
+        .property("warningDuration", &Spawner::warningDuration)
+        .property("spawnPoof", &Spawner::spawnPoof)
+        .property("enemyA", &Spawner::enemyA)
+        .property("enemyB", &Spawner::enemyB)
+        .property("enemyC", &Spawner::enemyC)
+        .property("maxSpawn", &Spawner::maxSpawn);
+}

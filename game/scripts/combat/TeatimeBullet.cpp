@@ -1,0 +1,48 @@
+#include "game/scripts/combat/TeatimeBullet.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Transform.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+#include "game/scripts/combat/GameLookups.h"
+
+OBJECT_POOL(TeatimeBullet, GameScriptPools::TeatimeBullet);
+
+TeatimeBullet::TeatimeBullet(OrvelEngine::GameObject* owner) : Bullet(owner)
+{
+}
+
+void TeatimeBullet::OnBulletEnd()
+{
+    OrvelEngine::GameObject* splash = OrvelEngine::Prefab::Instantiate(BulletImpact, GameLookups::EnemiesRoot(),
+                                                                       OrvelEngine::Vector2(0.0f, 0.0f), true);
+    if (splash == nullptr)
+        return;
+    splash->transform()->SetAsFirstSibling();
+    splash->transform()->SetPosition(transform()->position());
+}
+
+stde::shared_ptr<OrvelEngine::Component> TeatimeBullet::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<TeatimeBullet> copy = ObjectPool<TeatimeBullet>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyBulletTo(*copy);
+    return copy;
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "TeatimeBullet",
+    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<TeatimeBullet>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<TeatimeBullet>("TeatimeBullet");
+}

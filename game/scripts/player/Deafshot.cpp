@@ -1,0 +1,58 @@
+#include "game/scripts/player/Deafshot.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+#include "game/scripts/combat/Bullet.h"
+#include "game/scripts/player/GunShots.h"
+
+OBJECT_POOL(Deafshot, GameScriptPools::Deafshot);
+
+Deafshot::Deafshot(OrvelEngine::GameObject* owner) : Weapon(owner)
+{
+}
+
+void Deafshot::Fire()
+{
+    if (!ShotDue())
+        return;
+    for (unsigned int i = 0; i < Pellets; ++i)
+    {
+        const GunShots::Pellet pellet = GunShots::Pellet::Draw(MinSpeed, MaxSpeed, Spread);
+        if (Bullet* shot = ShootBullet())
+            GunShots::Launch(*shot, pellet.Velocity(GetAimDirection(shot->transform()->position())));
+    }
+    FinishShot(true, false);
+}
+
+stde::shared_ptr<OrvelEngine::Component> Deafshot::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<Deafshot> copy = ObjectPool<Deafshot>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyWeaponTo(*copy);
+    copy->MinSpeed = MinSpeed;
+    copy->MaxSpeed = MaxSpeed;
+    copy->Spread = Spread;
+    copy->Pellets = Pellets;
+    return copy;
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "Deafshot", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Deafshot>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<Deafshot>("Deafshot")
+        .property("MinSpeed", &Deafshot::MinSpeed)
+        .property("MaxSpeed", &Deafshot::MaxSpeed)
+        .property("Spread", &Deafshot::Spread)
+        .property("Pellets", &Deafshot::Pellets);
+}
