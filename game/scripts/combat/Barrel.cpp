@@ -16,19 +16,9 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/combat/Bullet.h"
 #include "game/scripts/combat/Coin.h"
+#include "game/scripts/player/BraidBash.h"
 
 OBJECT_POOL(Barrel, GameScriptPools::Barrel);
-
-namespace
-{
-bool CarriesBraidBash(const OrvelEngine::GameObject& other)
-{
-    for (OrvelEngine::Component* component : other.GetComponents())
-        if (component->ToString() == "BraidBash")
-            return true;
-    return false;
-}
-} // namespace
 
 Barrel::Barrel(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -61,7 +51,7 @@ void Barrel::Touch(OrvelEngine::GameObject& other)
 {
     if (gameObject->destroyed)
         return;
-    if (other.GetComponent<Bullet>() != nullptr || CarriesBraidBash(other) || other.HasTag("boss"))
+    if (other.GetComponent<Bullet>() != nullptr || other.GetComponent<BraidBash>() != nullptr || other.HasTag("boss"))
         Break();
 }
 
