@@ -181,7 +181,7 @@ TEST_F(GunKindsTest, TheTeaSweepSpansFourTimesTheStoredAngleAroundTheAimAndDeals
     gun->AngleSpeed = 30.0f; // 300 degrees per second
     gun->FireRate = 1000.0f;
     gun->AmmoMax = 100;
-    godModeEnabled = true;
+    Player::godModeEnabled = true;
     Load();
     Frame();
     gun->AttackMultiplier = 2.0f;
@@ -194,7 +194,7 @@ TEST_F(GunKindsTest, TheTeaSweepSpansFourTimesTheStoredAngleAroundTheAimAndDeals
         gun->Fire();
         Frame();
     }
-    godModeEnabled = false;
+    Player::godModeEnabled = false;
     const std::vector<Bullet*> tea = Shots();
     ASSERT_EQ(tea.size(), 50u);
     for (Bullet* shot : tea)
