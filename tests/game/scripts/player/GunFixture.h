@@ -8,6 +8,7 @@
 #include "engine/runtime/AudioClip.h"
 #include "engine/runtime/AudioManager.h"
 #include "engine/runtime/AudioSource.h"
+#include "engine/runtime/Screen.h"
 #include "engine/ui/AnimatedImage.h"
 #include "game/scripts/combat/Bullet.h"
 #include "platform/Fmod.h"
@@ -41,13 +42,18 @@ protected:
         WritePrefab("guns/splash", R"({"name": "Splash", "activeSelf": true, "components": [
                         {"name": "Transform"}, {"name": "CircleCollider2D", "fields": {"radius": 30, "isTrigger": true}},
                         {"name": "TeatimeSplash", "fields": {"hpRegen": 0.1, "damage": 5, "speedMultiplier": 0.5}}]})");
-        Input::instance->mousePosition = Vector2(100000.0f, 0.0f);
+        // A screen as high as the camera's view, so a pixel of the cursor is a world unit.
+        OrvelEngine::Screen::Instantiate();
+        OrvelEngine::Screen::instance->size = OrvelEngine::Vector2Int(200, 200);
+        Input::SetMousePosition(Vector2(100000.0f, 0.0f));
     }
 
     ~GunFixture() override
     {
         tone.reset();
         OrvelEngine::Audio::AudioManager::Destroy();
+        OrvelEngine::Screen::Destroy();
+        Player::godModeEnabled = false;
     }
 
     static void WriteShot(const std::string& path, const char* kind, const char* fields, bool trigger)
