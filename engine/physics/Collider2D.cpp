@@ -88,7 +88,9 @@ void Collider2D::TriggerPass(CollisionsFound& found)
     RefreshContacts(found);
     const stde::observer_ptr<Collider2D> self = observer_from_this<Collider2D>();
     GameObject* const owner = gameObject;
-    for (GameObject* neighbour : Physics::GetGrid().Query(owner))
+    std::vector<GameObject*>& neighbours = Physics::instance->neighbours;
+    Physics::GetGrid().QueryNeighbours(owner, neighbours);
+    for (GameObject* neighbour : neighbours)
     {
         Collider2D* other = neighbour->collider2D;
         if (other == nullptr || other->isTrigger)

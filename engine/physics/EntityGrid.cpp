@@ -119,6 +119,9 @@ void EntityGrid::InsertObject(const Vector2& min, GameObject* object)
             const float index = std::trunc(static_cast<float>(row) * cellCount.x + static_cast<float>(column));
             cells[static_cast<uint64_t>(index)].entities.Add(object);
         }
+    if (!spans.emplace(object, CellSpan{firstColumn, endColumn, firstRow, endRow}).second)
+        spansExact = false;
+    walksStale = true;
 }
 
 System::Collections::Generic::List<GameObject*> EntityGrid::GetObjects() const
@@ -147,10 +150,61 @@ System::Collections::Generic::HashSet<GameObject*> EntityGrid::Query(GameObject*
     return result;
 }
 
+void EntityGrid::QueryNeighbours(GameObject* object, std::vector<GameObject*>& out)
+{
+    out.clear();
+    RefreshWalks();
+    order.Clear();
+    const auto add = [this, object](uint64_t index) {
+        const std::vector<GameObject*>& walk = cellWalks[index];
+        for (GameObject* other : walk)
+            if (other != object)
+                order.Add(other);
+    };
+    if (!spansExact)
+    {
+        // Cells in index order, as Query walks them.
+        for (uint64_t index = 0; index < cells.Count(); ++index)
+            if (cells[index].entities.Contains(object))
+                add(index);
+    }
+    else
+    {
+        const auto found = spans.find(object);
+        if (found == spans.end())
+            return;
+        // Row-major, so the span's cells come in index order; a cell emptied since holds nobody.
+        const CellSpan& span = found->second;
+        const int columns = static_cast<int>(cellCount.x);
+        for (int row = span.firstRow; row <= span.endRow; ++row)
+            for (int column = span.firstColumn; column <= span.endColumn; ++column)
+                add(static_cast<uint64_t>(row * columns + column));
+    }
+    order.AppendTo(out);
+}
+
+void EntityGrid::RefreshWalks()
+{
+    if (!walksStale)
+        return;
+    cellWalks.resize(cells.Count());
+    for (uint64_t index = 0; index < cells.Count(); ++index)
+    {
+        std::vector<GameObject*>& walk = cellWalks[index];
+        walk.clear();
+        for (GameObject* entity : cells[index].entities)
+            walk.push_back(entity);
+    }
+    walksStale = false;
+}
+
 void EntityGrid::Clear()
 {
     for (EntityCell& cell : cells)
         cell.entities.Clear();
+    spans.clear();
+    spansExact = true;
+    walksStale = true;
 }
 
 void EntityGrid::ClearSingles()
@@ -158,6 +212,67 @@ void EntityGrid::ClearSingles()
     for (EntityCell& cell : cells)
         if (cell.entities.Count() == 1)
             cell.entities.Clear();
+    walksStale = true;
+}
+
+void NeighbourOrder::Clear()
+{
+    nodes.resize(1);
+    nodes[0].prev = nodes[0].next = 0;
+    mask = System::Collections::Generic::HashTable<int, int, System::Collections::Generic::ElementIsKey>::InitialBucketCount - 1;
+    buckets.assign(mask + 1, Bucket{0, 0});
+}
+
+void NeighbourOrder::Add(GameObject* object)
+{
+    const uint64_t hash = System::Collections::Generic::HashAddress(object);
+    const Bucket& bucket = buckets[hash & mask];
+    if (bucket.first != 0)
+        for (uint32_t n = bucket.last;; n = nodes[n].prev)
+        {
+            if (nodes[n].object == object)
+                return;
+            if (n == bucket.first)
+                break;
+        }
+    nodes.push_back(Node{object, hash, 0, 0});
+    Link(static_cast<uint32_t>(nodes.size() - 1));
+    // The table grows once its count exceeds its bucket count (a load factor of 1).
+    if (nodes.size() - 1 > mask + 1)
+        Grow();
+}
+
+void NeighbourOrder::Link(uint32_t node)
+{
+    Bucket& bucket = buckets[nodes[node].hash & mask];
+    const uint32_t before = bucket.first; // the sentinel when empty: appended at the end
+    nodes[node].next = before;
+    nodes[node].prev = nodes[before].prev;
+    nodes[nodes[before].prev].next = node;
+    nodes[before].prev = node;
+    if (bucket.first == 0)
+        bucket.last = node;
+    bucket.first = node;
+}
+
+void NeighbourOrder::Grow()
+{
+    const uint64_t count = mask + 1;
+    const uint64_t grown = count < 512 ? count * 8 : count * 2;
+    walk.clear();
+    for (uint32_t n = nodes[0].next; n != 0; n = nodes[n].next)
+        walk.push_back(n);
+    mask = grown - 1;
+    buckets.assign(grown, Bucket{0, 0});
+    nodes[0].prev = nodes[0].next = 0;
+    for (uint32_t n : walk)
+        Link(n);
+}
+
+void NeighbourOrder::AppendTo(std::vector<GameObject*>& out) const
+{
+    for (uint32_t n = nodes[0].next; n != 0; n = nodes[n].next)
+        out.push_back(nodes[n].object);
 }
 
 bool EntityGrid::Contains(GameObject* const& object) const

@@ -1,4 +1,7 @@
 #pragma once
+#include <unordered_map>
+#include <vector>
+
 #include "core/HashSet.h"
 #include "core/List.h"
 #include "core/Matrix3x3.h"
@@ -12,6 +15,42 @@ class GameObject;
 struct EntityCell
 {
     System::Collections::Generic::HashSet<GameObject*> entities;
+};
+
+// The walk order a HashSet<GameObject*> would have after the same additions, kept in flat arrays that
+// are reused from one query to the next, so that a neighbour query allocates nothing once warm. It
+// follows the hash table's rules exactly (see HashTable.h): the same hash, the same bucket runs, the
+// same growth, so the order of the swept tests stays what the set gave.
+class NeighbourOrder
+{
+public:
+    // Empties it, back to 8 buckets.
+    void Clear();
+    // An address already present changes nothing.
+    void Add(GameObject* object);
+    // The additions in the set's walk order, appended to out.
+    void AppendTo(std::vector<GameObject*>& out) const;
+
+private:
+    struct Node
+    {
+        GameObject* object;
+        uint64_t hash;
+        uint32_t prev; // 0 is the sentinel: the end of the walk
+        uint32_t next;
+    };
+    struct Bucket
+    {
+        uint32_t first; // 0 when empty
+        uint32_t last;
+    };
+    void Link(uint32_t node);
+    void Grow();
+
+    std::vector<Node> nodes{Node{nullptr, 0, 0, 0}}; // the sentinel, then the additions
+    std::vector<Bucket> buckets;                     // per bucket, its run in the walk
+    std::vector<uint32_t> walk;                      // scratch of Grow
+    uint64_t mask = 7;                               // bucket count - 1
 };
 
 // The broad phase of the physics step: a fixed grid of 10 by 5 cells of 400 by 400 units, always
@@ -37,6 +76,8 @@ public:
     System::Collections::Generic::List<GameObject*> GetObjects() const;
     // Every other object that shares at least one cell with the object.
     System::Collections::Generic::HashSet<GameObject*> Query(GameObject* object) const;
+    // The same objects in the same order as Query's walk, into out (emptied first), without building a set.
+    void QueryNeighbours(GameObject* object, std::vector<GameObject*>& out);
     // Empties every cell.
     void Clear();
     // Empties the cells that hold exactly one object: they can give nobody a neighbour.
@@ -65,7 +106,24 @@ public:
     System::Collections::Generic::List<EntityCell> cells;
 
 private:
+    // The cells an entered object covers: columns and rows, both ends included.
+    struct CellSpan
+    {
+        int firstColumn;
+        int endColumn;
+        int firstRow;
+        int endRow;
+    };
+
     // The rectangle around the camera; false without a camera.
     bool GetBounds(Vector2& min, Vector2& max) const;
+    // Copies each cell's walk into cellWalks when a cell changed since the last copy.
+    void RefreshWalks();
+
+    std::unordered_map<GameObject*, CellSpan> spans; // the cells of each entered object, until Clear
+    bool spansExact = true;                 // false once an object was entered twice: queries scan every cell
+    std::vector<std::vector<GameObject*>> cellWalks; // each cell's entities in their walk order
+    bool walksStale = true;                 // a cell changed since cellWalks was copied
+    NeighbourOrder order;                   // the scratch of QueryNeighbours
 };
 } // namespace OrvelEngine

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "core/List.h"
 #include "core/Matrix3x3.h"
 #include "core/Singleton.h"
@@ -67,6 +69,9 @@ public:
     float extrusionRate; // units per second at which overlapping solid bodies are pushed apart; 0 at creation
     EntityGrid grid;     // the broad phase, empty between steps
     float stepDt;        // the time step of the step in progress (and of the last one)
+    // The scratch of the neighbour queries of the step's bodies and triggers, reused so they allocate
+    // nothing; no handler runs while a step fills it.
+    std::vector<GameObject*> neighbours;
     // The three lists are rebuilt at every step and keep the last gathering between steps; their
     // pointers are valid only until the frame's destroy pass.
 };

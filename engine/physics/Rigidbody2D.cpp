@@ -1,6 +1,8 @@
 #include "engine/physics/Rigidbody2D.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <rttr/registration>
 
@@ -135,17 +137,15 @@ void Rigidbody2D::Simulate(CollisionsFound& found)
     Collider2D* const col = go->collider2D;
 
     // Bodies simulated earlier in this step have already handled their pair with this one.
-    System::Collections::Generic::HashSet<GameObject*> neighbours = physics.grid.Query(go);
-    for (auto position = neighbours.begin(); position != neighbours.end();)
-    {
-        GameObject* nb = *position;
-        Collider2D* nbCol = nb->collider2D;
-        const bool steppedAlready = nb->rigidbody2D != nullptr && nb->rigidbody2D->stepped;
-        if (steppedAlready || nbCol == nullptr || !nbCol->IsEnabled() || nbCol->isTrigger)
-            position = neighbours.Erase(position);
-        else
-            ++position;
-    }
+    std::vector<GameObject*>& neighbours = physics.neighbours;
+    physics.grid.QueryNeighbours(go, neighbours);
+    neighbours.erase(std::remove_if(neighbours.begin(), neighbours.end(),
+                                    [](GameObject* nb) {
+                                        Collider2D* nbCol = nb->collider2D;
+                                        const bool steppedAlready = nb->rigidbody2D != nullptr && nb->rigidbody2D->stepped;
+                                        return steppedAlready || nbCol == nullptr || !nbCol->IsEnabled() || nbCol->isTrigger;
+                                    }),
+                     neighbours.end());
 
     const bool solid = col != nullptr && col->IsEnabled() && !col->isTrigger;
     if (solid)
@@ -178,15 +178,9 @@ void Rigidbody2D::Simulate(CollisionsFound& found)
     force = Vector2();
 
     if (!physicsLayer.empty())
-    {
-        for (auto position = neighbours.begin(); position != neighbours.end();)
-        {
-            if (SameLayer(physicsLayer, *position))
-                position = neighbours.Erase(position);
-            else
-                ++position;
-        }
-    }
+        neighbours.erase(std::remove_if(neighbours.begin(), neighbours.end(),
+                                        [this](GameObject* nb) { return SameLayer(physicsLayer, nb); }),
+                         neighbours.end());
 
     BodyStepContext ctx;
     ctx.dt = dt;

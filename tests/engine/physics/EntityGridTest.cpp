@@ -151,3 +151,49 @@ TEST_F(EntityGridTest, TheGridGizmoSitsOnTheMainCameraInTheViewItIsDrawnIn)
     EditorState::Reset();
 }
 } // namespace PhysicsTests
+
+namespace PhysicsTests
+{
+// The step walks neighbours from flat arrays; they must come in the order Query's set walks them,
+// which follows the objects' addresses and the set's bucket runs and growth: a crowd large enough to
+// grow the set several times, spread over cell borders, after the single cells are cleared, and with
+// one object entered twice.
+TEST_F(EntityGridTest, NeighbourQueriesWalkInTheOrderOfTheQuerySet)
+{
+    std::vector<GameObject*> crowd;
+    List<GameObject*> objects;
+    for (int i = 0; i < 70; ++i)
+    {
+        GameObject* g = Root(("g" + std::to_string(i)).c_str(), {-390.0f + 23.0f * static_cast<float>(i % 35), -30.0f + 11.0f * static_cast<float>(i / 35)});
+        AddCircle(g, i % 9 == 0 ? 260.0f : 5.0f);
+        crowd.push_back(g);
+        objects.Add(g);
+    }
+    GameObject* lonely = Root("lonely", {1800, 900});
+    AddCircle(lonely, 5);
+    crowd.push_back(lonely);
+    objects.Add(lonely);
+
+    const auto expectSameOrder = [&](const char* when) {
+        std::vector<GameObject*> walked;
+        for (GameObject* g : crowd)
+        {
+            std::vector<GameObject*> expected;
+            for (GameObject* other : grid.Query(g))
+                expected.push_back(other);
+            grid.QueryNeighbours(g, walked);
+            EXPECT_EQ(walked, expected) << when << ": " << g->name();
+        }
+    };
+    grid.Insert(objects);
+    expectSameOrder("entered");
+    grid.ClearSingles();
+    expectSameOrder("singles cleared");
+    Vector2 min;
+    ASSERT_TRUE(EntityGrid::GetCameraPosition(min));
+    grid.InsertObject(min - Vector2(2000, 1000), crowd[3]);
+    expectSameOrder("entered twice");
+    grid.Clear();
+    expectSameOrder("cleared");
+}
+} // namespace PhysicsTests
