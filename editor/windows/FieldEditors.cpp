@@ -474,14 +474,18 @@ void EditParticleAttributes(ModifyingProperty& row)
     OrvelEngine::ParticleAttributes& block = model.value;
     ImGui::TextUnformatted("Particle Attributes");
     ImGui::PushItemWidth(120);
+    bool changed = false;
     float velocity[2] = {block.velocity.x, block.velocity.y};
     if (ImGui::DragFloat2("Velocity", velocity, 1.0f, 0.0f, 0.0f, "%.3f"))
+    {
         block.velocity = Vector2(velocity[0], velocity[1]);
+        changed = true;
+    }
     ImGui::PopItemWidth();
     ImGui::TextUnformatted("Particle Color");
     ImGui::SameLine();
     ImGui::AlignTextToFramePadding();
-    ColorSwatch(block.color);
+    changed |= ColorSwatch(block.color);
 
     const struct
     {
@@ -496,22 +500,27 @@ void EditParticleAttributes(ModifyingProperty& row)
     {
         ImGui::TextUnformatted(drag.text);
         ImGui::SameLine();
-        ImGui::DragFloat(drag.id, drag.member, 1.0f, 0.0f, 0.0f, "%.3f");
+        changed |= ImGui::DragFloat(drag.id, drag.member, 1.0f, 0.0f, 0.0f, "%.3f");
     }
     ImGui::TextUnformatted("Max Size");
     ImGui::SameLine();
     float size[2] = {block.size.x, block.size.y};
     if (ImGui::DragFloat2("##PA_Max Size", size, 1.0f, 0.0f, 0.0f, "%.3f"))
+    {
         block.size = Vector2(size[0], size[1]);
+        changed = true;
+    }
     ImGui::TextUnformatted("Transparency");
     ImGui::SameLine();
-    ImGui::DragFloat("##PA_Transparency", &block.transparency, 1.0f, 0.0f, 0.0f, "%.3f");
+    changed |= ImGui::DragFloat("##PA_Transparency", &block.transparency, 1.0f, 0.0f, 0.0f, "%.3f");
     ImGui::TextUnformatted("Exposure");
     ImGui::SameLine();
-    ImGui::DragFloat("##PA_Exposure", &block.exposure, 1.0f, 0.0f, 0.0f, "%.3f");
-    ImGui::Checkbox("Active", &block.alive);
-    ImGui::Checkbox("LifeTime Transparency_", &block.lifetimeTransparency);
+    changed |= ImGui::DragFloat("##PA_Exposure", &block.exposure, 1.0f, 0.0f, 0.0f, "%.3f");
+    changed |= ImGui::Checkbox("Active", &block.alive);
+    changed |= ImGui::Checkbox("LifeTime Transparency_", &block.lifetimeTransparency);
     row.WriteBack();
+    // Written back every frame, but only a touched block counts as an edit.
+    row.written = changed;
 }
 
 void EditSprite(ModifyingProperty& row)

@@ -7,6 +7,7 @@
 #include "core/ObjectPool.h"
 #include "editor/core/Command_AddComponent.h"
 #include "editor/core/Command_RemoveComponent.h"
+#include "editor/core/Command_SetProperty.h"
 #include "editor/core/Dock.h"
 #include "editor/core/EditorSystem.h"
 #include "editor/core/Undo.h"
@@ -82,6 +83,30 @@ void Inspector::Draw()
         ImGui::PopItemWidth();
     }
     EndDock();
+    if (pendingEdit && !ImGui::IsAnyItemActive())
+        CommitEdit();
+}
+
+void Inspector::NoteEdit(const stde::observer_ptr<Component>& component, const System::Reflection::PropertyInfo& property,
+                         const System::Reflection::variant& before)
+{
+    if (pendingEdit && pendingEdit->component.get() == component.get() && pendingEdit->property == property)
+        return;
+    CommitEdit();
+    pendingEdit = PendingEdit{component, property, before};
+}
+
+void Inspector::CommitEdit()
+{
+    if (!pendingEdit)
+        return;
+    const PendingEdit edit = *pendingEdit;
+    pendingEdit.reset();
+    if (edit.component.expired())
+        return;
+    Component* component = edit.component.get();
+    const System::Reflection::variant after = edit.property.get_value(System::Reflection::instance(component));
+    Undo::Record(stde::shared_ptr<Command>(new Command_SetProperty(component, edit.property, edit.before, after)));
 }
 
 void Inspector::DrawComponent(Component* component, const int& treeFlags)
@@ -109,8 +134,11 @@ void Inspector::DrawComponent(Component* component, const int& treeFlags)
             const std::string name = property.get_name().to_string();
             ImGui::PushID(name.c_str());
             ImGui::AlignTextToFramePadding();
+            const System::Reflection::variant before = property.get_value(System::Reflection::instance(component));
             editing.Begin(property, owner);
             EditProperty(editing);
+            if (editing.written)
+                NoteEdit(owner, property, before);
             ImGui::NextColumn();
             ImGui::PopID();
         }

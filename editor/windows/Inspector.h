@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "core/SharedPtr.h"
 #include "core/String.h"
 #include "editor/core/Window.h"
@@ -15,8 +17,9 @@ namespace OrvelEditor::Windows
 // The "Inspector" window: the entity chosen in the hierarchy, with its active flag, name and tags,
 // and each of its components with the component's reflected properties, every one drawn by the
 // field editor of its type. Components are added from a filtered list of every component name the
-// program can create and removed from the right-click menu; both go through the undo history. Edits
-// of the flags, the name, the tags and the property values apply at once and are not recorded.
+// program can create and removed from the right-click menu; both go through the undo history. A
+// property edit applies at once and is recorded for undo when the widget is let go, so a drag or a
+// typed text is one step. Edits of the flags, the name and the tags apply at once and are not recorded.
 //
 // Nothing here needs the entity to have a Transform.
 class Inspector : public Window
@@ -48,5 +51,21 @@ public:
     bool addPanelOpen;                                           // the Add Component panel is shown
     String rememberedTag;                                        // the tag "Delete Tag" removes
     stde::observer_ptr<const OrvelEngine::Component> hoveredComponent; // whose header the mouse was over last
+
+    // A property edit not recorded yet: the property and its value before the edit began.
+    struct PendingEdit
+    {
+        stde::observer_ptr<OrvelEngine::Component> component;
+        System::Reflection::PropertyInfo property;
+        System::Reflection::variant before;
+    };
+    std::optional<PendingEdit> pendingEdit; // set from the first change until the widget is let go
+
+private:
+    // A row changed property of component, which held before at the start of the row.
+    void NoteEdit(const stde::observer_ptr<OrvelEngine::Component>& component,
+                  const System::Reflection::PropertyInfo& property, const System::Reflection::variant& before);
+    // Records the pending edit for undo (nothing when its component is gone).
+    void CommitEdit();
 };
 } // namespace OrvelEditor::Windows

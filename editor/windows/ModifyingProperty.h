@@ -79,6 +79,6 @@ struct ModifyingProperty
     stde::observer_ptr<OrvelEngine::Component> instance;   // the component that owns the property
     stde::shared_ptr<Concept> value;                       // the row's typed copy; empty between rows
     System::Reflection::variant* nested;                   // the copied value this row is a member of, or null
-    bool written;                                          // the row has stored a value since Begin
+    bool written;                                          // the row has stored a changed value since Begin
 };
 } // namespace OrvelEditor::Windows

@@ -130,8 +130,36 @@ TEST_F(InspectorTest, EachFieldKindEditsTheComponentThroughItsSetter)
     ASSERT_TRUE(ClickWidget(EnableBox(text)));
     EXPECT_FALSE(text->IsEnabled());
 
-    // None of these edits is an undoable command.
-    EXPECT_FALSE(Undo::CanUndo());
+    // One undoable step per edit, however many frames it took; the header box is not one.
+    std::vector<std::string> steps;
+    for (const stde::shared_ptr<OrvelEditor::Command>& command : Undo::instance->undoList)
+        steps.push_back(command->ToString());
+    const std::vector<std::string> expected = {
+        "Set Property(mass) of Component(Rigidbody2D) on Entity(Hero)",
+        "Set Property(fontSize) of Component(Text) on Entity(Hero)",
+        "Set Property(simulated) of Component(Rigidbody2D) on Entity(Hero)",
+        "Set Property(velocity) of Component(Rigidbody2D) on Entity(Hero)",
+        "Set Property(text) of Component(Text) on Entity(Hero)",
+        "Set Property(alignment) of Component(Text) on Entity(Hero)",
+        "Set Property(color) of Component(Text) on Entity(Hero)",
+    };
+    EXPECT_EQ(steps, expected);
+
+    while (Undo::CanUndo())
+        Undo::UndoLast();
+    EXPECT_FLOAT_EQ(body->GetMass(), mass);
+    EXPECT_EQ(text->GetFontSize(), fontSize);
+    EXPECT_EQ(Get<bool>(body, "simulated"), simulated);
+    EXPECT_FLOAT_EQ(Get<Vector2>(body, "velocity").x, 0.0f);
+    EXPECT_EQ(text->GetText(), "");
+    EXPECT_EQ(text->GetAlignment(), OrvelEngine::TextAnchor::UpperLeft);
+    EXPECT_EQ(text->GetColor().r, before.r);
+    while (Undo::CanRedo())
+        Undo::RedoNext();
+    EXPECT_FLOAT_EQ(body->GetMass(), mass + 10 * 0.005f);
+    EXPECT_EQ(text->GetText(), "hi");
+    EXPECT_EQ(text->GetAlignment(), OrvelEngine::TextAnchor::MiddleCenter);
+    EXPECT_EQ(text->GetColor().g, after.g);
 }
 
 TEST_F(InspectorTest, NestedValuesAreEditedMemberByMemberAndStoredBackWhole)
@@ -148,15 +176,20 @@ TEST_F(InspectorTest, NestedValuesAreEditedMemberByMemberAndStoredBackWhole)
     EXPECT_EQ(Get<OrvelEngine::UI::AnimationState>(button, "animationState").normal, "");
 }
 
-TEST_F(InspectorTest, TheParticleBlockWritesItsMembersBack)
+TEST_F(InspectorTest, TheParticleBlockWritesItsMembersBackAndOnlyATouchedBlockIsAnEdit)
 {
     GameObject* sparks = Entity("Sparks", {"ParticleContainer"});
     Component* container = sparks->GetComponents()[1];
     Inspect(sparks);
     ASSERT_TRUE(Open(container));
+    Frame();
+    EXPECT_FALSE(Undo::CanUndo());
     const float speed = Get<OrvelEngine::ParticleAttributes>(container, "particleAttributes").speed;
     DragWidget(RowWidget(container, "particleAttributes", "##PA_Speed"), 6.0f);
     EXPECT_FLOAT_EQ(Get<OrvelEngine::ParticleAttributes>(container, "particleAttributes").speed, speed + 6.0f);
+    EXPECT_EQ(Undo::instance->undoList.Count(), 1u);
+    Undo::UndoLast();
+    EXPECT_FLOAT_EQ(Get<OrvelEngine::ParticleAttributes>(container, "particleAttributes").speed, speed);
 }
 
 TEST_F(InspectorTest, TheSpritePickerLoadsByNameByDropAndClears)
@@ -341,13 +374,23 @@ TEST_F(InspectorTest, AnEntityWithoutATransformIsShownAndEdited)
     Frame();
 }
 
-TEST_F(InspectorTest, ADeadEntityLeavesTheWindowEmpty)
+TEST_F(InspectorTest, ADeadEntityLeavesTheWindowEmptyAndItsEditsCannotBeUndone)
 {
     GameObject* hero = Entity("Hero", {"Rigidbody2D"});
+    Rigidbody2D* body = hero->GetComponent<Rigidbody2D>();
     Inspect(hero);
+    ASSERT_TRUE(Open(body));
+    DragWidget(RowWidget(body, "mass", "##value"), 4.0f);
+    ASSERT_EQ(Undo::instance->undoList.Count(), 1u);
+
     SceneManager::GetActiveScene()->RemoveRootGameObject(*hero);
     Frame();
     EXPECT_TRUE(inspector().inspected.expired());
     EXPECT_FALSE(Locate(Id(Panel()->ID, "Add Component")).has_value());
+    EXPECT_EQ(Undo::instance->undoList.Last()->ToString(),
+              "Set Property(mass) of Component(Rigidbody2D) on Entity((deleted))");
+    Undo::UndoLast();
+    EXPECT_FALSE(Undo::CanUndo());
+    EXPECT_NE(Log().find("Undo fault"), std::string::npos);
 }
 } // namespace EditorTests
