@@ -3,11 +3,11 @@
 
 #include <rttr/type>
 
-#include "tests/game/scripts/player/LevelFixture.h"
+#include "tests/game/scripts/player/PlayerLevelFixture.h"
 
 namespace PlayerTests
 {
-class PlayerRegistrationTest : public LevelFixture
+class PlayerRegistrationTest : public PlayerLevelFixture
 {
 };
 

@@ -6,7 +6,7 @@
 #include "engine/runtime/AudioClip.h"
 #include "engine/runtime/AudioSource.h"
 #include "engine/ui/Text.h"
-#include "tests/game/scripts/player/LevelFixture.h"
+#include "tests/game/scripts/player/PlayerLevelFixture.h"
 
 namespace PlayerTests
 {
@@ -14,7 +14,7 @@ using UiText = OrvelEngine::UI::Text;
 
 // A level with statistics (a combo lasts 2 s) and a combo text with its five phrases and an audio
 // source; thresholds 5, 10, 20, 35 and 50, one sound per tier.
-class PlayerStatisticsTest : public LevelFixture
+class PlayerStatisticsTest : public PlayerLevelFixture
 {
 protected:
     PlayerStatisticsTest()
@@ -44,16 +44,15 @@ protected:
             phrase->AddComponent<UiText>()->SetColor(OrvelEngine::Color(1.0f, 0.0f, 0.0f, 1.0f));
             phrases.push_back(phrase);
         }
-        manager = Manager();
         Load();
-        Step();
+        Frame();
     }
 
     // Frames until the running combo has ended.
     void RunUntilTheComboEnds()
     {
         for (int i = 0; i < 1000 && statistics->Combo != 0; ++i)
-            Step();
+            Frame();
         ASSERT_EQ(statistics->Combo, 0);
     }
 
@@ -74,7 +73,6 @@ protected:
         return shown;
     }
 
-    GameManager* manager;
     PlayerStatistics* statistics;
     ComboText* combo;
     UiText* label;
@@ -170,7 +168,7 @@ TEST_F(PlayerStatisticsTest, AHitPopsTheLabelToFullSizeAndBackAndTheEndFadesItOv
     float largest = 0.0f;
     for (int frame = 0; frame < 25; ++frame) // 0.5 s
     {
-        Step();
+        Frame();
         largest = std::max(largest, combo->gameObject->transform()->localScale().x);
     }
     EXPECT_NEAR(largest, 1.2f, 1e-4f);
@@ -209,7 +207,7 @@ TEST_F(PlayerStatisticsTest, WithoutALiveComboTextHitsStillCountAndTheLastOneAwa
     UiText* secondLabel = second->AddComponent<UiText>();
     second->AddComponent<ComboText>();
     Load();
-    Step();
+    Frame();
     Hits(1);
     EXPECT_EQ(secondLabel->GetText(), "x4");
     EXPECT_EQ(label->GetText(), "");

@@ -25,7 +25,7 @@
 #include "game/scripts/player/BraidBash.h"
 #include "game/scripts/player/Weapon.h"
 #include "game/scripts/player/WeaponLoadout.h"
-#include "tests/game/scripts/player/LevelFixture.h"
+#include "tests/game/scripts/player/PlayerLevelFixture.h"
 
 namespace PlayerTests
 {
@@ -70,7 +70,7 @@ namespace PlayerTests
 // recharges in 0.5 s and its object (a trigger of radius 30 dealing 12) animates for 0.5 s. The
 // body's one-shot layers last: "Dash" 0.4 s, "BraidBash" 0.3 s, "Knockback" 0.2 s, "DeathGeneric"
 // 0.5 s.
-class PlayerTest : public LevelFixture
+class PlayerTest : public PlayerLevelFixture
 {
 protected:
     PlayerTest()
@@ -88,10 +88,7 @@ protected:
                 {"name": "Animator", "fields": {"controller": "playertests/bash"}},
                 {"name": "BraidBash", "fields": {"Damage": 12.0}}]})");
 
-        Manager();
-        bullets = Root("Bullets");
-        Root("InstantiatedPrefabs");
-        Root("Enemies");
+        bullets = GameObject::Find("Bullets");
         portrait = Root("MovraPortrait")->AddComponent<OrvelEngine::UI::Image>();
         GameObject* bar = Root("PlayerHealthBar");
         fill = Child(bar, "Fill")->AddComponent<OrvelEngine::UI::Image>();
@@ -141,7 +138,7 @@ protected:
             Child(effects, ("Effect" + std::to_string(i)).c_str());
 
         Load();
-        Step();
+        Frame();
         guns->ActiveWeapon = gun;
         TakeLog();
     }
@@ -189,11 +186,11 @@ protected:
     static Vector2 Scaled(const Vector2& direction, float length) { return direction.normalized() * length; }
 
     // Frames until the player's state leaves state (at most two seconds); the seconds it took.
-    float StepWhileInState(int state)
+    float RunWhileInState(int state)
     {
         float elapsed = 0.0f;
         for (int i = 0; i < 100 && player->MoveState == state; ++i, elapsed += 0.02f)
-            Step();
+            Frame();
         return elapsed;
     }
 
@@ -263,7 +260,7 @@ TEST_F(PlayerTest, StartFindsTheTreeStandsIdleAndResetsTheLevelRecords)
 TEST_F(PlayerTest, TheDirectionKeysWalkTheBodyAndReleasingThemStopsIt)
 {
     Press(KeyCode::D);
-    Step();
+    Frame();
     EXPECT_EQ(player->MoveState, Player::Moving);
     EXPECT_EQ(body->GetVelocity().x, 100.0f);
     EXPECT_EQ(Layer(), "Run");
@@ -273,24 +270,24 @@ TEST_F(PlayerTest, TheDirectionKeysWalkTheBodyAndReleasingThemStopsIt)
     EXPECT_NEAR(Position().x, 50.0f, 2.1f);
 
     Press(KeyCode::W); // a diagonal keeps the walking speed along the approximate length
-    Step();
+    Frame();
     EXPECT_FLOAT_EQ(body->GetVelocity().x, Scaled(Vector2(1.0f, 1.0f), 100.0f).x);
     EXPECT_FLOAT_EQ(body->GetVelocity().y, Scaled(Vector2(1.0f, 1.0f), 100.0f).y);
 
     Release(KeyCode::D);
     Release(KeyCode::W);
-    Step();
+    Frame();
     EXPECT_EQ(player->MoveState, Player::Idle);
     EXPECT_EQ(body->GetVelocity().x, 0.0f);
     EXPECT_EQ(body->GetVelocity().y, 0.0f);
     EXPECT_FALSE(walkParticles->IsEnabled());
     EXPECT_FALSE(sound->GetLoop());
-    Step();
+    Frame();
     EXPECT_EQ(Layer(), "Idle");
 
     player->Tutorial = true;
     Press(KeyCode::A);
-    Step();
+    Frame();
     EXPECT_EQ(Layer(), "TutorialRun");
 }
 
@@ -298,7 +295,7 @@ TEST_F(PlayerTest, ADashRunsItsDurationAsATriggerThenRechargesAfterTheCooldown)
 {
     Press(KeyCode::D);
     Press(KeyCode::Space);
-    Step();
+    Frame();
     EXPECT_EQ(player->MoveState, Player::Dashing);
     EXPECT_EQ(body->GetVelocity().x, 500.0f);
     EXPECT_TRUE(collider->GetIsTrigger());
@@ -307,38 +304,38 @@ TEST_F(PlayerTest, ADashRunsItsDurationAsATriggerThenRechargesAfterTheCooldown)
     EXPECT_EQ(Layer(), "Dash");
     EXPECT_FLOAT_EQ(bodyAnimator->GetSpeed(), 0.4f / 0.2f); // the animation lasts one dash
 
-    const float lasted = StepWhileInState(Player::Dashing) + 0.02f;
+    const float lasted = RunWhileInState(Player::Dashing) + 0.02f;
     EXPECT_NEAR(lasted, 0.2f, 0.021f);
     EXPECT_FALSE(collider->GetIsTrigger());
     EXPECT_EQ(dashParticles->pps, 0);
     EXPECT_FALSE(player->DashReady);
-    Step();
+    Frame();
     EXPECT_EQ(player->MoveState, Player::Moving); // still walking right
     EXPECT_TRUE(loadout->activeSelf());
 
     Tap(KeyCode::Space); // not recharged yet
-    Step();
+    Frame();
     EXPECT_NE(player->MoveState, Player::Dashing);
     Run(1.0f);
     EXPECT_TRUE(player->DashReady);
     Release(KeyCode::D);
     Tap(KeyCode::Space); // no direction: a dash in place, for the whole duration
-    Step();
+    Frame();
     EXPECT_EQ(player->MoveState, Player::Dashing);
     EXPECT_EQ(body->GetVelocity().x, 0.0f);
-    EXPECT_NEAR(StepWhileInState(Player::Dashing) + 0.02f, 0.2f, 0.021f);
+    EXPECT_NEAR(RunWhileInState(Player::Dashing) + 0.02f, 0.2f, 0.021f);
 }
 
 TEST_F(PlayerTest, FiringAbandonsADashAsADashEndsAndSpaceWhileFiringStartsNone)
 {
     Press(KeyCode::D);
     Press(KeyCode::Space);
-    Step();
-    Step();
+    Frame();
+    Frame();
     ASSERT_EQ(player->MoveState, Player::Dashing);
 
     Press(KeyCode::MouseLeft);
-    Step();
+    Frame();
     EXPECT_EQ(player->MoveState, Player::Moving);
     EXPECT_EQ(body->GetVelocity().x, 100.0f);
     EXPECT_FALSE(collider->GetIsTrigger());
@@ -348,11 +345,11 @@ TEST_F(PlayerTest, FiringAbandonsADashAsADashEndsAndSpaceWhileFiringStartsNone)
     EXPECT_TRUE(player->FireHeld);
 
     Tap(KeyCode::Space);
-    Step();
+    Frame();
     EXPECT_EQ(player->MoveState, Player::Moving);
     Release(KeyCode::MouseLeft);
     Tap(KeyCode::Space);
-    Step();
+    Frame();
     EXPECT_EQ(player->MoveState, Player::Dashing); // the kept charge
 }
 
@@ -365,14 +362,14 @@ TEST_F(PlayerTest, ADashIntoAWallIsPutBackWhereItStoodTheFrameBefore)
     wall->AddComponent<OrvelEngine::BoxCollider2D>()->width = 40.0f;
     wall->GetComponent<OrvelEngine::BoxCollider2D>()->height = 200.0f;
     Load();
-    Step();
+    Frame();
 
     Press(KeyCode::D);
     Press(KeyCode::Space);
     float farthest = 0.0f;
     for (int i = 0; i < 10; ++i)
     {
-        Step();
+        Frame();
         farthest = std::max(farthest, Position().x);
     }
     EXPECT_EQ(player->MoveState, Player::Dashing); // the dash goes on
@@ -386,13 +383,13 @@ TEST_F(PlayerTest, ABraidBashEndsADashAndItsObjectHitsEnemiesByTheirTags)
     EnemyStandIn* heavy = Enemy("Heavy", Vector2(-20.0f, 0.0f), {"enemy", "immovable"}, true);
     EnemyStandIn* shell = Enemy("Shell", Vector2(0.0f, 20.0f), {"enemy"}, false);
     EnemyStandIn* friendly = Enemy("Friendly", Vector2(0.0f, -20.0f), {}, true);
-    Step();
+    Frame();
 
     Press(KeyCode::Space);
-    Step();
+    Frame();
     ASSERT_EQ(player->MoveState, Player::Dashing);
     Press(KeyCode::MouseRight);
-    Step();
+    Frame();
     EXPECT_EQ(player->MoveState, Player::Bashing);
     EXPECT_FALSE(collider->GetIsTrigger());
     EXPECT_FALSE(player->DashReady);
@@ -402,7 +399,7 @@ TEST_F(PlayerTest, ABraidBashEndsADashAndItsObjectHitsEnemiesByTheirTags)
     EXPECT_FLOAT_EQ(player->BraidBashDuration, 0.5f);
     EXPECT_FALSE(loadout->activeSelf());
 
-    Step(); // the bash's trigger meets the four
+    Frame(); // the bash's trigger meets the four
     EXPECT_FLOAT_EQ(plain->gameObject->GetComponent<Health>()->CurrentHealth, 38.0f);
     EXPECT_FLOAT_EQ(heavy->gameObject->GetComponent<Health>()->CurrentHealth, 38.0f);
     EXPECT_FLOAT_EQ(friendly->gameObject->GetComponent<Health>()->CurrentHealth, 50.0f);
@@ -413,18 +410,18 @@ TEST_F(PlayerTest, ABraidBashEndsADashAndItsObjectHitsEnemiesByTheirTags)
     EXPECT_EQ(statistics->Combo, 2);
     EXPECT_DOUBLE_EQ(FloatRecord("TotalDamageDealt"), 24.0);
 
-    Step(); // the cooldown blocks a second bash while the button is held
+    Frame(); // the cooldown blocks a second bash while the button is held
     EXPECT_EQ(bullets->transform()->childCount(), 1);
     GameManager::AddPause(); // the bash keeps to the character, paused or not
     playerObject->transform()->SetPosition(Vector2(5.0f, 7.0f));
-    Step();
+    Frame();
     EXPECT_EQ(bash->transform()->position().x, 5.0f);
     EXPECT_EQ(bash->transform()->position().y, 7.0f);
     GameManager::RemovePause();
     Release(KeyCode::MouseRight);
-    EXPECT_NEAR(StepWhileInState(Player::Bashing), 0.5f, 0.05f); // the body's "BraidBash" plays out
+    EXPECT_NEAR(RunWhileInState(Player::Bashing), 0.5f, 0.05f); // the body's "BraidBash" plays out
     EXPECT_EQ(Layer(), "Idle");
-    Step();
+    Frame();
     EXPECT_TRUE(loadout->activeSelf());
 }
 
@@ -433,7 +430,7 @@ TEST_F(PlayerTest, AKnockbackPushesAwaySuspendsTheControlsAndThenStopsTheBody)
     player->Knockback(Vector2(-10.0f, 0.0f), 300.0f);
     EXPECT_EQ(body->GetVelocity().x, Scaled(Vector2(10.0f, 0.0f), 300.0f).x);
     Press(KeyCode::A);
-    Step();
+    Frame();
     EXPECT_EQ(Layer(), "Knockback");
     EXPECT_GT(body->GetVelocity().x, 0.0f); // the keys are not read
     player->Knockback(Vector2(10.0f, 0.0f), 300.0f); // one at a time
@@ -452,10 +449,10 @@ TEST_F(PlayerTest, AKnockbackPushesAwaySuspendsTheControlsAndThenStopsTheBody)
 
     // A knockback during a dash ends the dash, and its push is lost.
     Press(KeyCode::Space);
-    Step();
+    Frame();
     ASSERT_EQ(player->MoveState, Player::Dashing);
     player->Knockback(Position() + Vector2(0.0f, 10.0f), 300.0f);
-    Step();
+    Frame();
     EXPECT_EQ(player->MoveState, Player::Idle);
     EXPECT_FALSE(collider->GetIsTrigger());
     EXPECT_EQ(body->GetVelocity().y, 0.0f);
@@ -481,7 +478,7 @@ TEST_F(PlayerTest, TheGodModeKeysSwitchInvulnerabilityAndKnockbackImmunity)
     {
         for (KeyCode key : c.pressed)
             Press(key);
-        Step();
+        Frame();
         for (KeyCode key : c.pressed)
             Release(key);
         EXPECT_EQ(std::string(TakeLog()), c.log);
@@ -499,7 +496,7 @@ TEST_F(PlayerTest, TheGodModeKeysSwitchInvulnerabilityAndKnockbackImmunity)
 TEST_F(PlayerTest, DeathPlaysItsAnimationOutThenLocksTheGameAndAsksForTheDefeatSceneOnce)
 {
     health->TakeDamage(100.0f, false);
-    Step();
+    Frame();
     EXPECT_EQ(Layer(), "DeathGeneric");
     TakeLog();
     Run(0.4f);
@@ -514,7 +511,7 @@ TEST_F(PlayerTest, DeathPlaysItsAnimationOutThenLocksTheGameAndAsksForTheDefeatS
     EXPECT_EQ(GameManager::instance->pauseCount, GameManager::LockedPauseCount);
 
     GameManager::Unpause(); // Escape lifts even this lock; the next update locks again, asking nothing
-    Step();
+    Frame();
     EXPECT_TRUE(GameManager::IsPaused());
     EXPECT_EQ(std::string(TakeLog()), "");
 }
@@ -522,12 +519,12 @@ TEST_F(PlayerTest, DeathPlaysItsAnimationOutThenLocksTheGameAndAsksForTheDefeatS
 TEST_F(PlayerTest, WithoutAManagerOrWithAKnockbackRunningDeathStillAsksOnce)
 {
     GameManager::instance->gameObject->Destroy();
-    Step();
+    Frame();
     ASSERT_TRUE(GameManager::instance.expired());
 
     player->Knockback(Vector2(-10.0f, 0.0f), 300.0f);
     health->TakeDamage(100.0f, false);
-    Step();
+    Frame();
     EXPECT_EQ(Layer(), "Knockback"); // plays out instead of "DeathGeneric"
     TakeLog();
     Run(1.0f);
@@ -547,25 +544,25 @@ TEST_F(PlayerTest, ThePortraitAndTheBarsFollowTheHealth)
     {
         const stde::shared_ptr<OrvelEngine::Sprite> before = portrait->GetSprite();
         health->CurrentHealth = c.health;
-        Step();
+        Frame();
         EXPECT_EQ(portrait->GetSprite(), c.portrait < 0 ? before : portraits[static_cast<std::size_t>(c.portrait)])
             << c.health;
     }
 
     health->CurrentHealth = 100.0f;
-    Step();
+    Frame();
     EXPECT_FLOAT_EQ(fillRed->GetFillAmount(), 1.0f);
     health->CurrentHealth = 40.0f; // a big hit: the fill drops at once, the red bar drains at 0.05
-    Step();
+    Frame();
     EXPECT_FLOAT_EQ(fill->GetFillAmount(), 0.4f);
     Run(2.0f);
     EXPECT_NEAR(fillRed->GetFillAmount(), 1.0f - 0.05f * 2.02f, 1e-3f);
     EXPECT_FLOAT_EQ(player->FillRedDrainRate, 0.05f);
     fillRed->SetFillAmount(0.4f); // caught up
-    Step();
+    Frame();
     EXPECT_FLOAT_EQ(player->FillRedDrainRate, 0.018f);
     health->CurrentHealth = 38.0f; // a small hit drains at 0.018
-    Step();
+    Frame();
     Run(1.0f);
     EXPECT_NEAR(fillRed->GetFillAmount(), 0.4f - 0.018f * 1.0f, 1e-3f);
 }
@@ -588,7 +585,7 @@ TEST_F(PlayerTest, TheCharacterFacesTheWorldPointUnderTheCursor)
     {
         playerObject->transform()->SetPosition(c.playerAt);
         Input::SetMousePosition(c.mousePixels);
-        Step();
+        Frame();
         EXPECT_EQ(playerObject->transform()->localScale().x, c.scaleX) << c.mousePixels.ToString();
         // The gun points along the aim with its sprite upright under the mirrored character.
         const float angle = player->AimDirection.ToAngle();
@@ -599,7 +596,7 @@ TEST_F(PlayerTest, TheCharacterFacesTheWorldPointUnderTheCursor)
     }
     playerObject->transform()->SetPosition(Vector2(0.0f, 0.0f));
     Input::SetMousePosition(Vector2(0.0f, 100.0f));
-    Step();
+    Frame();
     EXPECT_EQ(player->AimDirection.x, 0.0f);
     EXPECT_EQ(player->AimDirection.y, Vector2(0.0f, 50.0f).normalized().y);
 }
@@ -613,10 +610,10 @@ TEST_F(PlayerTest, HoldingTheFireButtonFiresTheGunInHandWhileTheLoadoutIsShown)
 
     Release(KeyCode::MouseLeft);
     Tap(KeyCode::Space);
-    Step();
+    Frame();
     ASSERT_FALSE(loadout->activeSelf()); // dashing
     Press(KeyCode::MouseLeft);
-    Step(); // firing abandons the dash, but the loadout only comes back on the next frame
+    Frame(); // firing abandons the dash, but the loadout only comes back on the next frame
     EXPECT_EQ(gun->shots, 5);
     Run(0.1f);
     EXPECT_EQ(gun->shots, 5 + 5);
@@ -625,14 +622,14 @@ TEST_F(PlayerTest, HoldingTheFireButtonFiresTheGunInHandWhileTheLoadoutIsShown)
 TEST_F(PlayerTest, HoldingFUsesTheHeldPowerUpOnce)
 {
     Press(KeyCode::F);
-    Step(); // nothing held: nothing used, nothing logged
+    Frame(); // nothing held: nothing used, nothing logged
     EXPECT_EQ(std::string(TakeLog()), "");
 
     powerUps->HeavenDuration = 5.0f;
     powerUps->PickUp(static_cast<unsigned>(DropType::HEAVEN));
     TakeLog();
-    Step();
-    Step(); // still held down
+    Frame();
+    Frame(); // still held down
     EXPECT_EQ(std::string(TakeLog()), "LOG______ : Used Power Up. \n");
     EXPECT_FALSE(powerUps->Holding);
     EXPECT_TRUE(health->Invulnerable);
