@@ -39,9 +39,10 @@ void Inspector::Draw()
         ImGui::PushItemWidth(-1);
         ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(2, 2));
         ImGui::Columns(1, nullptr, true);
-        if (!inspected.expired())
+        // An owner for the frame: nothing drawn below may outlive the entity.
+        if (const stde::shared_ptr<GameObject> shown = inspected.lock())
         {
-            GameObject& entity = *inspected;
+            GameObject& entity = *shown;
             bool active = entity.activeSelf();
             if (ImGui::Checkbox("##Enable/Disable gameObject", &active))
                 entity.SetActive(active);

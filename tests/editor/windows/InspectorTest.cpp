@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/scripts/GameScriptFactory.h"
 #include "tests/editor/windows/InspectorFixture.h"
 
 namespace EditorTests
@@ -392,5 +393,20 @@ TEST_F(InspectorTest, ADeadEntityLeavesTheWindowEmptyAndItsEditsCannotBeUndone)
     Undo::UndoLast();
     EXPECT_FALSE(Undo::CanUndo());
     EXPECT_NE(Log().find("Undo fault"), std::string::npos);
+}
+} // namespace EditorTests
+
+namespace EditorTests
+{
+TEST(InspectorListTest, TheAddComponentListOffersWhatTheProgramCanMake)
+{
+    EXPECT_TRUE(Inspector::CanCreate("Rigidbody2D"));
+    EXPECT_TRUE(Inspector::CanCreate("Health"));
+    EXPECT_FALSE(Inspector::CanCreate("NoSuchComponent"));
+    // Game names come from the script factory's list: one whose class is not in the program yet is
+    // not offered.
+    const GameScriptFactory::Entry* names = GameScriptFactory::Names();
+    for (std::size_t i = 0; i < GameScriptFactory::NameCount; ++i)
+        EXPECT_EQ(Inspector::CanCreate(names[i].name), names[i].create != nullptr) << names[i].name;
 }
 } // namespace EditorTests
