@@ -44,6 +44,8 @@ public:
         for (const Row& row : rows)
         {
             const double engine = Median(row.engine, row.measure);
+            if (engine == 0.0)
+                continue; // filtered out of this run
             if (row.reference == nullptr)
             {
                 std::printf("| %s | %.3f | - | - | %s | %s |\n", row.measure, engine, row.target,

@@ -97,6 +97,11 @@ void JsonObjectSetValue(rapidjson::Value& object, const String& key, const rapid
     SetMember(object, key, v);
 }
 
+void JsonObjectSetValue(rapidjson::Value& object, const String& key, rapidjson::Value&& value)
+{
+    SetMember(object, key, value);
+}
+
 rapidjson::Value& JsonGetMember(rapidjson::Value& object, const String& key)
 {
     static rapidjson::Value missing;

@@ -8,7 +8,8 @@
 
 // The program-wide document whose allocator supplies every JSON value the engine builds (members added
 // by the setters below, values built by the serialiser and the file writers). Its content ("[null]") is
-// never used. Its pool never frees single allocations, so every value built from it lives until exit.
+// never used. Its pool never frees single allocations, so every value built from it lives until exit,
+// unless it is built inside a JsonScratchScope, which takes the values of one operation with it.
 // Static initialisers of other units must not build JSON values: this document may not exist yet then.
 extern rapidjson::Document JsonGlobalDocument;
 
@@ -30,6 +31,9 @@ void JsonObjectSetInt(rapidjson::Value& object, const String& key, const int& va
 void JsonObjectSetFloat(rapidjson::Value& object, const String& key, const float& value);
 void JsonObjectSetString(rapidjson::Value& object, const String& key, const String& value);
 void JsonObjectSetValue(rapidjson::Value& object, const String& key, const rapidjson::Value& value);
+// The same for a value built from JsonGlobalDocument's allocator and no longer needed: it is moved in,
+// not copied, and left null.
+void JsonObjectSetValue(rapidjson::Value& object, const String& key, rapidjson::Value&& value);
 
 // The value of the first member named key. A miss yields one shared null value (set back to null at
 // every miss): read it, never change it.

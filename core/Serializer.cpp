@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 
 #include "core/Json.h"
 
@@ -37,14 +38,24 @@ std::map<String, ResourceAccess>& Accesses()
     return accesses;
 }
 
-// The kind of a resource pointer type, or null for any other type.
+// The kind of a resource pointer type, or null for any other type. Every property of every saved
+// or loaded object asks, so the answer is kept per type instead of building the type's name again.
 const char* ResourceKindOf(const TypeInfo& type)
 {
+    static std::unordered_map<TypeInfo::type_id, const char*> known;
+    const auto found = known.find(type.get_id());
+    if (found != known.end())
+        return found->second;
     const String name = System::Reflection::GetTypeName(type);
+    const char* kind = nullptr;
     for (const ResourceKind& entry : resourceKinds)
         if (name == entry.typeName)
-            return entry.kind;
-    return nullptr;
+        {
+            kind = entry.kind;
+            break;
+        }
+    known.emplace(type.get_id(), kind);
+    return kind;
 }
 
 const ResourceAccess* FindAccess(const char* kind)

@@ -1,8 +1,11 @@
 #include "engine/scene/SceneFile.h"
 
+#include <utility>
+
 #include "core/Debug.h"
 #include "core/File.h"
 #include "core/Json.h"
+#include "core/JsonScratchScope.h"
 #include "core/Serializer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -31,7 +34,7 @@ rapidjson::Value WriteComponent(Component& c)
     rapidjson::Value fields = Serializer::ToJson(c);
     c.OnSerialize(fields);
     if (fields.IsObject() && fields.MemberCount() != 0)
-        JsonObjectSetValue(entry, "fields", fields);
+        JsonObjectSetValue(entry, "fields", std::move(fields));
     return entry;
 }
 
@@ -84,21 +87,21 @@ rapidjson::Value WriteGameObject(const GameObject& g)
         tags.PushBack(rapidjson::Value(tag.c_str(), static_cast<rapidjson::SizeType>(tag.size()), allocator),
                       allocator);
     if (!tags.Empty())
-        JsonObjectSetValue(object, "tags", tags);
+        JsonObjectSetValue(object, "tags", std::move(tags));
 
     rapidjson::Value components(rapidjson::kArrayType);
     for (const stde::shared_ptr<Component>& c : g.components)
         if (c)
             components.PushBack(WriteComponent(*c), allocator);
     if (!components.Empty())
-        JsonObjectSetValue(object, "components", components);
+        JsonObjectSetValue(object, "components", std::move(components));
 
     // The children as of the last synchronisation.
     rapidjson::Value children(rapidjson::kArrayType);
     for (const stde::shared_ptr<GameObject>& child : g.childrenIteration)
         children.PushBack(WriteGameObject(*child), allocator);
     if (!children.Empty())
-        JsonObjectSetValue(object, "children", children);
+        JsonObjectSetValue(object, "children", std::move(children));
     return object;
 }
 
@@ -107,12 +110,18 @@ void SaveActiveScene(const String& name)
     SceneManagement::Scene* scene = SceneManagement::SceneManager::GetActiveScene();
     if (scene == nullptr)
         return;
-    rapidjson::Document document = JsonParse("{}");
-    rapidjson::Value roots(rapidjson::kArrayType);
-    for (GameObject* root : scene->GetRootGameObjects())
-        roots.PushBack(rapidjson::Value(WriteGameObject(*root), document.GetAllocator()), document.GetAllocator());
-    JsonObjectSetValue(document, "roots", roots);
-    File::WriteAllText("assets/" + name + ".scene", JsonToString(document));
+    String text;
+    {
+        const JsonScratchScope scratch;
+        rapidjson::Document::AllocatorType& allocator = JsonGlobalDocument.GetAllocator();
+        rapidjson::Value document(rapidjson::kObjectType);
+        rapidjson::Value roots(rapidjson::kArrayType);
+        for (GameObject* root : scene->GetRootGameObjects())
+            roots.PushBack(WriteGameObject(*root), allocator);
+        JsonObjectSetValue(document, "roots", std::move(roots));
+        text = JsonToString(document);
+    }
+    File::WriteAllText("assets/" + name + ".scene", text);
 }
 
 stde::shared_ptr<GameObject> ReadGameObject(const rapidjson::Value& v)

@@ -1,4 +1,7 @@
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 
 #include <rttr/registration>
 
@@ -441,5 +444,40 @@ TEST_F(SceneFileTest, ASavedSceneKeepsItsRecordedText)
     const String again = File::ReadAllText("assets/scenetests/fingerprint-again.scene");
     EXPECT_EQ(again.size(), saved.size());
     EXPECT_EQ(Fnv1a(again), 7343952170158668224ull);
+}
+} // namespace SceneTests
+
+namespace SceneTests
+{
+// The resident memory of the process, in bytes.
+std::size_t ResidentBytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    statm >> pages >> resident;
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Each save builds its whole tree of values; saving again and again must not keep them.
+TEST_F(SceneFileTest, SavingAgainAndAgainLeavesMemoryWhereItWas)
+{
+    for (int i = 0; i < 2000; ++i)
+    {
+        stde::shared_ptr<GameObject> g(new GameObject("object" + std::to_string(i), true));
+        g->AddComponent<OrvelEngine::UI::RectTransform>();
+        g->AddTag("tag" + std::to_string(i % 5));
+        scene().AddRootGameObject(g);
+    }
+    OrvelEngine::SaveActiveScene("scenetests/repeated");
+    const std::size_t fileSize = File::ReadAllText("assets/scenetests/repeated.scene").size();
+    OrvelEngine::SaveActiveScene("scenetests/repeated");
+    const std::size_t before = ResidentBytes();
+    for (int save = 0; save < 18; ++save)
+        OrvelEngine::SaveActiveScene("scenetests/repeated");
+    const std::size_t after = ResidentBytes();
+    // A kept tree takes several times its text; eighteen of them would be many times the file.
+    EXPECT_LT(after, before + fileSize) << "grew by " << (after - before) << " bytes over 18 saves of "
+                                        << fileSize << " bytes";
 }
 } // namespace SceneTests
