@@ -26,6 +26,7 @@
 #include "game/scripts/enemies/Shoggoth.h"
 #include "game/scripts/enemies/Songstress.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "tests/game/scripts/RegistrationChecks.h"
 
 namespace ZoneRegistrationTests
 {
@@ -36,16 +37,6 @@ class ZonesAndEnemiesRegistrationTest : public SceneTests::AssetSceneFixture
 {
 protected:
     ZonesAndEnemiesRegistrationTest() : AssetSceneFixture(&CreateGameScript) {}
-
-    // The properties a class registers itself, in file order.
-    static std::vector<std::string> OwnNames(const rttr::type& type)
-    {
-        std::vector<std::string> names;
-        for (const rttr::property& p : type.get_properties())
-            if (p.get_declaring_type() == type)
-                names.push_back(p.get_name().to_string());
-        return names;
-    }
 };
 
 TEST_F(ZonesAndEnemiesRegistrationTest, EachClassRegistersItsFieldsInFileOrderAndHasItsPool)
@@ -80,13 +71,13 @@ TEST_F(ZonesAndEnemiesRegistrationTest, EachClassRegistersItsFieldsInFileOrderAn
     {
         const rttr::type type = rttr::type::get_by_name(c.name);
         ASSERT_TRUE(type.is_valid()) << c.name;
-        EXPECT_EQ(OwnNames(type), c.fields) << c.name;
+        EXPECT_EQ(RegistrationChecks::OwnNames(type), c.fields) << c.name;
         EXPECT_EQ(c.capacity, c.expected) << c.name;
         GameObject* g = Root(c.name);
         EXPECT_NE(CreateGameScript(c.name, *g), nullptr) << c.name;
     }
     // The abstract base is registered without fields and cannot be created.
-    EXPECT_TRUE(OwnNames(rttr::type::get_by_name("Interactable")).empty());
+    EXPECT_TRUE(RegistrationChecks::OwnNames(rttr::type::get_by_name("Interactable")).empty());
     EXPECT_EQ(CreateGameScript("Interactable", *Root("Door")), nullptr);
 }
 
@@ -104,47 +95,10 @@ TEST_F(ZonesAndEnemiesRegistrationTest, EveryCloneCarriesEveryRegisteredField)
         Component* component = CreateGameScript(name, *original);
         ASSERT_NE(component, nullptr) << name;
         const rttr::type type = rttr::type::get_by_name(name);
-        // A distinct value in every field, by its type.
-        int index = 0;
-        for (const rttr::property& p : type.get_properties())
-        {
-            ++index;
-            const rttr::type field = p.get_type();
-            bool set = false;
-            if (field == rttr::type::get<float>())
-                set = p.set_value(component, 0.5f + static_cast<float>(index));
-            else if (field == rttr::type::get<int>())
-                set = p.set_value(component, 7 + index);
-            else if (field == rttr::type::get<bool>())
-                set = p.set_value(component, !p.get_value(component).get_value<bool>());
-            else if (field == rttr::type::get<String>())
-            {
-                const String text = "text" + std::to_string(index);
-                set = p.set_value(component, text);
-            }
-            else if (field == rttr::type::get<OrvelEngine::Vector2>())
-                set = p.set_value(component, OrvelEngine::Vector2(1.0f + index, 2.0f));
-            else if (field == rttr::type::get<stde::shared_ptr<OrvelEngine::Prefab>>())
-                set = p.set_value(component, prefab);
-            EXPECT_TRUE(set) << name << "." << p.get_name();
-        }
+        EXPECT_TRUE(RegistrationChecks::FillEveryField(component, type, {prefab, nullptr, nullptr}).empty()) << name;
         const stde::shared_ptr<Component> copy = component->Clone(*Root("Copy"));
         ASSERT_TRUE(copy) << name;
-        Component* copied = copy.get();
-        for (const rttr::property& p : type.get_properties())
-        {
-            const rttr::variant a = p.get_value(component);
-            const rttr::variant b = p.get_value(copied);
-            if (p.get_type() == rttr::type::get<stde::shared_ptr<OrvelEngine::Prefab>>())
-                EXPECT_EQ(a.get_value<stde::shared_ptr<OrvelEngine::Prefab>>().get(),
-                          b.get_value<stde::shared_ptr<OrvelEngine::Prefab>>().get())
-                    << name << "." << p.get_name();
-            else if (p.get_type() == rttr::type::get<OrvelEngine::Vector2>())
-                EXPECT_EQ(a.get_value<OrvelEngine::Vector2>().x, b.get_value<OrvelEngine::Vector2>().x)
-                    << name << "." << p.get_name();
-            else
-                EXPECT_EQ(a.to_string(), b.to_string()) << name << "." << p.get_name();
-        }
+        RegistrationChecks::ExpectSameFields(component, copy.get(), type, name);
     }
 }
 } // namespace ZoneRegistrationTests

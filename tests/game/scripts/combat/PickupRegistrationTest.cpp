@@ -12,21 +12,13 @@
 #include "game/scripts/combat/DropItem.h"
 #include "game/scripts/combat/PowerUpHandler.h"
 #include "game/scripts/enemies/BuffModifier.h"
+#include "tests/game/scripts/RegistrationChecks.h"
 #include "tests/game/scripts/combat/PickupFixture.h"
 
 namespace PickupTests
 {
 class PickupRegistrationTest : public PickupFixture
 {
-protected:
-    static std::vector<std::string> OwnPropertyNames(const rttr::type& type)
-    {
-        std::vector<std::string> names;
-        for (const rttr::property& p : type.get_properties())
-            if (p.get_declaring_type() == type)
-                names.push_back(p.get_name().to_string());
-        return names;
-    }
 };
 
 TEST_F(PickupRegistrationTest, EachClassIsCreatedByNameAndStoresItsFieldsInFileOrder)
@@ -49,7 +41,7 @@ TEST_F(PickupRegistrationTest, EachClassIsCreatedByNameAndStoresItsFieldsInFileO
     };
     for (const Case& c : cases)
     {
-        EXPECT_EQ(OwnPropertyNames(rttr::type::get_by_name(c.type)), c.names) << c.type;
+        EXPECT_EQ(RegistrationChecks::OwnNames(rttr::type::get_by_name(c.type)), c.names) << c.type;
         OrvelEngine::Component* created = CreateGameScript(c.type, *Root("Made"));
         ASSERT_NE(created, nullptr) << c.type;
         EXPECT_EQ(created->ToString(), c.type);
