@@ -1,0 +1,57 @@
+#include "game/scripts/flow/AnimationEnabler.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/animation/Animator.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+
+OBJECT_POOL(Game::AnimationEnabler, GameScriptPools::AnimationEnabler);
+
+namespace Game
+{
+AnimationEnabler::AnimationEnabler(OrvelEngine::GameObject* owner) : Script(owner)
+{
+}
+
+const char* AnimationEnabler::GetUniqueTypeName() const
+{
+    return "AnimationEnabler";
+}
+
+stde::shared_ptr<OrvelEngine::Component> AnimationEnabler::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<AnimationEnabler> copy = ObjectPool<AnimationEnabler>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->enableTime = enableTime;
+    copy->elapsed = elapsed;
+    return copy;
+}
+
+void AnimationEnabler::Update()
+{
+    if (!(enableTime > elapsed))
+        return;
+    elapsed += OrvelEngine::Time::GetDeltaTime();
+    if (enableTime <= elapsed)
+        if (OrvelEngine::Animator* animator = gameObject->GetComponent<OrvelEngine::Animator>())
+            animator->SetEnabled(true);
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "AnimationEnabler", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<AnimationEnabler>(); });
+}
+} // namespace Game
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<Game::AnimationEnabler>("AnimationEnabler")
+        .property("enableTime", &Game::AnimationEnabler::enableTime);
+}

@@ -1,0 +1,77 @@
+#include "game/scripts/flow/ClickedWindowOpen.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "game/menus/ButtonClick.h"
+#include "game/menus/IGameWindow.h"
+#include "game/menus/WindowStack.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+
+OBJECT_POOL(ClickedWindowOpen, GameScriptPools::ClickedWindowOpen);
+
+ClickedWindowOpen::ClickedWindowOpen(OrvelEngine::GameObject* owner)
+    : Script(owner), clickListener(new Listener<void, ClickedWindowOpen>(&ClickedWindowOpen::OnClick, this))
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> ClickedWindowOpen::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<ClickedWindowOpen> copy = ObjectPool<ClickedWindowOpen>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->close = close;
+    copy->window = window;
+    return copy;
+}
+
+void ClickedWindowOpen::Awake()
+{
+    Script::Awake();
+    OrvelEngine::GameObject* found = OrvelEngine::GameObject::Find(window);
+    if (found == nullptr)
+        return;
+    targetWindow = found->GetComponent<IGameWindow>();
+    System::Object* life = dynamic_cast<System::Object*>(targetWindow);
+    targetLife = life != nullptr ? life->observer_from_this() : stde::observer_ptr<System::Object>();
+}
+
+void ClickedWindowOpen::Start()
+{
+    SubscribeToButtonClick(*this, clickListener);
+}
+
+IGameWindow* ClickedWindowOpen::LiveTarget() const
+{
+    return targetWindow != nullptr && !targetLife.expired() ? targetWindow : nullptr;
+}
+
+void ClickedWindowOpen::OnClick()
+{
+    IGameWindow* target = LiveTarget();
+    if (target != nullptr)
+    {
+        if (close)
+            WindowStack::Remove(target);
+        else
+            WindowStack::Push(target);
+    }
+    else if (close)
+        WindowStack::Pop();
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "ClickedWindowOpen", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ClickedWindowOpen>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<ClickedWindowOpen>("ClickedWindowOpen")
+        .property("close", &ClickedWindowOpen::close)
+        .property("window", &ClickedWindowOpen::window);
+}

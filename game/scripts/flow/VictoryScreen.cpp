@@ -1,0 +1,139 @@
+#include "game/scripts/flow/VictoryScreen.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/runtime/Records.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+#include "game/scripts/flow/RecordValues.h"
+
+OBJECT_POOL(VictoryScreen, GameScriptPools::VictoryScreen);
+
+VictoryScreen::VictoryScreen(OrvelEngine::GameObject* owner) : Script(owner)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> VictoryScreen::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<VictoryScreen> copy = ObjectPool<VictoryScreen>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->DmgTakenMultiplier = DmgTakenMultiplier;
+    copy->DmgDealtMultiplier = DmgDealtMultiplier;
+    copy->TimeMultiplier = TimeMultiplier;
+    copy->ComboMultiplier = ComboMultiplier;
+    copy->CoinsMultiplier = CoinsMultiplier;
+    copy->KilledMultiplier = KilledMultiplier;
+    copy->D = D;
+    copy->C = C;
+    copy->B = B;
+    copy->A = A;
+    copy->S = S;
+    copy->SS = SS;
+    copy->SSS = SSS;
+    return copy;
+}
+
+void VictoryScreen::Awake()
+{
+    Script::Awake();
+    StatTime = GetRecordInt("TotalTime");
+    StatCoins = GetRecordInt("coin0");
+    StatMaxCombo = GetRecordInt("MaxCombo");
+    StatKilled = GetRecordInt("TotalKilled");
+    StatDamageTaken = GetRecordInt("TotalDamageTaken");
+    StatDamageDealt = GetRecordInt("TotalDamageDealt");
+}
+
+int VictoryScreen::Score() const
+{
+    float sum = static_cast<float>(StatTime) * TimeMultiplier;
+    sum += static_cast<float>(StatMaxCombo) * ComboMultiplier;
+    sum += static_cast<float>(StatCoins) * CoinsMultiplier;
+    sum += static_cast<float>(StatKilled) * KilledMultiplier;
+    sum += static_cast<float>(StatDamageTaken) * DmgTakenMultiplier;
+    sum += static_cast<float>(StatDamageDealt) * DmgDealtMultiplier;
+    const int score = TruncateToInt(sum);
+    return score < 0 ? 0 : score;
+}
+
+String VictoryScreen::RankFor(int score) const
+{
+    const float value = static_cast<float>(score);
+    if (value >= SSS)
+        return "SSS";
+    if (value >= SS)
+        return "SS";
+    if (value >= S)
+        return "S";
+    if (value >= A)
+        return "A";
+    if (value >= B)
+        return "B";
+    if (value >= C)
+        return "C";
+    return "D";
+}
+
+String VictoryScreen::FormatTotalTime() const
+{
+    const int hours = StatTime / 3600;
+    const int minutes = (StatTime % 3600) / 60;
+    const int seconds = StatTime % 60;
+    return "Total Time: " + std::to_string(hours) + "H " + std::to_string(minutes) + "M " + std::to_string(seconds) + "S";
+}
+
+void VictoryScreen::SetStatText(const char* statName, const String& text)
+{
+    OrvelEngine::Transform* stat = transform()->Find(statName);
+    if (stat == nullptr)
+        return;
+    OrvelEngine::Transform* label = stat->Find(String(statName) + "Text");
+    if (label == nullptr)
+        return;
+    if (OrvelEngine::UI::Text* shown = dynamic_cast<OrvelEngine::UI::Text*>(label->gameObject->graphic))
+        shown->SetText(text);
+}
+
+void VictoryScreen::Start()
+{
+    const int score = Score();
+    if (OrvelEngine::Records::instance != nullptr)
+        OrvelEngine::Records::SetInt("CurrentScore", score);
+    SetStatText("Rank", RecordIsTrue("PlayerDied") ? String("Defeat") : RankFor(score));
+    SetStatText("MaxCombo", "Max Combo: " + std::to_string(StatMaxCombo));
+    SetStatText("TotalTime", FormatTotalTime());
+    SetStatText("TotalKilled", "Total Killed: " + std::to_string(StatKilled));
+    SetStatText("TotalDamageTaken", "Total Damage Taken: " + std::to_string(StatDamageTaken));
+    if (OrvelEngine::Records::instance != nullptr)
+        OrvelEngine::Records::Save();
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "VictoryScreen", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<VictoryScreen>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<VictoryScreen>("VictoryScreen")
+        .property("DmgTakenMultiplier", &VictoryScreen::DmgTakenMultiplier)
+        .property("DmgDealtMultiplier", &VictoryScreen::DmgDealtMultiplier)
+        .property("TimeMultiplier", &VictoryScreen::TimeMultiplier)
+        .property("ComboMultiplier", &VictoryScreen::ComboMultiplier)
+        .property("CoinsMultiplier", &VictoryScreen::CoinsMultiplier)
+        .property("KilledMultiplier", &VictoryScreen::KilledMultiplier)
+        .property("D", &VictoryScreen::D)
+        .property("C", &VictoryScreen::C)
+        .property("B", &VictoryScreen::B)
+        .property("A", &VictoryScreen::A)
+        .property("S", &VictoryScreen::S)
+        .property("SS", &VictoryScreen::SS)
+        .property("SSS", &VictoryScreen::SSS);
+}

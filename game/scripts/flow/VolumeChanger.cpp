@@ -1,0 +1,81 @@
+#include "game/scripts/flow/VolumeChanger.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/runtime/AudioManager.h"
+#include "engine/runtime/Records.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/menus/ButtonClick.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+
+OBJECT_POOL(Game::Movra::VolumeChanger, GameScriptPools::VolumeChanger);
+
+namespace Game
+{
+namespace Movra
+{
+VolumeChanger::VolumeChanger(OrvelEngine::GameObject* owner)
+    : Script(owner), clickListener(new Listener<void, VolumeChanger>(&VolumeChanger::OnClick, this))
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> VolumeChanger::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<VolumeChanger> copy = ObjectPool<VolumeChanger>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->volChangePerClick = volChangePerClick;
+    return copy;
+}
+
+void VolumeChanger::Start()
+{
+    SubscribeToButtonClick(*this, clickListener);
+    UpdateVolumeBar();
+}
+
+void VolumeChanger::OnClick()
+{
+    OrvelEngine::Audio::AudioManager* audio = OrvelEngine::Audio::AudioManager::instance;
+    if (audio == nullptr)
+        return;
+    requestedVolume = audio->GetMasterVolume() + volChangePerClick;
+    audio->SetMasterVolume(requestedVolume);
+    if (OrvelEngine::Records::instance != nullptr)
+    {
+        OrvelEngine::Records::SetFloat("volume", audio->GetMasterVolume());
+        OrvelEngine::Records::Save();
+    }
+    UpdateVolumeBar();
+}
+
+void VolumeChanger::UpdateVolumeBar()
+{
+    OrvelEngine::Audio::AudioManager* audio = OrvelEngine::Audio::AudioManager::instance;
+    OrvelEngine::GameObject* bar = OrvelEngine::GameObject::Find("VolBar");
+    OrvelEngine::GameObject* low = OrvelEngine::GameObject::Find("VolBarMin");
+    OrvelEngine::GameObject* high = OrvelEngine::GameObject::Find("VolBarMax");
+    if (audio == nullptr || bar == nullptr || low == nullptr || high == nullptr)
+        return;
+    const OrvelEngine::Vector2 from = low->transform()->localPosition();
+    const OrvelEngine::Vector2 to = high->transform()->localPosition();
+    bar->transform()->SetLocalPosition(from + (to - from) * audio->GetMasterVolume());
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "VolumeChanger", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<VolumeChanger>(); });
+}
+} // namespace Movra
+} // namespace Game
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<Game::Movra::VolumeChanger>("VolumeChanger")
+        .property("volChangePerClick", &Game::Movra::VolumeChanger::volChangePerClick);
+}
