@@ -1,12 +1,29 @@
 // texgen: writes a generated test or demo texture.
 //
-//   texgen <pattern> <width> <height> <format> <out> [--mips] [--color RRGGBBAA]
+//   texgen <pattern> <width> <height> <format> <out> [--mips] [--color C] [--outline C] [--accent C]
+//          [--frames N]
 //
+// A colour C is RRGGBBAA or a palette name (see Palette below).
 // pattern: solid | checker | gradient | circle, drawn in the colour (default opaque white):
 //   solid     every pixel the colour
 //   checker   8 cells along the shorter side, the colour and opaque dark grey, top-left cell coloured
 //   gradient  from black on the left to the colour on the right, alpha the colour's alpha throughout
 //   circle    the colour inside the largest centred disc, transparent black outside
+// Shapes, filled with the colour, shaded lighter at the top and edged in the outline colour (default
+// none), anti-aliased over transparent black:
+//   panel     a rounded window panel with an inner rim in the accent colour
+//   button    a rounded button with a darker lip along its bottom
+//   bar       a fully rounded bar (progress fills, sliders)
+//   ring      a ring a tenth of the shorter side thick
+//   disc, diamond, star, arrow (pointing right), heart, gun (a pistol seen from the side, barrel right),
+//   shotgun, coin (with an accent rim)
+//   glow      a soft disc fading from the colour at the centre to transparent
+//   vignette  transparent at the centre, the colour towards the corners
+// Sheets: --frames N draws N frames side by side (the file is N times the width), frame i at time
+// t = i / N of a looping cycle, or i / (N - 1) for one-shot effects:
+//   character a round-headed figure walking (the colour its coat, the accent its head, the outline its edge)
+//   burst     an explosion growing and fading over the frames (one shot)
+//   spark     a ring growing and fading (one shot)
 // format: rgba8 | bgra8 | dxt1 | dxt3 | dxt5 (a ".dds" file) or png (no mips). dxt1 drops alpha.
 // --mips writes every mip level down to 1x1 (2x2 box filter).
 
@@ -35,10 +52,25 @@ struct Colour
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: texgen <solid|checker|gradient|circle> <width> <height> "
-                         "<rgba8|bgra8|dxt1|dxt3|dxt5|png> <out> [--mips] [--color RRGGBBAA]\n");
+    std::fprintf(stderr, "usage: texgen <pattern> <width> <height> <rgba8|bgra8|dxt1|dxt3|dxt5|png> <out> [--mips] "
+                         "[--color C] [--outline C] [--accent C] [--frames N]\n");
     return 2;
 }
+
+// The colours the game's art is drawn in: dark inks for outlines, muted panels, a few bright accents
+// that read on both.
+struct Named
+{
+    const char* name;
+    uint32_t rgba;
+};
+constexpr Named Palette[] = {
+    {"ink", 0x14101cff},    {"night", 0x231c33ff},  {"panel", 0x3a3054ff}, {"slate", 0x574a78ff},
+    {"mist", 0xc9c1e0ff},   {"paper", 0xf4efe6ff},  {"gold", 0xf2b43aff},  {"amber", 0xe07b2aff},
+    {"crimson", 0xc8324aff}, {"rose", 0xef7fa0ff},  {"teal", 0x2fb5a5ff},  {"mint", 0x8fe3b0ff},
+    {"sky", 0x5fa8f0ff},    {"violet", 0x9a5ae0ff}, {"moss", 0x5e8c3aff},  {"steel", 0x8a93a6ff},
+    {"black", 0x000000ff},  {"white", 0xffffffff},  {"clear", 0x00000000},
+};
 
 bool ParseSide(const char* text, uint32_t& side)
 {
@@ -52,6 +84,13 @@ bool ParseSide(const char* text, uint32_t& side)
 
 bool ParseColour(const char* text, Colour& colour)
 {
+    for (const Named& named : Palette)
+        if (std::strcmp(text, named.name) == 0)
+        {
+            const uint32_t v = named.rgba;
+            colour = {uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v)};
+            return true;
+        }
     if (std::strlen(text) != 8 || std::strspn(text, "0123456789abcdefABCDEF") != 8)
         return false;
     const unsigned long value = std::strtoul(text, nullptr, 16);
@@ -71,7 +110,7 @@ bool ParseFormat(const std::string& name, DdsFormat& format, bool& png)
     return format != DdsFormat::Undefined;
 }
 
-// Colour of pixel (x, y); false for an unknown pattern.
+// Colour of pixel (x, y) of the flat patterns; false for a pattern that is not one of them.
 bool Shade(const std::string& pattern, uint32_t x, uint32_t y, uint32_t width, uint32_t height, Colour colour,
            Colour& out)
 {
@@ -99,6 +138,246 @@ bool Shade(const std::string& pattern, uint32_t x, uint32_t y, uint32_t width, u
     return true;
 }
 
+struct Style
+{
+    Colour fill{255, 255, 255, 255};
+    Colour outline{0, 0, 0, 0};
+    Colour accent{255, 255, 255, 255};
+    uint32_t frames = 1;
+};
+
+struct Vec
+{
+    float x, y;
+};
+float Length(Vec v)
+{
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
+// Signed distances in pixels, negative inside.
+float RoundBox(Vec p, Vec centre, Vec half, float radius)
+{
+    radius = std::min(radius, std::min(half.x, half.y));
+    const float qx = std::fabs(p.x - centre.x) - half.x + radius, qy = std::fabs(p.y - centre.y) - half.y + radius;
+    return Length({std::max(qx, 0.0f), std::max(qy, 0.0f)}) + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+float Disc(Vec p, Vec centre, float radius)
+{
+    return Length({p.x - centre.x, p.y - centre.y}) - radius;
+}
+float Capsule(Vec p, Vec a, Vec b, float radius)
+{
+    const Vec pa{p.x - a.x, p.y - a.y}, ba{b.x - a.x, b.y - a.y};
+    const float h = std::clamp((pa.x * ba.x + pa.y * ba.y) / std::max(1e-6f, ba.x * ba.x + ba.y * ba.y), 0.0f, 1.0f);
+    return Length({pa.x - ba.x * h, pa.y - ba.y * h}) - radius;
+}
+float Polygon(Vec p, const std::vector<Vec>& points)
+{
+    float best = 1e9f;
+    bool inside = false;
+    for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++)
+    {
+        const Vec a = points[j], b = points[i];
+        best = std::min(best, Capsule(p, a, b, 0));
+        if ((b.y > p.y) != (a.y > p.y) && p.x < (a.x - b.x) * (p.y - b.y) / (a.y - b.y) + b.x)
+            inside = !inside;
+    }
+    return inside ? -best : best;
+}
+
+Colour Scale(Colour c, float k)
+{
+    const auto channel = [k](uint8_t v) { return uint8_t(std::clamp(std::lround(v * k), 0L, 255L)); };
+    return {channel(c.r), channel(c.g), channel(c.b), c.a};
+}
+Colour Mix(Colour a, Colour b, float t)
+{
+    const auto channel = [t](uint8_t x, uint8_t y) { return uint8_t(std::lround(x + (y - x) * t)); };
+    return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
+}
+float Coverage(float distance)
+{
+    return std::clamp(0.5f - distance, 0.0f, 1.0f);
+}
+
+// One part of a drawing: its distance and the colour it paints; later parts lie on top.
+struct Part
+{
+    float distance;
+    Colour colour;
+};
+
+// Paints the parts over transparent black: each part in its colour, edged in the outline where it
+// borders the outside or a part beneath it.
+Colour Composite(const std::vector<Part>& parts, Colour outline, float edge)
+{
+    float outside = 1e9f;
+    for (const Part& part : parts)
+        outside = std::min(outside, part.distance);
+    if (outside > 0.5f)
+        return {0, 0, 0, 0};
+    Colour c = parts.front().colour;
+    for (size_t i = parts.size(); i-- > 0;)
+        if (parts[i].distance < 0.5f)
+        {
+            c = parts[i].colour;
+            if (outline.a > 0 && i > 0 && parts[i].distance > -edge * 0.7f)
+                c = Mix(c, outline, Coverage(-parts[i].distance - edge * 0.7f));
+            break;
+        }
+    if (outline.a > 0)
+        c = Mix(c, outline, Coverage(-outside - edge));
+    c.a = uint8_t(std::lround(c.a * Coverage(outside)));
+    return c;
+}
+
+std::vector<Vec> Star(Vec centre, float outer, float inner, int points, float turn)
+{
+    std::vector<Vec> star;
+    for (int i = 0; i < points * 2; ++i)
+    {
+        const float a = turn + float(i) * 3.14159265f / float(points), r = i % 2 == 0 ? outer : inner;
+        star.push_back({centre.x + r * std::sin(a), centre.y - r * std::cos(a)});
+    }
+    return star;
+}
+
+// Colour of a pixel of a shape pattern in a frame of w by h pixels, at p from the frame's top left,
+// t the frame's time; false for a pattern that is not a shape.
+bool ShadeShape(const std::string& pattern, Vec p, float w, float h, float t, const Style& style, Colour& out)
+{
+    const float side = std::min(w, h), edge = std::max(1.5f, side / 22.0f);
+    const Vec c{w / 2, h / 2};
+    const float v = p.y / h; // 0 at the top
+    const Colour fill = Scale(style.fill, 1.15f - 0.3f * v);
+    std::vector<Part> parts;
+    if (pattern == "panel")
+    {
+        const float d = RoundBox(p, c, {w / 2 - 1, h / 2 - 1}, side / 8);
+        Colour inner = fill;
+        if (style.accent.a > 0 && d > -edge * 2.6f && d < -edge * 1.6f)
+            inner = style.accent;
+        parts.push_back({d, inner});
+    }
+    else if (pattern == "button")
+    {
+        const float d = RoundBox(p, c, {w / 2 - 1, h / 2 - 1}, h * 0.3f);
+        Colour face = v > 0.74f ? Scale(style.fill, 0.72f) : v < 0.3f ? Scale(style.fill, 1.18f) : style.fill;
+        parts.push_back({d, face});
+    }
+    else if (pattern == "bar")
+        parts.push_back({RoundBox(p, c, {w / 2 - 1, h / 2 - 1}, h / 2), fill});
+    else if (pattern == "ring")
+        parts.push_back({std::fabs(Disc(p, c, side / 2 - side / 20 - 1)) - side / 20, fill});
+    else if (pattern == "disc")
+        parts.push_back({Disc(p, c, side / 2 - 1), fill});
+    else if (pattern == "diamond")
+        parts.push_back({Polygon(p, {{c.x, 1}, {w - 1, c.y}, {c.x, h - 1}, {1, c.y}}), fill});
+    else if (pattern == "star")
+        parts.push_back({Polygon(p, Star(c, side / 2 - 1, side / 4.4f, 5, 0)), fill});
+    else if (pattern == "arrow")
+        parts.push_back({Polygon(p, {{1, h * 0.3f}, {w * 0.55f, h * 0.3f}, {w * 0.55f, 1}, {w - 1, c.y},
+                                     {w * 0.55f, h - 1}, {w * 0.55f, h * 0.7f}, {1, h * 0.7f}}),
+                         fill});
+    else if (pattern == "heart")
+    {
+        const float r = side * 0.26f;
+        const float lobes = std::min(Disc(p, {c.x - r * 0.95f, h * 0.36f}, r), Disc(p, {c.x + r * 0.95f, h * 0.36f}, r));
+        const float point = Polygon(p, {{c.x - r * 1.85f, h * 0.45f}, {c.x + r * 1.85f, h * 0.45f}, {c.x, h * 0.92f}});
+        parts.push_back({std::min(lobes, point), fill});
+    }
+    else if (pattern == "coin")
+    {
+        parts.push_back({Disc(p, c, side / 2 - 1), style.accent});
+        parts.push_back({Disc(p, c, side * 0.34f), fill});
+        parts.push_back({RoundBox(p, c, {side * 0.07f, side * 0.2f}, side * 0.05f), Scale(style.fill, 1.3f)});
+    }
+    else if (pattern == "gun" || pattern == "shotgun")
+    {
+        const bool longGun = pattern == "shotgun";
+        const float barrelEnd = longGun ? w * 0.97f : w * 0.92f, barrelStart = longGun ? w * 0.3f : w * 0.2f;
+        parts.push_back({RoundBox(p, {w * 0.3f, h * 0.68f}, {w * 0.09f, h * 0.26f}, w * 0.03f), Scale(style.fill, 0.8f)});
+        if (longGun)
+            parts.push_back({Polygon(p, {{w * 0.03f, h * 0.42f}, {w * 0.32f, h * 0.34f}, {w * 0.32f, h * 0.6f},
+                                         {w * 0.03f, h * 0.78f}}),
+                             Scale(style.accent, 0.8f)});
+        parts.push_back({RoundBox(p, {(barrelStart + barrelEnd) / 2, h * 0.38f}, {(barrelEnd - barrelStart) / 2, h * 0.14f},
+                                  h * 0.04f),
+                         fill});
+        parts.push_back({RoundBox(p, {w * 0.45f, h * 0.3f}, {w * 0.22f, h * 0.1f}, h * 0.04f), style.accent});
+    }
+    else if (pattern == "character" || pattern == "idle")
+    {
+        // A cycle of t in [0, 1): the walk swings the limbs; the idle only breathes.
+        const float swing = pattern == "character" ? std::sin(6.2831853f * t) * 0.55f : 0.0f;
+        const float bob = pattern == "character" ? std::fabs(std::sin(6.2831853f * t)) * h * 0.03f
+                                                 : std::sin(6.2831853f * t) * h * 0.015f;
+        const Vec hip{c.x, h * 0.68f - bob}, shoulder{c.x, h * 0.44f - bob};
+        const float leg = h * 0.22f, arm = h * 0.17f, limb = w * 0.065f;
+        const Colour dark = Scale(style.fill, 0.7f);
+        const auto limbEnd = [](Vec from, float length, float angle) {
+            return Vec{from.x + length * std::sin(angle), from.y + length * std::cos(angle)};
+        };
+        parts.push_back({Capsule(p, hip, limbEnd(hip, leg, -swing), limb), dark});
+        parts.push_back({Capsule(p, shoulder, limbEnd(shoulder, arm, swing), limb * 0.9f), dark});
+        parts.push_back({RoundBox(p, {c.x, h * 0.57f - bob}, {w * 0.17f, h * 0.16f}, w * 0.08f), fill});
+        parts.push_back({Capsule(p, hip, limbEnd(hip, leg, swing), limb), style.fill});
+        parts.push_back({Capsule(p, shoulder, limbEnd(shoulder, arm, -swing), limb * 0.9f), style.fill});
+        parts.push_back({Disc(p, {c.x + w * 0.02f, h * 0.27f - bob}, w * 0.2f), style.accent});
+        parts.push_back({Disc(p, {c.x + w * 0.11f, h * 0.25f - bob}, w * 0.035f), style.outline.a > 0 ? style.outline : Colour{20, 16, 28, 255}});
+    }
+    else if (pattern == "burst")
+    {
+        // Grows and fades: a white-hot core turning to the colour, then to smoke with a hollow centre.
+        const float R = side / 2 - 1, a = std::atan2(p.y - c.y, p.x - c.x);
+        const float radius = R * (0.3f + 0.68f * std::sqrt(t)) * (1 + 0.12f * std::sin(7 * a + 5 * t));
+        const float hole = R * 0.85f * t * t;
+        const float d = std::max(Disc(p, c, radius), -Disc(p, c, hole));
+        const float r = Length({p.x - c.x, p.y - c.y}) / std::max(1.0f, radius);
+        Colour col = Mix(Mix(style.accent, style.fill, std::clamp(t * 1.6f + r * 0.5f, 0.0f, 1.0f)),
+                         Colour{60, 50, 60, 255}, std::clamp(t * 1.4f - 0.5f, 0.0f, 1.0f));
+        col.a = uint8_t(std::lround(255 * std::pow(1 - t, 0.6f)));
+        parts.push_back({d, col});
+    }
+    else if (pattern == "spark")
+    {
+        const float R = (side / 2 - 1) * (0.15f + 0.85f * t), thick = std::max(1.0f, side * 0.08f * (1 - t));
+        Colour col = Mix(style.accent, style.fill, t);
+        col.a = uint8_t(std::lround(255 * (1 - t)));
+        parts.push_back({std::fabs(Disc(p, c, R)) - thick, col});
+    }
+    else if (pattern == "glow")
+    {
+        const float r = std::clamp(Length({p.x - c.x, p.y - c.y}) / (side / 2), 0.0f, 1.0f);
+        out = style.fill;
+        out.a = uint8_t(std::lround(style.fill.a * (1 - r) * (1 - r)));
+        return true;
+    }
+    else if (pattern == "vignette")
+    {
+        const float r = Length({(p.x - c.x) / (w / 2), (p.y - c.y) / (h / 2)}) / 1.4142f;
+        const float k = std::clamp((r - 0.35f) / 0.65f, 0.0f, 1.0f);
+        out = style.fill;
+        out.a = uint8_t(std::lround(style.fill.a * k * k * (3 - 2 * k)));
+        return true;
+    }
+    else
+        return false;
+    out = Composite(parts, style.outline, edge);
+    return true;
+}
+
+bool ParseFrames(const char* text, uint32_t& frames)
+{
+    char* end = nullptr;
+    const unsigned long value = std::strtoul(text, &end, 10);
+    if (*text == '\0' || *end != '\0' || value < 1 || value > 64)
+        return false;
+    frames = uint32_t(value);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -109,14 +388,22 @@ int main(int argc, char** argv)
     DdsWriter::Image image;
     DdsFormat format;
     bool png = false, mips = false;
-    Colour colour{255, 255, 255, 255};
-    if (!ParseSide(argv[2], image.width) || !ParseSide(argv[3], image.height) || !ParseFormat(formatName, format, png))
+    Style style;
+    uint32_t frameWidth = 0;
+    if (!ParseSide(argv[2], frameWidth) || !ParseSide(argv[3], image.height) || !ParseFormat(formatName, format, png))
         return Usage();
     for (int i = 6; i < argc; ++i)
     {
+        const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--mips") == 0)
             mips = true;
-        else if (std::strcmp(argv[i], "--color") == 0 && i + 1 < argc && ParseColour(argv[i + 1], colour))
+        else if (std::strcmp(argv[i], "--color") == 0 && hasValue && ParseColour(argv[i + 1], style.fill))
+            ++i;
+        else if (std::strcmp(argv[i], "--outline") == 0 && hasValue && ParseColour(argv[i + 1], style.outline))
+            ++i;
+        else if (std::strcmp(argv[i], "--accent") == 0 && hasValue && ParseColour(argv[i + 1], style.accent))
+            ++i;
+        else if (std::strcmp(argv[i], "--frames") == 0 && hasValue && ParseFrames(argv[i + 1], style.frames))
             ++i;
         else
             return Usage();
@@ -126,13 +413,25 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "texgen: png files hold no mip levels\n");
         return 2;
     }
+    if (uint64_t(frameWidth) * style.frames > DdsTexture::MaxSide)
+    {
+        std::fprintf(stderr, "texgen: the sheet is wider than %u pixels\n", unsigned(DdsTexture::MaxSide));
+        return 2;
+    }
+    image.width = frameWidth * style.frames;
+    const bool oneShot = pattern == "burst" || pattern == "spark";
 
     image.pixels.resize(size_t(image.width) * image.height * 4);
     for (uint32_t y = 0; y < image.height; ++y)
         for (uint32_t x = 0; x < image.width; ++x)
         {
+            const uint32_t frame = x / frameWidth;
+            const float t = oneShot ? (style.frames > 1 ? float(frame) / float(style.frames - 1) : 0.0f)
+                                    : float(frame) / float(style.frames);
             Colour c;
-            if (!Shade(pattern, x, y, image.width, image.height, colour, c))
+            if (!Shade(pattern, x, y, image.width, image.height, style.fill, c) &&
+                !ShadeShape(pattern, {float(x - frame * frameWidth) + 0.5f, float(y) + 0.5f}, float(frameWidth),
+                            float(image.height), t, style, c))
                 return Usage();
             std::memcpy(&image.pixels[(size_t(y) * image.width + x) * 4], &c, 4);
         }

@@ -1,0 +1,403 @@
+// sndgen: writes one of the game's generated sounds as a mono Ogg Vorbis file.
+//
+//   sndgen <name> <out.ogg>
+//
+// Effects (short, one shot): click, hover, shot, heavyshot, hit, explosion, pickup, coin, dash, footstep,
+// ding, whoosh, hurt, combo1 .. combo5.
+// Tunes (loop seamlessly: whole bars, every voice decays before the loop point):
+// tune-menu, tune-equip, tune-score, tune-defeat, tune-credits, tune-splash, tune-level.
+// Every sound is computed from its name alone, so a run always writes the same samples.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <vorbis/vorbisenc.h>
+
+namespace
+{
+
+constexpr int Rate = 22050;
+constexpr double Pi = 3.14159265358979323846;
+
+using Samples = std::vector<float>;
+
+// A small deterministic noise source: the same name gives the same file on every machine.
+struct Noise
+{
+    uint32_t state = 0x2545F491u;
+    float Next()
+    {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return float(state) / 2147483648.0f - 1.0f;
+    }
+};
+
+size_t Frames(double seconds)
+{
+    return size_t(seconds * Rate);
+}
+
+// Oscillator shapes over a phase in [0, 1).
+float Square(double phase, double duty = 0.5)
+{
+    return phase < duty ? 0.6f : -0.6f;
+}
+float Saw(double phase)
+{
+    return float(2.0 * phase - 1.0) * 0.6f;
+}
+float Triangle(double phase)
+{
+    return float(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase);
+}
+float Sine(double phase)
+{
+    return float(std::sin(2.0 * Pi * phase));
+}
+
+// Attack then exponential decay to silence at the end.
+float Envelope(double t, double length, double attack, double sharpness)
+{
+    if (t < attack)
+        return float(t / attack);
+    const double rest = (t - attack) / std::max(1e-6, length - attack);
+    return float(std::exp(-sharpness * rest) * (1.0 - rest));
+}
+
+// A tone whose frequency slides from f0 to f1, added into out at offset.
+void Tone(Samples& out, size_t offset, double length, double f0, double f1, const std::function<float(double)>& shape,
+          float gain, double attack = 0.003, double sharpness = 3.0)
+{
+    const size_t n = Frames(length);
+    if (out.size() < offset + n)
+        out.resize(offset + n);
+    double phase = 0;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const double t = double(i) / Rate;
+        const double f = f0 * std::pow(f1 / f0, t / length);
+        phase += f / Rate;
+        phase -= std::floor(phase);
+        out[offset + i] += shape(phase) * gain * Envelope(t, length, attack, sharpness);
+    }
+}
+
+// Noise through a one-pole low-pass whose cut-off slides from c0 to c1 (0..1 of the rate).
+void NoiseBurst(Samples& out, size_t offset, double length, double c0, double c1, float gain, double sharpness,
+                uint32_t seed)
+{
+    const size_t n = Frames(length);
+    if (out.size() < offset + n)
+        out.resize(offset + n);
+    Noise noise;
+    noise.state ^= seed * 2654435761u;
+    float low = 0;
+    for (size_t i = 0; i < n; ++i)
+    {
+        const double t = double(i) / Rate;
+        const float c = float(c0 + (c1 - c0) * t / length);
+        low += c * (noise.Next() - low);
+        out[offset + i] += low * gain * Envelope(t, length, 0.002, sharpness);
+    }
+}
+
+double Note(int semitonesFromA4)
+{
+    return 440.0 * std::pow(2.0, semitonesFromA4 / 12.0);
+}
+
+Samples Effect(const std::string& name)
+{
+    Samples s;
+    const auto square = [](double p) { return Square(p); };
+    const auto pulse = [](double p) { return Square(p, 0.25); };
+    if (name == "click")
+        Tone(s, 0, 0.05, 1400, 900, Sine, 0.5f, 0.001, 5);
+    else if (name == "hover")
+        Tone(s, 0, 0.035, 2000, 2200, Sine, 0.25f, 0.001, 4);
+    else if (name == "shot")
+    {
+        Tone(s, 0, 0.12, 900, 180, pulse, 0.35f, 0.001, 4);
+        NoiseBurst(s, 0, 0.08, 0.6, 0.2, 0.35f, 4, 1);
+    }
+    else if (name == "heavyshot")
+    {
+        Tone(s, 0, 0.22, 300, 60, square, 0.4f, 0.001, 3);
+        NoiseBurst(s, 0, 0.2, 0.5, 0.05, 0.6f, 3, 2);
+    }
+    else if (name == "hit")
+    {
+        NoiseBurst(s, 0, 0.1, 0.35, 0.1, 0.7f, 4, 3);
+        Tone(s, 0, 0.08, 220, 110, square, 0.25f, 0.001, 4);
+    }
+    else if (name == "hurt")
+    {
+        Tone(s, 0, 0.25, 500, 200, Saw, 0.4f, 0.002, 2);
+        NoiseBurst(s, 0, 0.12, 0.3, 0.1, 0.3f, 4, 4);
+    }
+    else if (name == "explosion")
+    {
+        NoiseBurst(s, 0, 0.8, 0.25, 0.01, 0.9f, 3, 5);
+        Tone(s, 0, 0.5, 120, 35, Sine, 0.5f, 0.002, 3);
+    }
+    else if (name == "pickup")
+    {
+        Tone(s, 0, 0.08, Note(3), Note(3), square, 0.25f, 0.002, 2);
+        Tone(s, Frames(0.07), 0.14, Note(10), Note(10), square, 0.25f, 0.002, 3);
+    }
+    else if (name == "coin")
+    {
+        Tone(s, 0, 0.06, Note(14), Note(14), pulse, 0.25f, 0.001, 1);
+        Tone(s, Frames(0.05), 0.25, Note(19), Note(19), pulse, 0.25f, 0.001, 4);
+    }
+    else if (name == "dash")
+        NoiseBurst(s, 0, 0.25, 0.05, 0.5, 0.6f, 2, 6);
+    else if (name == "footstep")
+    {
+        NoiseBurst(s, 0, 0.06, 0.15, 0.05, 0.5f, 5, 7);
+        Tone(s, 0, 0.05, 90, 60, Sine, 0.4f, 0.001, 5);
+    }
+    else if (name == "ding")
+    {
+        Tone(s, 0, 0.7, Note(15), Note(15), Sine, 0.4f, 0.001, 4);
+        Tone(s, 0, 0.5, Note(27), Note(27), Sine, 0.15f, 0.001, 5);
+    }
+    else if (name == "whoosh")
+        NoiseBurst(s, 0, 0.45, 0.02, 0.3, 0.5f, 1.5, 8);
+    else if (name.size() == 6 && name.compare(0, 5, "combo") == 0 && name[5] >= '1' && name[5] <= '5')
+    {
+        // An arpeggio that climbs higher and longer with the tier.
+        const int tier = name[5] - '0';
+        const int steps[] = {0, 4, 7, 12, 16, 19, 24};
+        for (int i = 0; i < tier + 2; ++i)
+            Tone(s, Frames(0.06 * i), 0.18, Note(steps[i] + tier), Note(steps[i] + tier), square, 0.22f, 0.002, 3);
+    }
+    return s;
+}
+
+// One voice's note: start step, length in steps, semitones from A4.
+struct Hit
+{
+    int step, length, note;
+};
+
+struct TuneSpec
+{
+    double bpm;
+    int bars;                    // 16 steps each
+    std::vector<int> chordRoots; // one per bar, semitones from A4 (the bass plays two octaves lower)
+    bool minor;
+    float leadGain, bassGain, drumGain;
+    bool drums;
+};
+
+const std::map<std::string, TuneSpec>& Tunes()
+{
+    static const std::map<std::string, TuneSpec> tunes = {
+        {"tune-menu", {112, 8, {0, -4, -7, -5, 0, -4, 3, -5}, true, 0.16f, 0.22f, 0.30f, true}},
+        {"tune-equip", {128, 8, {3, 3, -2, -2, 0, 0, -4, -2}, false, 0.15f, 0.22f, 0.30f, true}},
+        {"tune-score", {120, 4, {3, -2, 0, -4}, false, 0.17f, 0.20f, 0.25f, true}},
+        {"tune-defeat", {76, 4, {0, -4, -7, -5}, true, 0.15f, 0.20f, 0.0f, false}},
+        {"tune-credits", {96, 8, {3, 0, -4, -2, 3, 0, -4, -2}, false, 0.15f, 0.20f, 0.18f, true}},
+        {"tune-splash", {90, 2, {0, -4}, true, 0.12f, 0.20f, 0.0f, false}},
+        {"tune-level", {140, 8, {0, 0, -4, -4, -7, -7, -5, -5}, true, 0.14f, 0.24f, 0.34f, true}},
+    };
+    return tunes;
+}
+
+Samples Tune(const TuneSpec& spec, uint32_t seed)
+{
+    const double step = 60.0 / spec.bpm / 4.0;
+    const int steps = spec.bars * 16;
+    const size_t total = Frames(step * steps);
+    Samples s(total);
+    Noise random;
+    random.state ^= seed;
+    const int major[] = {0, 2, 4, 5, 7, 9, 11}, minor[] = {0, 2, 3, 5, 7, 8, 10};
+    const int* scale = spec.minor ? minor : major;
+    const auto lead = [](double p) { return Square(p, 0.3); };
+    const int key = spec.minor ? 0 : 3; // A minor or C major
+    int degree = 4;
+    std::vector<Hit> melody;
+    for (int bar = 0; bar < spec.bars; ++bar)
+    {
+        const int root = spec.chordRoots[size_t(bar) % spec.chordRoots.size()];
+        // Bass on the beats and the off-beats of the chord's root and fifth.
+        for (int i = 0; i < 16; i += 2)
+        {
+            const int note = root - 24 + ((i % 8 == 6) ? 7 : 0);
+            Tone(s, Frames((bar * 16 + i) * step), step * 1.8, Note(note), Note(note), Triangle, spec.bassGain, 0.004,
+                 2.5);
+        }
+        // A melody that walks the scale, resting now and then; the last bar resolves to the key note.
+        for (int i = 0; i < 16;)
+        {
+            const int length = 1 + int((random.Next() + 1.0f) * 1.5f);
+            if (random.Next() > -0.4f)
+            {
+                degree = std::clamp(degree + int(std::lround(random.Next() * 2.2f)), 0, 13);
+                int note = key + scale[degree % 7] + 12 * (degree / 7);
+                if (bar == spec.bars - 1 && i >= 12)
+                    note = key + 12;
+                melody.push_back({bar * 16 + i, std::min(length, 16 - i), note});
+            }
+            i += length;
+        }
+        if (spec.drums)
+            for (int i = 0; i < 16; i += 2)
+            {
+                const size_t at = Frames((bar * 16 + i) * step);
+                if (i % 8 == 0)
+                    Tone(s, at, 0.12, 110, 45, Sine, spec.drumGain * 1.6f, 0.001, 4);
+                else if (i % 8 == 4)
+                    NoiseBurst(s, at, 0.1, 0.5, 0.2, spec.drumGain, 4, uint32_t(bar * 16 + i));
+                else
+                    NoiseBurst(s, at, 0.03, 0.9, 0.9, spec.drumGain * 0.4f, 5, uint32_t(bar * 16 + i + 7));
+            }
+    }
+    for (const Hit& hit : melody)
+        Tone(s, Frames(hit.step * step), hit.length * step * 0.95, Note(hit.note), Note(hit.note), lead, spec.leadGain,
+             0.005, 2.0);
+    // Whatever rings past the end wraps to the start, so the loop point has no click.
+    for (size_t i = total; i < s.size(); ++i)
+        s[i % total] += s[i];
+    s.resize(total);
+    return s;
+}
+
+// Scales the peak to 0.9 so every file uses the same headroom.
+void Normalise(Samples& s)
+{
+    float peak = 0;
+    for (float v : s)
+        peak = std::max(peak, std::fabs(v));
+    if (peak > 0)
+        for (float& v : s)
+            v *= 0.9f / peak;
+}
+
+bool WriteOgg(const std::string& path, const Samples& samples, float quality)
+{
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    vorbis_info info;
+    vorbis_info_init(&info);
+    if (vorbis_encode_init_vbr(&info, 1, Rate, quality) != 0)
+    {
+        vorbis_info_clear(&info);
+        std::fclose(file);
+        return false;
+    }
+    vorbis_comment comment;
+    vorbis_comment_init(&comment);
+    vorbis_comment_add_tag(&comment, "ENCODER", "sndgen");
+    vorbis_dsp_state dsp;
+    vorbis_block block;
+    vorbis_analysis_init(&dsp, &info);
+    vorbis_block_init(&dsp, &block);
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, 0x4b4d);
+    ogg_page page;
+    ogg_packet packet;
+    bool ok = true;
+    const auto writePage = [&]() {
+        ok = ok && std::fwrite(page.header, 1, size_t(page.header_len), file) == size_t(page.header_len) &&
+             std::fwrite(page.body, 1, size_t(page.body_len), file) == size_t(page.body_len);
+    };
+
+    ogg_packet header, headerComment, headerCode;
+    vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
+    ogg_stream_packetin(&stream, &header);
+    ogg_stream_packetin(&stream, &headerComment);
+    ogg_stream_packetin(&stream, &headerCode);
+    while (ogg_stream_flush(&stream, &page) != 0)
+        writePage();
+
+    constexpr size_t chunk = 1024;
+    for (size_t at = 0;; at += chunk)
+    {
+        const size_t n = at < samples.size() ? std::min(chunk, samples.size() - at) : 0;
+        if (n > 0)
+        {
+            float** buffer = vorbis_analysis_buffer(&dsp, int(n));
+            std::memcpy(buffer[0], samples.data() + at, n * sizeof(float));
+        }
+        vorbis_analysis_wrote(&dsp, int(n)); // 0 marks the end of the stream
+        while (vorbis_analysis_blockout(&dsp, &block) == 1)
+        {
+            vorbis_analysis(&block, nullptr);
+            vorbis_bitrate_addblock(&block);
+            while (vorbis_bitrate_flushpacket(&dsp, &packet) != 0)
+            {
+                ogg_stream_packetin(&stream, &packet);
+                while (ogg_stream_pageout(&stream, &page) != 0)
+                    writePage();
+            }
+        }
+        if (n == 0)
+        {
+            while (ogg_stream_flush(&stream, &page) != 0)
+                writePage();
+            break;
+        }
+    }
+
+    ogg_stream_clear(&stream);
+    vorbis_block_clear(&block);
+    vorbis_dsp_clear(&dsp);
+    vorbis_comment_clear(&comment);
+    vorbis_info_clear(&info);
+    return std::fclose(file) == 0 && ok;
+}
+
+uint32_t Hash(const std::string& text)
+{
+    uint32_t h = 2166136261u;
+    for (unsigned char c : text)
+        h = (h ^ c) * 16777619u;
+    return h;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3)
+    {
+        std::fprintf(stderr, "usage: sndgen <effect|tune-name> <out.ogg>\n");
+        return 2;
+    }
+    const std::string name = argv[1];
+    Samples samples;
+    float quality = 0.0f;
+    const auto tune = Tunes().find(name);
+    if (tune != Tunes().end())
+    {
+        samples = Tune(tune->second, Hash(name));
+        quality = -0.1f;
+    }
+    else
+        samples = Effect(name);
+    if (samples.empty())
+    {
+        std::fprintf(stderr, "sndgen: unknown sound %s\n", name.c_str());
+        return 2;
+    }
+    Normalise(samples);
+    if (!WriteOgg(argv[2], samples, quality))
+    {
+        std::fprintf(stderr, "sndgen: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
