@@ -1,0 +1,34 @@
+#include "game/scripts/combat/DivinePunishmentBullet.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+
+OBJECT_POOL(DivinePunishmentBullet, GameScriptPools::DivinePunishmentBullet);
+
+DivinePunishmentBullet::DivinePunishmentBullet(OrvelEngine::GameObject* owner) : Bullet(owner)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> DivinePunishmentBullet::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<DivinePunishmentBullet> copy = ObjectPool<DivinePunishmentBullet>::Create(&newOwner);
+    if (copy)
+        CopyBulletTo(*copy);
+    return copy;
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "DivinePunishmentBullet",
+    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DivinePunishmentBullet>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<DivinePunishmentBullet>("DivinePunishmentBullet");
+}

@@ -1,0 +1,35 @@
+#include "game/scripts/player/Equinox.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+
+OBJECT_POOL(Equinox, GameScriptPools::Equinox);
+
+Equinox::Equinox(OrvelEngine::GameObject* owner) : Weapon(owner)
+{
+}
+
+void Equinox::Fire()
+{
+    StandardShot(true, true);
+}
+
+stde::shared_ptr<OrvelEngine::Component> Equinox::Clone(OrvelEngine::GameObject& newOwner)
+{
+    return stde::shared_ptr<OrvelEngine::Component>(CloneGun<Equinox>(newOwner));
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "Equinox", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Equinox>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<Equinox>("Equinox");
+}

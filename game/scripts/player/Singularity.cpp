@@ -1,0 +1,44 @@
+#include "game/scripts/player/Singularity.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+
+OBJECT_POOL(Singularity, GameScriptPools::Singularity);
+
+Singularity::Singularity(OrvelEngine::GameObject* owner) : Weapon(owner)
+{
+}
+
+void Singularity::Fire()
+{
+    if (!ShotDue())
+        return;
+    // An exhausted pool skips the black hole; the shot still counts.
+    if (OrvelEngine::GameObject* hole = SpawnAtFirePoint())
+        if (auto* body = hole->GetComponent<OrvelEngine::Rigidbody2D>())
+            body->SetVelocity(GetAimDirection(hole->transform()->position()) * BulletSpeed);
+    FinishShot(true, true);
+}
+
+stde::shared_ptr<OrvelEngine::Component> Singularity::Clone(OrvelEngine::GameObject& newOwner)
+{
+    return stde::shared_ptr<OrvelEngine::Component>(CloneGun<Singularity>(newOwner));
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "Singularity",
+    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Singularity>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<Singularity>("Singularity");
+}
