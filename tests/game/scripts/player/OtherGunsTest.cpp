@@ -2,9 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/runtime/Screen.h"
+#include "engine/ui/Image.h"
 #include "core/ObjectPool.h"
 #include "game/scripts/combat/BlackHoleBullet.h"
 #include "game/scripts/combat/CameraShake.h"
@@ -485,5 +488,50 @@ TEST_F(OtherGunsTest, TheKindsKeepTheirStoredSettingsThroughAClone)
     EXPECT_FLOAT_EQ(f->enableColliderAfterDuration + 10.0f * f->DamageMin + 100.0f * f->DamageMax, 321.0f);
     EXPECT_FLOAT_EQ(made("gunstests/r")->GetComponent<RPCBullet>()->SlowFactor, 0.25f);
     EXPECT_FLOAT_EQ(made("gunstests/s")->GetComponent<ScarletBullet>()->AmmoAmount, 0.125f);
+}
+
+// The muzzle flash object's animator knows "ChargeUp" (0.5 s), "Firing" and "ChargeDown"; with a
+// charge of 2 s the charge animation runs at a quarter speed.
+TEST_F(OtherGunsTest, DivinePunishmentPlaysItsChargeOverOneChargeAndBackwardsWhenLetGo)
+{
+    DivinePunishment* gun = Gun<DivinePunishment>("DivinePunishment", R"({"AmmoMax": 50,
+        "BulletPrefab": "combat/bullet", "FireRate": 5, "Damage": 1, "DamageMax": 2, "BulletSpeed": 10,
+        "SlowFactor": 0.5, "ChargeDuration": 2})");
+    stde::shared_ptr<OrvelEngine::Animations::AnimatorController> controller(
+        new OrvelEngine::Animations::AnimatorController("assets/none.controller"));
+    for (const char* name : {"ChargeUp", "Firing", "ChargeDown"})
+    {
+        OrvelEngine::Animations::AnimatorClipInfo layer;
+        layer.name = name;
+        layer.clip = stde::shared_ptr<OrvelEngine::AnimationClip>(new OrvelEngine::AnimationClip("assets/none.anim"));
+        layer.clip->duration = 0.5f;
+        controller->animatorClipInfos.Add(layer);
+    }
+    OrvelEngine::Animator& animator = *gun->MuzzleFlareAnimator;
+    animator.SetController(controller);
+    gun->Start();
+    EXPECT_FLOAT_EQ(gun->ChargeSpeed, 0.25f);
+    EXPECT_EQ(animator.GetCurrentLayerName(), "ChargeUp");
+
+    for (int i = 0; i < 25; ++i)
+        HoldFire(gun);
+    EXPECT_FLOAT_EQ(animator.GetSpeed(), 0.25f);
+    EXPECT_NEAR(gun->ChargeTimer, 1.5f, 1e-3f);
+    Input::SetKeyState(KeyCode::MouseLeft, false);
+    Frame();
+    EXPECT_FLOAT_EQ(animator.GetSpeed(), -0.125f); // the partial charge runs back at half speed
+    EXPECT_FLOAT_EQ(gun->ChargeTimer, 2.0f);
+
+    while (Shots<Bullet>().empty() && gun->Ammo > 0)
+        HoldFire(gun);
+    EXPECT_EQ(animator.GetCurrentLayerName(), "Firing");
+    Input::SetKeyState(KeyCode::MouseLeft, false);
+    Frame();
+    EXPECT_EQ(animator.GetCurrentLayerName(), "ChargeDown");
+    gun->OnHolster();
+    EXPECT_EQ(animator.GetCurrentLayerName(), "ChargeUp");
+    EXPECT_FLOAT_EQ(gun->ChargeTimer, 2.0f);
+    ASSERT_FALSE(gun->FlareImage.expired());
+    EXPECT_FALSE(gun->FlareImage->enabled);
 }
 } // namespace GameScriptTests
