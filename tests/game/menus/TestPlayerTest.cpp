@@ -4,7 +4,7 @@
 
 #include "engine/physics/NavMeshAgent.h"
 #include "game/menus/TestPlayer.h"
-#include "tests/game/scripts/ArenaFixture.h"
+#include "tests/game/scripts/enemies/EnemyFixture.h"
 
 namespace MenuTests
 {
@@ -17,7 +17,7 @@ using ArenaTests::CircleCollider2D;
 using ArenaTests::GameObject;
 using ArenaTests::Rigidbody2D;
 
-class TestPlayerTest : public ArenaTests::ArenaFixture
+class TestPlayerTest : public EnemyTests::EnemyFixture
 {
 protected:
     TestPlayerTest()
@@ -96,5 +96,20 @@ TEST_F(TestPlayerTest, EveryTriggerContactIsLoggedOnce)
     heroObject->transform()->SetPosition(Vector2(200.0f, 300.0f));
     Frame();
     EXPECT_EQ(Text(TakeLog()), "LOG______ : TriggerExit Hero Zone\n");
+}
+TEST_F(TestPlayerTest, AtStartTheTestAIsAgentIsSentToThePlayer)
+{
+    heroObject->AddTag("player");
+    BuildGrid();
+    heroObject->transform()->SetPosition(CentreOf(10, 5));
+    GameObject* ai = Root("TestAI");
+    ai->transform()->SetPosition(CentreOf(2, 2));
+    auto* agent = ai->AddComponent<OrvelEngine::AI::NavMeshAgent>();
+    Load();
+    Frame();
+    ASSERT_NE(agent->lastTarget, nullptr);
+    EXPECT_EQ(agent->lastTarget->gridPos.x, 10);
+    EXPECT_EQ(agent->lastTarget->gridPos.y, 5);
+    EXPECT_GT(agent->path.Count(), 0);
 }
 } // namespace MenuTests
