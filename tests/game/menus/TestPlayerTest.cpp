@@ -68,6 +68,23 @@ TEST_F(TestPlayerTest, HeldKeysPushTheBodyAndOppositeKeysCancel)
     }
 }
 
+TEST_F(TestPlayerTest, AHeldKeyMovesTheBodyThroughTheFramesAndItSlowsOnceReleased)
+{
+    hero->force = 6000.0f;
+    Load();
+    Frame();
+    Input::SetKeyState(KeyCode::D, true);
+    Run(0.2f);
+    const float pushedSpeed = body->velocity.x;
+    EXPECT_GT(pushedSpeed, 0.0f);
+    EXPECT_GT(heroObject->transform()->position().x, 0.0f);
+    EXPECT_FLOAT_EQ(heroObject->transform()->position().y, 300.0f);
+    Input::SetKeyState(KeyCode::D, false);
+    Run(0.2f);
+    EXPECT_LT(body->velocity.x, pushedSpeed);
+    EXPECT_GT(body->velocity.x, 0.0f);
+}
+
 TEST_F(TestPlayerTest, ReleasedKeysLetTheVelocityDecayEvenWhilePaused)
 {
     Load();
