@@ -1,0 +1,79 @@
+#include "game/scripts/combat/Shockwave.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+#include "game/scripts/combat/BossAttacks.h"
+#include "game/scripts/combat/GameLookups.h"
+
+OBJECT_POOL(Shockwave, GameScriptPools::Shockwave);
+
+Shockwave::Shockwave(OrvelEngine::GameObject* owner) : Script(owner)
+{
+}
+
+stde::shared_ptr<OrvelEngine::Component> Shockwave::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<Shockwave> copy = ObjectPool<Shockwave>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyStateTo(*copy);
+    copy->Speed = Speed;
+    copy->Damage = Damage;
+    copy->ScaleInc = ScaleInc;
+    return copy;
+}
+
+void Shockwave::Start()
+{
+    box = gameObject->GetComponent<OrvelEngine::BoxCollider2D>();
+    if (box != nullptr)
+    {
+        baseWidth = box->width;
+        baseHeight = box->height;
+    }
+}
+
+void Shockwave::Update()
+{
+    const float growth = OrvelEngine::Time::GetDeltaTime() * ScaleInc;
+    const OrvelEngine::Vector2 scale = transform()->localScale() + OrvelEngine::Vector2(growth, growth);
+    transform()->SetLocalScale(scale);
+    if (box == nullptr)
+        return;
+    box->width = baseWidth * scale.x;
+    box->height = baseHeight * scale.y;
+}
+
+void Shockwave::OnTriggerEnter(OrvelEngine::GameObject& other)
+{
+    if (GameLookups::IsPlayer(other))
+        BossAttacks::StrikePlayer(Damage, transform()->position(), 4000.0f);
+    else if (other.HasTag("wall"))
+        gameObject->Destroy();
+}
+
+void Shockwave::OnTriggerStay(OrvelEngine::GameObject& other)
+{
+    OnTriggerEnter(other);
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "Shockwave", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Shockwave>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<Shockwave>("Shockwave")
+        .property("Speed", &Shockwave::Speed)
+        .property("Damage", &Shockwave::Damage)
+        .property("ScaleInc", &Shockwave::ScaleInc);
+}
