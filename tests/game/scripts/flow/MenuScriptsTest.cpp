@@ -266,4 +266,22 @@ TEST_F(MenuScriptsTest, TheAnimationEnablerWaitsItsTimeAndNeverRunsWithNone)
     EXPECT_FALSE(neverAnimator->IsEnabled());
     EXPECT_EQ(zero->elapsed, 0.0f);
 }
+
+TEST_F(MenuScriptsTest, CopiesOfARunningSplashAndEnablerCarryTheirCountdowns)
+{
+    auto* splash = Root("Splash")->AddComponent<Game::Movra::SplashScript>();
+    splash->duration = 10.0f;
+    GameObject* later = Root("Later");
+    PlaysOnce(later, 1.0f)->SetEnabled(false);
+    auto* enabler = later->AddComponent<Game::AnimationEnabler>();
+    enabler->enableTime = 5.0f;
+    Load();
+    Run(1.0f);
+    const auto splashCopy = stde::static_pointer_cast<Game::Movra::SplashScript>(splash->Clone(*Root("Copy")));
+    EXPECT_FLOAT_EQ(splashCopy->timeLeft, splash->timeLeft);
+    EXPECT_LT(splashCopy->timeLeft, 10.0f);
+    const auto enablerCopy = stde::static_pointer_cast<Game::AnimationEnabler>(enabler->Clone(*Root("Copy2")));
+    EXPECT_FLOAT_EQ(enablerCopy->elapsed, enabler->elapsed);
+    EXPECT_GT(enablerCopy->elapsed, 0.0f);
+}
 } // namespace ScreenTests
