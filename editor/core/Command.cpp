@@ -28,9 +28,18 @@ stde::observer_ptr<Transform> Command::Observe(Transform* transform)
     return stde::observer_ptr<Transform>(stde::static_pointer_cast<Transform>(transform->SharedFromThis()));
 }
 
-String Command::NameOf(const stde::observer_ptr<GameObject>& entity)
+String Command::NameOf(const stde::observer_ptr<GameObject>& entity) const
 {
-    return entity.expired() ? String(deletedName) : entity->name();
+    return entity.expired() ? recordedName : entity->name();
+}
+
+void Command::RecordNames(GameObject* entity, Transform* parent)
+{
+    if (entity != nullptr)
+        recordedName = entity->name();
+    recordedParent = parent != nullptr;
+    if (parent != nullptr)
+        recordedParentName = parent->gameObject->name();
 }
 
 void Command::Detach(GameObject& entity)
@@ -57,7 +66,7 @@ bool Command::Reattach(GameObject& entity, const stde::observer_ptr<Transform>& 
 }
 
 bool Command::ParentNameOf(GameObject& entity, const bool& attached,
-                           const stde::observer_ptr<Transform>& recordedParent, String& name)
+                           const stde::observer_ptr<Transform>& recordedParent, String& name) const
 {
     Transform* transform = entity.transform();
     Transform* parent = transform != nullptr ? transform->parent() : nullptr;
@@ -66,7 +75,7 @@ bool Command::ParentNameOf(GameObject& entity, const bool& attached,
     if (!recordedParent.expired() && recordedParent.get() == parent)
         name = recordedParent->gameObject->name();
     else
-        name = attached ? parent->gameObject->name() : String(deletedName);
+        name = attached ? parent->gameObject->name() : recordedParentName;
     return true;
 }
 

@@ -37,14 +37,15 @@ public:
     virtual bool Redo() = 0;
 
 protected:
-    // What a description shows in place of an object that no longer exists.
+    // What a description shows in place of an object that no longer exists and whose name was never
+    // recorded.
     static const char* const deletedName;
 
     // Observers of an object by raw pointer (empty for null).
     static stde::observer_ptr<OrvelEngine::GameObject> Observe(OrvelEngine::GameObject* entity);
     static stde::observer_ptr<OrvelEngine::Transform> Observe(OrvelEngine::Transform* transform);
-    // The entity's name, or deletedName when it is gone.
-    static String NameOf(const stde::observer_ptr<OrvelEngine::GameObject>& entity);
+    // The entity's name, or the recorded name when it is gone.
+    String NameOf(const stde::observer_ptr<OrvelEngine::GameObject>& entity) const;
     // Takes entity out of its parent's children, or out of the active scene's roots when it has no
     // parent. Its own parent link stays as it was; the caller holds an owner of it.
     static void Detach(OrvelEngine::GameObject& entity);
@@ -56,11 +57,17 @@ protected:
     // with the parent's name. attached tells whether the entity is in the scene now (then its
     // parent link is live); a detached entity's link is only trusted while it names the live
     // recorded parent.
-    static bool ParentNameOf(OrvelEngine::GameObject& entity, const bool& attached,
-                             const stde::observer_ptr<OrvelEngine::Transform>& recordedParent, String& name);
+    bool ParentNameOf(OrvelEngine::GameObject& entity, const bool& attached,
+                      const stde::observer_ptr<OrvelEngine::Transform>& recordedParent, String& name) const;
+    // Keeps the names a description shows once the entity (and its parent) are gone.
+    void RecordNames(OrvelEngine::GameObject* entity, OrvelEngine::Transform* parent);
     // Component ownership back on its entity: attached again (once) and no longer counted as removed.
     static void Reattach(OrvelEngine::GameObject& entity, const stde::shared_ptr<OrvelEngine::Component>& component);
     // Whether the entity's component list holds the component.
     static bool Holds(OrvelEngine::GameObject& entity, OrvelEngine::Component* component);
+
+    String recordedName = deletedName;       // the entity's name when the command was made
+    String recordedParentName = deletedName; // its parent's name then
+    bool recordedParent = false;             // it had a parent then
 };
 } // namespace OrvelEditor

@@ -12,11 +12,13 @@ Command_AddComponent::Command_AddComponent(OrvelEngine::GameObject* entity, cons
     added->Reset();
     component = stde::observer_ptr<OrvelEngine::Component>(added->SharedFromThis());
     this->entity = Observe(entity);
+    RecordNames(entity, nullptr);
+    componentName = added->ToString();
 }
 
 String Command_AddComponent::ToString() const
 {
-    String type = deletedName;
+    String type = componentName;
     if (detached != nullptr)
         type = detached->ToString();
     else if (!component.expired())

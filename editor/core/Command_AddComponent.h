@@ -22,6 +22,7 @@ public:
 
     stde::observer_ptr<OrvelEngine::GameObject> entity;   // empty when the add was refused
     stde::observer_ptr<OrvelEngine::Component> component; // empty when the add was refused
+    String componentName = deletedName;                   // the component's description when added
     stde::shared_ptr<OrvelEngine::Component> detached;    // set only while the command is undone
 };
 } // namespace OrvelEditor

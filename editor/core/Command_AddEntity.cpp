@@ -7,6 +7,7 @@ namespace OrvelEditor
 Command_AddEntity::Command_AddEntity(OrvelEngine::GameObject* entity, OrvelEngine::Transform* parent)
     : entity(Observe(entity)), parent(Observe(parent))
 {
+    RecordNames(entity, parent);
 }
 
 String Command_AddEntity::ToString() const
@@ -15,7 +16,11 @@ String Command_AddEntity::ToString() const
     if (shown == nullptr && !entity.expired())
         shown = entity.get();
     if (shown == nullptr)
-        return "Add root Entity(" + String(deletedName) + ")";
+    {
+        if (recordedParent)
+            return "Add Entity(" + recordedName + ") to Entity(" + recordedParentName + ")";
+        return "Add root Entity(" + recordedName + ")";
+    }
     String parentName;
     if (ParentNameOf(*shown, detached == nullptr, parent, parentName))
         return "Add Entity(" + shown->name() + ") to Entity(" + parentName + ")";

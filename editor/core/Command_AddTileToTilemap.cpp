@@ -24,13 +24,14 @@ Command_AddTileToTilemap::Command_AddTileToTilemap(Tilemap* tilemap, const stde:
 {
     if (tilemap == nullptr)
         return;
+    RecordNames(tilemap->gameObject, nullptr);
     tilemap->cells.TryGetValue(cell, previous);
     tilemap->cells[cell] = tile;
 }
 
 String Command_AddTileToTilemap::ToString() const
 {
-    const String name = tilemap.expired() ? String(deletedName) : tilemap->gameObject->name();
+    const String name = tilemap.expired() ? recordedName : tilemap->gameObject->name();
     return "Add Tile to Tilemap(" + name + ") at " + cell.ToString();
 }
 

@@ -7,6 +7,7 @@ namespace OrvelEditor
 Command_RemoveComponent::Command_RemoveComponent(OrvelEngine::GameObject* entity, OrvelEngine::Component* component)
     : entity(Observe(entity)), held(component != nullptr ? component->SharedFromThis() : nullptr)
 {
+    RecordNames(entity, nullptr);
     if (entity != nullptr && component != nullptr)
         entity->RemoveComponent(component);
 }

@@ -7,6 +7,7 @@ namespace OrvelEditor
 Command_RemoveEntity::Command_RemoveEntity(OrvelEngine::GameObject* entity, OrvelEngine::Transform* parent)
     : detached(entity != nullptr ? entity->SharedFromThis() : nullptr), parent(Observe(parent))
 {
+    RecordNames(entity, parent);
 }
 
 String Command_RemoveEntity::ToString() const
@@ -15,7 +16,11 @@ String Command_RemoveEntity::ToString() const
     if (shown == nullptr && !entity.expired())
         shown = entity.get();
     if (shown == nullptr)
-        return "Remove root Entity(" + String(deletedName) + ")";
+    {
+        if (recordedParent)
+            return "Remove Entity(" + recordedName + ") from Entity(" + recordedParentName + ")";
+        return "Remove root Entity(" + recordedName + ")";
+    }
     String parentName;
     if (ParentNameOf(*shown, detached == nullptr, parent, parentName))
         return "Remove Entity(" + shown->name() + ") from Entity(" + parentName + ")";

@@ -12,6 +12,7 @@ Command_RemoveTileToTilemap::Command_RemoveTileToTilemap(Tilemap* tilemap, const
 {
     if (tilemap == nullptr)
         return;
+    RecordNames(tilemap->gameObject, nullptr);
     this->tilemap = stde::observer_ptr<Tilemap>(stde::static_pointer_cast<Tilemap>(tilemap->SharedFromThis()));
     tilemap->cells.TryGetValue(cell, removed);
     tilemap->cells.Remove(cell);
@@ -19,7 +20,7 @@ Command_RemoveTileToTilemap::Command_RemoveTileToTilemap(Tilemap* tilemap, const
 
 String Command_RemoveTileToTilemap::ToString() const
 {
-    const String name = tilemap.expired() ? String(deletedName) : tilemap->gameObject->name();
+    const String name = tilemap.expired() ? recordedName : tilemap->gameObject->name();
     return "Remove Tile from Tilemap(" + name + ") at " + cell.ToString();
 }
 

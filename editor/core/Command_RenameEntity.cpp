@@ -8,6 +8,8 @@ Command_RenameEntity::Command_RenameEntity(OrvelEngine::GameObject* entity, cons
                                            const String& newName)
     : entity(Observe(entity)), oldName(oldName), newName(newName)
 {
+    // The caller gives the entity its new name right after.
+    recordedName = newName;
 }
 
 String Command_RenameEntity::ToString() const
@@ -20,6 +22,7 @@ bool Command_RenameEntity::Undo()
     if (entity.expired())
         return false;
     entity->SetName(oldName);
+    recordedName = oldName;
     return true;
 }
 
@@ -28,6 +31,7 @@ bool Command_RenameEntity::Redo()
     if (entity.expired())
         return false;
     entity->SetName(newName);
+    recordedName = newName;
     return true;
 }
 } // namespace OrvelEditor

@@ -14,6 +14,7 @@ Command_SetProperty::Command_SetProperty(OrvelEngine::Component* component,
       entity(Observe(component != nullptr ? component->gameObject : nullptr)), property(property), before(before),
       after(after), typeName(component != nullptr ? System::Reflection::GetTypeName(component->get_type()) : String())
 {
+    RecordNames(component != nullptr ? component->gameObject : nullptr, nullptr);
 }
 
 String Command_SetProperty::ToString() const

@@ -4,6 +4,8 @@
 
 #include "core/ObjectPool.h"
 #include "editor/core/Dock.h"
+#include "editor/core/EditorSystem.h"
+#include "editor/windows/Hierarchy.h"
 #include "engine/runtime/EditorState.h"
 #include "engine/runtime/SceneRenderTarget.h"
 #include "engine/runtime/Screen.h"
@@ -51,6 +53,10 @@ void SceneView::Draw()
     ImGui::SetNextWindowPos(ImVec2(0.0f, 50.0f), ImGuiCond_Once, ImVec2(0.0f, 0.0f));
     if (BeginDock(title.c_str(), &open, 0))
     {
+        // Back from the prefab editor: the hierarchy lists the scene again.
+        if (ImGui::IsWindowFocused(ImGuiFocusedFlags_ChildWindows) && EditorSystem::instance != nullptr &&
+            EditorSystem::instance->windows.hierarchy != nullptr)
+            EditorSystem::instance->windows.hierarchy->SetRoot(stde::observer_ptr<OrvelEngine::GameObject>());
         const ImVec2 position = ImGui::GetWindowPos();
         const ImVec2 size = ImGui::GetWindowSize();
         const int w = static_cast<int>(size.x);

@@ -283,8 +283,8 @@ TEST_F(UndoTest, ADeleteUndoneAfterASceneChangeLandsAmongTheNewRoots)
     SceneManager::NewScene();
     Frame();
     OrvelEngine::Debug::instance->logText.clear();
-    // The recorded parent died with the old scene.
-    EXPECT_EQ(Newest(), "Remove Entity(Lamp) from Entity((deleted))");
+    // The recorded parent died with the old scene; its name was kept.
+    EXPECT_EQ(Newest(), "Remove Entity(Lamp) from Entity(Room)");
 
     Undo::UndoLast();
     EXPECT_EQ(RootNames(), (std::vector<std::string>{"Lamp"}));
@@ -314,9 +314,10 @@ TEST_F(UndoTest, CommandsWhoseObjectsDiedDescribeThemselvesAndFault)
     SceneManager::NewScene();
     Frame();
     OrvelEngine::Debug::instance->logText.clear();
-    EXPECT_EQ(UndoNames(), (std::vector<std::string>{"Rename Entity((deleted)) from \"Crate\" to \"Box\"",
-                                                    "Add Component((deleted)) to Entity((deleted))",
-                                                    "Add root Entity((deleted))"}));
+    // Each shows the names of the time it was recorded.
+    EXPECT_EQ(UndoNames(), (std::vector<std::string>{"Rename Entity(Box) from \"Crate\" to \"Box\"",
+                                                    "Add Component(BoxCollider2D) to Entity(Crate)",
+                                                    "Add root Entity(Crate)"}));
     Undo::UndoLast();
     EXPECT_EQ(Log(), "ERROR____ : Undo fault\n");
     EXPECT_FALSE(Undo::CanUndo());

@@ -389,7 +389,7 @@ TEST_F(InspectorTest, ADeadEntityLeavesTheWindowEmptyAndItsEditsCannotBeUndone)
     EXPECT_TRUE(inspector().inspected.expired());
     EXPECT_FALSE(Locate(Id(Panel()->ID, "Add Component")).has_value());
     EXPECT_EQ(Undo::instance->undoList.Last()->ToString(),
-              "Set Property(mass) of Component(Rigidbody2D) on Entity((deleted))");
+              "Set Property(mass) of Component(Rigidbody2D) on Entity(Hero)");
     Undo::UndoLast();
     EXPECT_FALSE(Undo::CanUndo());
     EXPECT_NE(Log().find("Undo fault"), std::string::npos);
