@@ -314,18 +314,18 @@ bool ShadeShape(const std::string& pattern, Vec p, float w, float h, float t, co
         const float bob = pattern == "character" ? std::fabs(std::sin(6.2831853f * t)) * h * 0.03f
                                                  : std::sin(6.2831853f * t) * h * 0.015f;
         const Vec hip{c.x, h * 0.68f - bob}, shoulder{c.x, h * 0.44f - bob};
-        const float leg = h * 0.22f, arm = h * 0.17f, limb = w * 0.065f;
+        const float leg = h * 0.22f, arm = h * 0.17f, limb = w * 0.09f;
         const Colour dark = Scale(style.fill, 0.7f);
         const auto limbEnd = [](Vec from, float length, float angle) {
             return Vec{from.x + length * std::sin(angle), from.y + length * std::cos(angle)};
         };
         parts.push_back({Capsule(p, hip, limbEnd(hip, leg, -swing), limb), dark});
         parts.push_back({Capsule(p, shoulder, limbEnd(shoulder, arm, swing), limb * 0.9f), dark});
-        parts.push_back({RoundBox(p, {c.x, h * 0.57f - bob}, {w * 0.17f, h * 0.16f}, w * 0.08f), fill});
+        parts.push_back({RoundBox(p, {c.x, h * 0.56f - bob}, {w * 0.26f, h * 0.17f}, w * 0.12f), fill});
         parts.push_back({Capsule(p, hip, limbEnd(hip, leg, swing), limb), style.fill});
         parts.push_back({Capsule(p, shoulder, limbEnd(shoulder, arm, -swing), limb * 0.9f), style.fill});
-        parts.push_back({Disc(p, {c.x + w * 0.02f, h * 0.27f - bob}, w * 0.2f), style.accent});
-        parts.push_back({Disc(p, {c.x + w * 0.11f, h * 0.25f - bob}, w * 0.035f), style.outline.a > 0 ? style.outline : Colour{20, 16, 28, 255}});
+        parts.push_back({Disc(p, {c.x + w * 0.02f, h * 0.26f - bob}, w * 0.27f), style.accent});
+        parts.push_back({Disc(p, {c.x + w * 0.14f, h * 0.24f - bob}, w * 0.05f), style.outline.a > 0 ? style.outline : Colour{20, 16, 28, 255}});
     }
     else if (pattern == "burst")
     {

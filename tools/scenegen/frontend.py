@@ -1,0 +1,457 @@
+#!/usr/bin/env python3
+"""Writes the front end's scenes, clips and controllers under assets/ in the engine's own formats:
+the splash, the main menu with its settings and data-reset windows, the equip screen, the score,
+rewards and defeat screens and the credits.
+
+Run by scripts/generate-data; every file it writes is committed. The user interface is laid out in the
+canvas scaler's reference units (1600 by 900, origin at the centre, y up)."""
+
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+
+# The palette of tools/texgen, as colours for texts and tints.
+INK = (0.08, 0.06, 0.11, 1.0)
+PAPER = (0.96, 0.94, 0.90, 1.0)
+GOLD = (0.95, 0.71, 0.23, 1.0)
+MIST = (0.79, 0.76, 0.88, 1.0)
+ROSE = (0.94, 0.50, 0.63, 1.0)
+MINT = (0.56, 0.89, 0.69, 1.0)
+CLEAR = (1.0, 1.0, 1.0, 0.0)
+WHITE = (1.0, 1.0, 1.0, 1.0)
+
+
+def colour(c):
+    return {"r": c[0], "g": c[1], "b": c[2], "a": c[3]}
+
+
+def vec(x, y):
+    return {"x": float(x), "y": float(y)}
+
+
+def component(name, **fields):
+    entry = {"name": name}
+    if fields:
+        entry["fields"] = fields
+    return entry
+
+
+def obj(name, components=(), children=(), active=True):
+    o = {"name": name, "activeSelf": active, "components": list(components)}
+    if children:
+        o["children"] = list(children)
+    return o
+
+
+def transform(x=0, y=0, sx=1, sy=1):
+    return component("Transform", localPosition=vec(x, y), localRotation=0.0, localScale=vec(sx, sy))
+
+
+def rect(x, y, w, h, sx=1, sy=1):
+    return component("RectTransform", localPosition=vec(x, y), localRotation=0.0, localScale=vec(sx, sy),
+                     width=float(w), height=float(h))
+
+
+def image(sprite, tint=WHITE, raycast=False, fill=None):
+    fields = {"isEnabled": True, "color": colour(tint), "raycastTarget": raycast, "sprite": sprite}
+    if fill is not None:
+        fields.update(fillAmount=fill, fillMethod="Horizontal", type="Filled")
+    return component("Image", **fields)
+
+
+def animated_image(sprite, cols, tint=WHITE):
+    return component("AnimatedImage", isEnabled=True, color=colour(tint), raycastTarget=False, sprite=sprite,
+                     cols=cols, rows=1, initialFrame=0, frame=0)
+
+
+def text(content, size, tint=PAPER, align="MiddleCenter"):
+    return component("Text", isEnabled=True, color=colour(tint), raycastTarget=False, font="builtin/arial",
+                     fontSize=size, text=content, alignment=align)
+
+
+def animator(controller, unscaled=False):
+    return component("Animator", isEnabled=True, controller=controller, unscaledTime=unscaled, speed=1.0)
+
+
+def label(name, content, x, y, w, h, size, tint=PAPER, align="MiddleCenter", extra=(), active=True):
+    return obj(name, [rect(x, y, w, h), text(content, size, tint, align)] + list(extra), active=active)
+
+
+def picture(name, sprite, x, y, w, h, tint=WHITE, extra=(), children=(), active=True, fill=None):
+    return obj(name, [rect(x, y, w, h), image(sprite, tint, fill=fill)] + list(extra), children, active)
+
+
+def button(name, caption, x, y, actions, w=300, h=72, sprite="sprites/ui/button", size=30, caption_tint=INK):
+    """A clickable button with a label, a hover tint and the click sounds."""
+    parts = [rect(x, y, w, h), image(sprite, raycast=True),
+             component("Button", isEnabled=True, transition="ColorTint",
+                       colorState={"normal": colour(WHITE), "highlighted": colour((1.0, 0.95, 0.8, 1.0)),
+                                   "pressed": colour((0.75, 0.75, 0.8, 1.0))}),
+             component("ButtonSounder", isEnabled=True, pointerclick="sounds/sfx/click",
+                       pointerenter="sounds/sfx/hover")]
+    parts += actions
+    return obj(name, parts, [label(name + "Label", caption, 0, 0, w, h, size, caption_tint)])
+
+
+def change_scene(scene):
+    return component("ClickedChangeScene", isEnabled=True, sceneName=scene, waitOneFrame=False)
+
+
+def camera():
+    return obj("Main Camera", [transform(), component("Camera", isEnabled=True, orthographicSize=360.0)])
+
+
+def canvas_parts():
+    return [rect(0, 0, 1600, 900), component("Canvas", isEnabled=True, renderMode="ScreenSpace"),
+            component("CanvasScaler", isEnabled=True, referenceResolution=vec(1600, 900), matchWidthOrHeight=1.0)]
+
+
+def canvas(children, name="Canvas"):
+    return obj(name, canvas_parts(), children)
+
+
+def backdrop(tint=WHITE):
+    return picture("Backdrop", "sprites/ui/backdrop", 0, 0, 1600, 900, tint,
+                   children=[picture("Vignette", "sprites/ui/vignette", 0, 0, 1600, 900)])
+
+
+def scene_root(music):
+    """What every scene holds: its music and a window stack."""
+    return obj("SceneRoot", [transform(), component("WindowStack", isEnabled=True),
+                             component("BGMAudioChanger", isEnabled=True, restartIfSameClip=False,
+                                       audioClip="sounds/music/" + music, volume=True)])
+
+
+def window(name, title, children, w=760, h=560):
+    """A window that slides from below the screen to the centre when it opens."""
+    return obj(name, [rect(0, -1000, w, h), image("sprites/ui/panel"), component("WindowPopper", isEnabled=True,
+                                                                                  pausesGameplay=False)],
+               [obj("WindowPopper.OpenPos", [transform(0, 1000)]),
+                label(name + "Title", title, 0, h / 2 - 60, w - 80, 70, 44, GOLD)] + children, active=False)
+
+
+def open_window(name):
+    return component("ClickedWindowOpen", isEnabled=True, close=False, window=name)
+
+
+def close_window():
+    return component("ClickedWindowOpen", isEnabled=True, close=True, window="")
+
+
+def write(relative, data):
+    path = os.path.join(ROOT, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        json.dump(data, f, indent=1)
+        f.write("\n")
+
+
+def clip(name, duration, loop, bindings):
+    write("animations/" + name + ".anim", {"duration": duration, "loop": loop, "bindings": bindings})
+
+
+def binding(comp, field, kind, keys, curve="linear"):
+    return {"component": comp, "field": field, "propertyType": kind,
+            "keyframes": [{"time": t, "value": v, "curve": curve} for t, v in keys]}
+
+
+def controller(name, layers):
+    write("animations/" + name + ".controller",
+          {"animatorClipInfos": [{"name": layer, "clip": "animations/" + c} for layer, c in layers]})
+
+
+def frames(comp, count, seconds):
+    return binding(comp, "frame", "int", [(i * seconds / count, i) for i in range(count)] + [(seconds, count - 1)],
+                   "discrete")
+
+
+def write_animations():
+    # The transition covers the screen ("In") and uncovers it ("Out"); both wait to finish.
+    clip("transition_in", 0.4, False, [binding("Image", "color.a", "float", [(0, 0.0), (0.4, 1.0)])])
+    clip("transition_out", 0.4, False, [binding("Image", "color.a", "float", [(0, 1.0), (0.4, 0.0)])])
+    controller("transition", [("Out", "transition_out"), ("In", "transition_in")])
+    clip("kaboom", 0.64, False, [frames("AnimatedImage", 8, 0.64)])
+    controller("kaboom", [("Play", "kaboom")])
+    clip("hero_run", 0.6, True, [frames("AnimatedImage", 6, 0.6)])
+    clip("hero_idle", 0.8, True, [frames("AnimatedImage", 4, 0.8)])
+    controller("hero", [("Run", "hero_run"), ("Idle", "hero_idle")])
+    # A title that breathes, and the rewards screen's steps, ring and bar, which others wait on.
+    clip("pulse", 1.6, True, [binding("RectTransform", "localScale.x", "float", [(0, 1.0), (0.8, 1.04), (1.6, 1.0)]),
+                              binding("RectTransform", "localScale.y", "float", [(0, 1.0), (0.8, 1.04), (1.6, 1.0)])])
+    controller("pulse", [("Play", "pulse")])
+    clip("fade_in", 0.6, False, [binding("Text", "color.a", "float", [(0, 0.0), (0.6, 1.0)])])
+    controller("fade_in", [("Play", "fade_in")])
+    clip("ring", 0.5, False, [binding("RectTransform", "localScale.x", "float", [(0, 2.0), (0.5, 1.0)]),
+                              binding("RectTransform", "localScale.y", "float", [(0, 2.0), (0.5, 1.0)]),
+                              binding("Image", "color.a", "float", [(0, 0.0), (0.5, 1.0)])])
+    controller("ring", [("Play", "ring")])
+    clip("step", 0.7, False, [binding("Text", "color.a", "float", [(0, 0.0), (0.35, 1.0), (0.7, 1.0)])])
+    controller("step", [("Play", "step")])
+    clip("bar_rise", 0.5, False, [binding("RectTransform", "localScale.y", "float", [(0, 0.0), (0.5, 1.0)])])
+    controller("bar_rise", [("Play", "bar_rise")])
+
+
+def persistent_roots():
+    """The transition and the two audio players: made once, in the splash, and kept across scenes."""
+    fade = obj("SceneTransition", canvas_parts()[:1] + [image("sprites/ui/fade", (1, 1, 1, 0))] + canvas_parts()[1:] +
+               [animator("animations/transition", unscaled=True), component("SceneTransition", isEnabled=True),
+                component("DontDestroyOnLoad", isEnabled=True)])
+    music = obj("BGM", [transform(), component("AudioSource", isEnabled=True, playOnAwake=False, clip=None, priority=0,
+                                               volume=1.0, pitch=1.0, minDistance=1.0, maxDistance=500.0, mute=False,
+                                               loop=True, panStereo=0.0),
+                        component("BGMAudio", isEnabled=True), component("DontDestroyOnLoad", isEnabled=True)])
+    sounds = obj("SFX", [transform(), component("AudioSource", isEnabled=True, playOnAwake=False, clip=None,
+                                                priority=64, volume=1.0, pitch=1.0, minDistance=1.0,
+                                                maxDistance=500.0, mute=False, loop=False, panStereo=0.0),
+                         component("SFXAudio", isEnabled=True), component("DontDestroyOnLoad", isEnabled=True)])
+    return [fade, music, sounds]
+
+
+def hero(name, x, y, layer_first="Run", scale=1.0):
+    sheet, cols = ("sprites/characters/hero_run", 6) if layer_first == "Run" else ("sprites/characters/hero_idle", 4)
+    ctrl = "animations/hero" if layer_first == "Run" else "animations/hero_idle_only"
+    return obj(name, [rect(x, y, 128 * scale, 192 * scale), animated_image(sheet, cols), animator(ctrl)])
+
+
+def splash():
+    return {"roots": [camera()] + persistent_roots() + [
+        scene_root("splash"),
+        obj("Splash", [transform(), component("SplashScript", isEnabled=True, nextScene="scenes/mainmenu",
+                                              duration=4.0)]),
+        canvas([backdrop(),
+                picture("Glow", "sprites/ui/glow", 0, 90, 900, 600, (1, 1, 1, 0.5)),
+                picture("Emblem", "sprites/ui/star", 0, 150, 150, 150, extra=[animator("animations/pulse")]),
+                label("Title", "KELVORN MOVRA", 0, 0, 1400, 130, 110, GOLD, extra=[animator("animations/fade_in")]),
+                label("Studio", "an Orvel Engine game", 0, -100, 1000, 60, 34, MIST),
+                label("Hint", "click or press a key", 0, -340, 1000, 50, 26, MIST)]),
+    ]}
+
+
+def main_menu():
+    kabooms = [obj("Kaboom%d" % (i + 1), [rect(x, y, 220, 220), animated_image("sprites/ui/kaboom", 8),
+                                           animator("animations/kaboom")], active=False)
+               for i, (x, y) in enumerate([(-560, 250), (520, 300), (-380, -260), (600, -220), (-650, -20),
+                                           (380, 120), (-200, 330), (660, 60), (-540, -330), (250, -330)])]
+    settings = window("SettingsWindow", "Settings", [
+        label("VolumeLabel", "Volume", -220, 130, 200, 50, 32, PAPER, "MiddleLeft"),
+        button("VolumeDown", "-", -250, 50, [component("VolumeChanger", isEnabled=True, volChangePerClick=-0.1)],
+               w=70, h=60, size=40),
+        button("VolumeUp", "+", 250, 50, [component("VolumeChanger", isEnabled=True, volChangePerClick=0.1)],
+               w=70, h=60, size=40),
+        picture("VolBarBack", "sprites/ui/bar_back", 0, 50, 380, 40),
+        obj("VolBarMin", [rect(-175, 50, 4, 4)]),
+        obj("VolBarMax", [rect(175, 50, 4, 4)]),
+        picture("VolBar", "sprites/ui/vol_notch", 0, 50, 24, 52),
+        button("Fullscreen", "Fullscreen", 0, -40, [component("FullscreenToggler", isEnabled=True)], w=360),
+        label("SizeLabel", "Window size", 0, -105, 400, 40, 26, MIST),
+        button("Size720", "1280 x 720", -240, -160, [component("WindowedResizer", isEnabled=True, width=1280,
+                                                               height=720)], w=220, h=60, size=24),
+        button("Size900", "1600 x 900", 0, -160, [component("WindowedResizer", isEnabled=True, width=1600,
+                                                            height=900)], w=220, h=60, size=24),
+        button("Size1080", "1920 x 1080", 240, -160, [component("WindowedResizer", isEnabled=True, width=1920,
+                                                                height=1080)], w=220, h=60, size=24),
+        button("SettingsClose", "Back", 0, -230, [close_window()], sprite="sprites/ui/button_gold", w=240, h=60),
+    ], h=600)
+    reset = window("DataResetWindow", "Reset data", [
+        label("ResetQuestion", "Erase every record: unlocked guns,\nloadout, scores and settings?", 0, 40, 640, 120,
+              30, PAPER),
+        button("ResetYes", "Erase", -150, -120, [component("ResetData", isEnabled=True), close_window()],
+               sprite="sprites/ui/button_red", w=240),
+        button("ResetNo", "Keep", 150, -120, [close_window()], w=240),
+    ], h=400)
+    menu_buttons = [
+        button("PlayButton", "Play", 0, 40, [change_scene("scenes/equip")], sprite="sprites/ui/button_gold", w=360,
+               h=84, size=38),
+        button("SettingsButton", "Settings", 0, -60, [open_window("SettingsWindow")], w=360),
+        button("CreditsButton", "Credits", 0, -150, [change_scene("scenes/credits")], w=360),
+        button("ResetButton", "Reset data", 0, -240, [open_window("DataResetWindow")], w=360),
+        button("QuitButton", "Quit", 0, -330, [component("ClickedQuitGame", isEnabled=True)],
+               sprite="sprites/ui/button_red", w=360),
+    ]
+    return {"roots": [camera(), scene_root("menu"), canvas(
+        [backdrop(),
+         obj("Kabooms", [rect(0, 0, 1600, 900), component("MainMenuKaboomAnimation", isEnabled=True, Interval=1.2,
+                                                           Decrement=0.1, Acceleration=0.05)], kabooms),
+         picture("TitlePlate", "sprites/ui/panel_dark", 0, 250, 980, 190, extra=[animator("animations/pulse")]),
+         label("Title", "KELVORN MOVRA", 0, 262, 940, 120, 96, GOLD),
+         label("Tagline", "guns, braids and a very bad night", 0, 186, 900, 40, 26, MIST),
+         hero("Hero", -560, -200, scale=1.4),
+         label("Version", "Orvel Engine", 620, -420, 300, 40, 20, MIST, "MiddleRight")] + menu_buttons +
+        [settings, reset])]}
+
+
+WEAPONS = [
+    ("Eternity", "prefabs/weapons/EternityPistol", "sprites/weapons/pistol"),
+    ("Teatime", "prefabs/weapons/Teatime", "sprites/weapons/teatime"),
+    ("Engraved", "prefabs/weapons/EngravedShotgun", "sprites/weapons/shotgun"),
+]
+
+
+def equip():
+    drawer = []
+    for i, (caption, prefab, sprite) in enumerate(WEAPONS):
+        y = 150 - i * 150
+        drawer.append(obj("Select" + caption, [rect(-460, y, 300, 120), image("sprites/ui/slot", raycast=True),
+                                                 component("Button", isEnabled=True, transition="ColorTint",
+                                                           colorState={"normal": colour(WHITE),
+                                                                       "highlighted": colour((1.0, 0.9, 0.7, 1.0)),
+                                                                       "pressed": colour((0.7, 0.7, 0.8, 1.0))}),
+                                                 component("ButtonSounder", isEnabled=True,
+                                                           pointerclick="sounds/sfx/pickup",
+                                                           pointerenter="sounds/sfx/hover"),
+                                                 component("WeaponSelector", isEnabled=True, prefabPath=prefab),
+                                                 component("ClickedSpriteSetter", isEnabled=True,
+                                                           source="Select%sIcon" % caption,
+                                                           destination="SelectedWeapon")],
+                          [picture("Select%sIcon" % caption, sprite, -30, 8, 190, 95),
+                           label("Select%sName" % caption, caption, 0, -44, 280, 30, 22, MIST)]))
+    slots = []
+    for k in range(3):
+        x = 40 + k * 230
+        slots.append(obj("Slot%d" % k, [rect(x, -40, 200, 200), image("sprites/ui/slot", raycast=True),
+                                        component("Button", isEnabled=True, transition="ColorTint",
+                                                  colorState={"normal": colour(WHITE),
+                                                              "highlighted": colour((0.8, 1.0, 0.9, 1.0)),
+                                                              "pressed": colour((0.7, 0.7, 0.8, 1.0))}),
+                                        component("ButtonSounder", isEnabled=True, pointerclick="sounds/sfx/coin",
+                                                  pointerenter="sounds/sfx/hover"),
+                                        component("WeaponEquipper", isEnabled=True, slotId=k,
+                                                  ghostDisplay="Slot%dWeapon" % k, weaponDisplay="SelectedWeapon",
+                                                  ghostColor=colour((1, 1, 1, 0.5)), normalColor=colour(WHITE))],
+                         [obj("Slot%dWeapon" % k, [rect(0, 10, 170, 85), image("sprites/weapons/empty"),
+                                                   component("DrawerEquippedSlot", isEnabled=True,
+                                                             recordsKey="WeaponSlot%d" % k,
+                                                             emptySprite="sprites/weapons/empty")]),
+                          label("Slot%dKey" % k, str(k + 1), 0, -70, 60, 40, 28, GOLD)]))
+    return {"roots": [camera(), scene_root("equip"), canvas(
+        [backdrop((0.8, 0.9, 1.0, 1.0)),
+         label("Title", "Loadout", 0, 370, 800, 90, 72, GOLD),
+         picture("DrawerPanel", "sprites/ui/panel", -460, 0, 380, 560),
+         label("DrawerTitle", "Armoury", -460, 240, 300, 50, 34, PAPER),
+         picture("SlotsPanel", "sprites/ui/panel", 270, 20, 780, 460),
+         label("SlotsTitle", "Pick a gun, then a slot", 270, 200, 700, 50, 32, PAPER),
+         label("SelectedLabel", "In hand:", 120, 120, 200, 40, 26, MIST, "MiddleRight"),
+         picture("SelectedWeapon", "sprites/weapons/empty", 300, 120, 160, 80),
+         hero("Hero", 100, -300, layer_first="Idle")] + drawer + slots +
+        [button("GoButton", "Go!", 460, -330, [change_scene("scenes/level1")], sprite="sprites/ui/button_gold",
+                w=280, h=84, size=40),
+         button("BackButton", "Back", -460, -370, [change_scene("scenes/mainmenu")], w=240, h=64)])]}
+
+
+def stat(name, caption, y, size=34, tint=PAPER):
+    return obj(name, [rect(0, y, 900, 60)], [label(name + "Text", caption, 0, 0, 900, 60, size, tint)])
+
+
+def score():
+    victory = obj("Victory", [rect(0, 0, 1600, 900),
+                              component("VictoryScreen", isEnabled=True, DmgTakenMultiplier=-2.0,
+                                        DmgDealtMultiplier=0.05, TimeMultiplier=-0.5, ComboMultiplier=20.0,
+                                        CoinsMultiplier=5.0, KilledMultiplier=10.0, D=0.0, C=200.0, B=400.0,
+                                        A=700.0, S=1000.0, SS=1400.0, SSS=2000.0)],
+                  [stat("Rank", "-", 170, 120, GOLD), stat("MaxCombo", "", 20), stat("TotalTime", "", -40),
+                   stat("TotalKilled", "", -100), stat("TotalDamageTaken", "", -160)])
+    return {"roots": [camera(), scene_root("score"), canvas(
+        [backdrop((1.0, 0.95, 0.85, 1.0)),
+         label("Title", "Level clear", 0, 370, 800, 80, 64, GOLD),
+         picture("Panel", "sprites/ui/panel", 0, -10, 1000, 620),
+         picture("RankStar", "sprites/ui/star", -300, 170, 120, 120, extra=[animator("animations/pulse")]),
+         victory,
+         button("ContinueButton", "Continue", 0, -250, [change_scene("scenes/rewards")],
+                sprite="sprites/ui/button_gold", w=320)])]}
+
+
+def rewards():
+    ding_x = [-350, 0, 340]
+    dings = [picture("Ding%d" % (k + 1), "sprites/ui/diamond", ding_x[k], -40, 48, 48, active=False)
+             for k in range(3)]
+    rings = [picture("Ring%d" % (k + 1), "sprites/ui/ring", -350 + k * 350, 150, 200, 200,
+                     extra=[animator("animations/ring")], active=False) for k in range(3)]
+    displays = []
+    for k, (caption, _, sprite) in enumerate(WEAPONS):
+        displays.append(obj("Reward%d" % (k + 1), [rect(-350 + k * 350, 150, 200, 200)],
+                            [obj("Reward%dShown" % (k + 1), [rect(0, 0, 200, 200)],
+                                 [picture("Reward%dIcon" % (k + 1), sprite, 0, 10, 160, 80, (0.1, 0.1, 0.15, 1.0)),
+                                  label("Reward%dName" % (k + 1), caption, 0, -60, 200, 36, 26, (0.3, 0.3, 0.35, 1.0))])]))
+    sequence = obj("Intro", [rect(0, 0, 1600, 900),
+                             component("RewardAnimationSequence", isEnabled=True, ProgressBarName="ProgressBar",
+                                       RewardsScreenName="Rewards", WeaponDisplayName="WeaponDisplay")],
+                   [label("IntroBackdrop", "", 0, 0, 10, 10, 10, CLEAR, extra=[animator("animations/step")]),
+                    label("IntroStep1", "Counting your score...", 0, 0, 1000, 80, 48, PAPER,
+                          extra=[animator("animations/step")]),
+                    label("IntroStep2", "Rewards!", 0, 0, 1000, 80, 64, GOLD, extra=[animator("animations/step")],
+                          active=False)])
+    bar = obj("ProgressBar", [rect(0, -40, 800, 40), animator("animations/bar_rise")],
+              [picture("BarBack", "sprites/ui/bar_back", 0, 0, 800, 40),
+               picture("Fill", "sprites/ui/bar_fill", 0, 0, 792, 34, fill=0.0)] + dings, active=False)
+    display = obj("WeaponDisplay", [rect(0, 0, 1600, 900)], rings + displays, active=False)
+    screen = obj("Rewards", [rect(0, 0, 10, 10),
+                             component("RewardsScreen", isEnabled=True, MaxScore=2000.0, Duration=2.5,
+                                       DingName1="Ding1", DingName2="Ding2", DingName3="Ding3", Threshold1=200,
+                                       Threshold2=700, Threshold3=1400, RewardName1="Reward1",
+                                       RewardName2="Reward2", RewardName3="Reward3",
+                                       UnlockedWeapon1="unlockedEternity", UnlockedWeapon2="unlockedTeatime",
+                                       UnlockedWeapon3="unlockedEngravedShotgun", DisplayRingName1="Ring1",
+                                       DisplayRingName2="Ring2", DisplayRingName3="Ring3")])
+    next_level = [change_scene("scenes/mainmenu"),
+                  component("RecordsClickedChangeSceneSetter", isEnabled=True, recordsKey="nextLevel")]
+    return {"roots": [camera(), scene_root("score"), canvas(
+        [backdrop((0.9, 1.0, 0.9, 1.0)),
+         label("Title", "Rewards", 0, 360, 800, 90, 72, GOLD),
+         display, bar, sequence, screen,
+         button("NextButton", "Next level", 180, -320, next_level, sprite="sprites/ui/button_gold", w=320),
+         button("MenuButton", "Menu", -180, -320, [change_scene("scenes/mainmenu")], w=320)])]}
+
+
+def defeat():
+    retry = [change_scene("scenes/level1"),
+             component("RecordsClickedChangeSceneSetter", isEnabled=True, recordsKey="currentLevel")]
+    return {"roots": [camera(), scene_root("defeat"), canvas(
+        [backdrop((1.0, 0.6, 0.6, 1.0)),
+         label("Title", "You fell", 0, 260, 1000, 130, 110, ROSE, extra=[animator("animations/fade_in")]),
+         picture("HintPanel", "sprites/ui/panel_dark", 0, 30, 1100, 180),
+         label("HintTitle", "Hint", 0, 90, 400, 40, 28, GOLD),
+         obj("Hint", [rect(0, 10, 1040, 90), text("", 34, PAPER), component("DefeatDescription", isEnabled=True)]),
+         picture("Heart", "sprites/ui/heart", 0, -120, 72, 72, (0.6, 0.6, 0.6, 1.0)),
+         button("RetryButton", "Retry", -190, -260, retry, sprite="sprites/ui/button_gold", w=320),
+         button("MenuButton", "Menu", 190, -260, [change_scene("scenes/mainmenu")], w=320)])]}
+
+
+CREDITS = [
+    ("KELVORN MOVRA", 80, GOLD), ("", 40, PAPER),
+    ("Game, engine and editor", 34, MIST), ("the Kelvorn Movra team", 44, PAPER), ("", 40, PAPER),
+    ("Art", 34, MIST), ("drawn by texgen, our texture generator", 40, PAPER), ("", 40, PAPER),
+    ("Music and sound", 34, MIST), ("played by sndgen, our sound generator", 40, PAPER), ("", 40, PAPER),
+    ("Type", 34, MIST), ("DejaVu Sans", 40, PAPER), ("", 40, PAPER),
+    ("Built with", 34, MIST), ("RTTR, RapidJSON, Dear ImGui, stb, FreeType,", 36, PAPER),
+    ("GLEW, SDL2, libvorbis and GoogleTest", 36, PAPER), ("", 80, PAPER),
+    ("Thank you for playing!", 56, GOLD),
+]
+
+
+def credits():
+    lines, y = [], 0
+    for i, (content, size, tint) in enumerate(CREDITS):
+        lines.append(label("Line%d" % i, content, 0, y, 1400, size + 16, size, tint))
+        y -= size + 30
+    column = obj("CreditsColumn", [rect(0, -450, 1400, 10), component("CreditsScroller", isEnabled=True)], lines)
+    return {"roots": [camera(), scene_root("credits"), canvas(
+        [backdrop((0.7, 0.7, 0.9, 1.0)), column,
+         label("SkipHint", "hold space to hurry", 600, -420, 360, 36, 22, MIST, "MiddleRight"),
+         button("BackButton", "Menu", -640, -390, [change_scene("scenes/mainmenu")], w=220, h=64)])]}
+
+
+def main():
+    write_animations()
+    controller("hero_idle_only", [("Idle", "hero_idle")])
+    write("scenes/splash.scene", splash())
+    write("scenes/mainmenu.scene", main_menu())
+    write("scenes/equip.scene", equip())
+    write("scenes/score.scene", score())
+    write("scenes/rewards.scene", rewards())
+    write("scenes/defeat.scene", defeat())
+    write("scenes/credits.scene", credits())
+
+
+if __name__ == "__main__":
+    main()
