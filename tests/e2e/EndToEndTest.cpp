@@ -1,6 +1,6 @@
 // Starts the real program the way a player does, from a working folder that holds a copy of the
-// shipped assets, lets it run frames in a window on an X display of its own, presses the quit chord
-// from outside the process and checks what it said on the way in and out.
+// shipped assets, lets it run frames in a window on an X display of its own, presses keys and clicks
+// from outside the process and checks what it said and what it drew.
 //
 // The display is the test's own Xvfb server: on a shared one, other tests' windows can hold the
 // keyboard focus, and the chord would go to them.
@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -87,6 +88,93 @@ protected:
         rapidjson::Document config = JsonParse(text);
         JsonObjectSetBool(config, "showConsole", true);
         ASSERT_TRUE(File::TryWriteAllText(configPath, JsonToString(config)));
+    }
+
+    // Starts the program on another first scene.
+    void SetInitialScene(const std::string& scene)
+    {
+        const String configPath = (root / "assets" / "orvelengine.config").string();
+        String text;
+        ASSERT_TRUE(File::TryReadAllText(configPath, text));
+        rapidjson::Document config = JsonParse(text);
+        JsonObjectSetString(config, "initialScene", scene);
+        ASSERT_TRUE(File::TryWriteAllText(configPath, JsonToString(config)));
+    }
+
+    // Ends the running program at once.
+    void Stop()
+    {
+        if (child > 0)
+        {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            child = 0;
+        }
+    }
+
+    // The number of distinct colours in a grid of samples of the window's picture; 0 when it
+    // cannot be read. A blank or single-coloured window gives 1.
+    size_t DistinctColours(const std::string& window)
+    {
+        const fs::path shot = root / "shot.xwd";
+        if (std::system(OnDisplay("xwd -silent -id " + window + " > " + shot.string() + " 2>/dev/null").c_str()) != 0)
+            return 0;
+        std::ifstream file(shot, std::ios::binary);
+        const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const auto field = [&bytes](size_t index) -> uint32_t {
+            const size_t at = index * 4;
+            return at + 4 <= bytes.size() ? uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 |
+                                                uint32_t(bytes[at + 2]) << 8 | uint32_t(bytes[at + 3])
+                                          : 0;
+        };
+        // The X window dump's header: its size, then the width, height, bits per pixel, bytes per row
+        // and the number of colour-map entries (12 bytes each) before the pixels.
+        const uint32_t headerSize = field(0), width = field(4), height = field(5), bitsPerPixel = field(11),
+                       bytesPerLine = field(12), colourCount = field(19);
+        if (bitsPerPixel != 32 || width == 0 || height == 0)
+            return 0;
+        const size_t start = size_t(headerSize) + size_t(colourCount) * 12;
+        std::set<uint32_t> colours;
+        for (uint32_t y = 0; y < height; y += 8)
+            for (uint32_t x = 0; x < width; x += 8)
+            {
+                const size_t at = start + size_t(y) * bytesPerLine + size_t(x) * 4;
+                if (at + 3 <= bytes.size())
+                    colours.insert(uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 | uint32_t(bytes[at + 2]) << 16);
+            }
+        return colours.size();
+    }
+
+    // Output lines that report a fault.
+    std::vector<std::string> Complaints()
+    {
+        std::vector<std::string> found;
+        for (const std::string& line : Lines(root / "stdout.txt"))
+            if (line.find("WARNING") != std::string::npos || line.find("ERROR") != std::string::npos)
+                found.push_back(line);
+        return found;
+    }
+
+    // Clicks at (x, y) of the 1280 by 720 window as a hand does: the pointer arrives, the button goes
+    // down and comes up a few frames apart, so the interface sees the hover, the press and the release.
+    void Click(const std::string& window, int x, int y)
+    {
+        const std::string command = "xdotool mousemove --window " + window + " " + std::to_string(x) + " " +
+                                    std::to_string(y) + " sleep 0.1 mousedown 1 sleep 0.1 mouseup 1";
+        std::system(OnDisplay(command).c_str());
+    }
+
+    // Clicks at (x, y) until the program writes line, within the limit.
+    bool ClickUntil(const std::string& window, int x, int y, const std::string& line, std::chrono::seconds limit)
+    {
+        const Clock::time_point end = Clock::now() + limit;
+        while (Clock::now() < end && Running())
+        {
+            Click(window, x, y);
+            if (WaitForOutput(line, std::chrono::seconds(1)))
+                return true;
+        }
+        return false;
     }
 
     void TearDown() override
@@ -239,12 +327,16 @@ TEST_F(EndToEndTest, TheProgramRunsFramesAndQuitsOnAltF4)
     // Whether a sound device exists depends on the machine; every other line is fixed.
     std::vector<std::string> lines = Lines(root / "stdout.txt");
     const std::string noAudio = "Audio playing not supported: FMOD could not find any audio drivers";
+    // The resources the scene loads are listed one by one; the scene line stays.
+    const auto resourceLine = [](const std::string& line) {
+        return line.rfind("Loading ", 0) == 0 && line.rfind("Loading Scene: ", 0) != 0;
+    };
     for (auto it = lines.begin(); it != lines.end();)
-        it = *it == noAudio ? lines.erase(it) : it + 1;
+        it = *it == noAudio || resourceLine(*it) ? lines.erase(it) : it + 1;
     const std::vector<std::string> expected = {
         "Initializing OrvelEngine",
         "Assets folder path: assets",
-        "Loading Scene: assets/movra/Scenes/Start.scene",
+        "Loading Scene: assets/scenes/splash.scene",
         "Scene successfully loaded",
         "Running game loop",
         "Quitting game loop",
@@ -254,5 +346,71 @@ TEST_F(EndToEndTest, TheProgramRunsFramesAndQuitsOnAltF4)
     const std::vector<std::string> errors = Lines(root / "stderr.txt");
     for (const std::string& line : errors)
         EXPECT_EQ(line.find("Assertion"), std::string::npos) << line;
+}
+
+// The window's size in the shipped configuration; the layout is 1600 by 900 reference units around
+// the centre, y up, so a unit is 0.8 pixels.
+int ScreenX(float x)
+{
+    return int(640 + x * 0.8f);
+}
+int ScreenY(float y)
+{
+    return int(360 - y * 0.8f);
+}
+
+TEST_F(EndToEndTest, EveryFrontEndSceneDrawsAPictureWithoutComplaint)
+{
+    for (const char* scene : {"scenes/splash", "scenes/mainmenu", "scenes/equip", "scenes/score", "scenes/rewards",
+                              "scenes/defeat", "scenes/credits"})
+    {
+        SCOPED_TRACE(scene);
+        SetInitialScene(scene);
+        Start();
+        const std::string window = WaitForWindow(std::chrono::seconds(30));
+        ASSERT_FALSE(window.empty()) << "no window appeared";
+        ASSERT_TRUE(WaitForOutput("Running game loop", std::chrono::seconds(30)));
+        // Panels, texts and buttons: far more than the few colours of a cleared or half-drawn frame.
+        const Clock::time_point end = Clock::now() + std::chrono::seconds(20);
+        size_t colours = 0;
+        while (Clock::now() < end && Running() && (colours = DistinctColours(window)) < 40)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_GE(colours, 40u);
+        EXPECT_TRUE(Running()) << "the program ended by itself";
+        EXPECT_EQ(Complaints(), std::vector<std::string>());
+        Stop();
+    }
+}
+
+TEST_F(EndToEndTest, TheFrontEndClicksThroughFromTheSplashToTheEquipScreen)
+{
+    Start();
+    const std::string window = WaitForWindow(std::chrono::seconds(30));
+    ASSERT_FALSE(window.empty()) << "no window appeared";
+    ASSERT_TRUE(WaitForOutput("Loading Scene: assets/scenes/splash.scene", std::chrono::seconds(30)));
+    // A click skips the splash once it has shown for half a second.
+    ASSERT_TRUE(ClickUntil(window, 640, 600, "Loading Scene: assets/scenes/mainmenu.scene", std::chrono::seconds(20)));
+    // "Settings" opens the window; its volume "+" saves the records once the window is in place (the
+    // open window's panel takes the clicks meant for the menu behind it).
+    const std::string saved = "Saving Record to: " + (root / "home/OrvelEngine/data/records/Kelvorn Movra.record").string();
+    const Clock::time_point opened = Clock::now() + std::chrono::seconds(20);
+    bool volumeSaved = false;
+    while (!volumeSaved && Clock::now() < opened && Running())
+    {
+        Click(window, ScreenX(0), ScreenY(-60));
+        volumeSaved = ClickUntil(window, ScreenX(250), ScreenY(50), saved, std::chrono::seconds(2));
+    }
+    ASSERT_TRUE(volumeSaved) << "the volume button never saved";
+    // "Back" closes the window, and "Play" behind it goes to the equip screen.
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(20);
+    bool equipped = false;
+    while (!equipped && Clock::now() < end && Running())
+    {
+        Click(window, ScreenX(250), ScreenY(-230));
+        equipped = ClickUntil(window, ScreenX(0), ScreenY(40), "Loading Scene: assets/scenes/equip.scene",
+                              std::chrono::seconds(2));
+    }
+    EXPECT_TRUE(equipped);
+    EXPECT_EQ(Complaints(), std::vector<std::string>());
 }
 } // namespace

@@ -1,5 +1,11 @@
 // The data the program starts from, as it is shipped under assets/.
 
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <rttr/type>
 
@@ -7,8 +13,11 @@
 #include "core/File.h"
 #include "core/Json.h"
 #include "core/Serializer.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/EngineConfig.h"
+#include "engine/runtime/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFile.h"
 
@@ -49,11 +58,13 @@ TEST(ShippedDataTest, TheInitialSceneHoldsTheMainCamera)
 {
     OrvelEngine::Debug::Instantiate();
     rapidjson::Document config = ReadJson("assets/orvelengine.config");
-    const String scenePath = "assets/" + JsonGetString(JsonGetMember(config, "initialScene")) + ".scene";
-    rapidjson::Document scene = ReadJson(scenePath.c_str());
+    const String initial = JsonGetString(JsonGetMember(config, "initialScene"));
+    // The editor's Load Scene offers the same name.
+    EXPECT_EQ(initial, "scenes/splash");
+    rapidjson::Document scene = ReadJson(("assets/" + initial + ".scene").c_str());
     const rapidjson::Value& roots = JsonGetMember(scene, "roots");
     ASSERT_TRUE(roots.IsArray());
-    ASSERT_EQ(roots.Size(), 1u);
+    ASSERT_GE(roots.Size(), 1u);
     const stde::shared_ptr<OrvelEngine::GameObject> camera = OrvelEngine::ReadGameObject(roots[0]);
     ASSERT_TRUE(camera);
     EXPECT_EQ(camera->name(), "Main Camera");
@@ -64,5 +75,195 @@ TEST(ShippedDataTest, TheInitialSceneHoldsTheMainCamera)
     EXPECT_TRUE(component->enabled);
     EXPECT_EQ(OrvelEngine::Debug::instance->logText, "");
     OrvelEngine::Debug::Destroy();
+}
+
+namespace fs = std::filesystem;
+
+// The shipped files of one extension under assets/, as resource names ("scenes/splash").
+std::vector<std::string> ShippedNames(const std::string& extension)
+{
+    std::vector<std::string> names;
+    const fs::path assets = fs::path(KM_SOURCE_DIR) / "assets";
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(assets))
+        if (entry.is_regular_file() && entry.path().extension() == extension)
+        {
+            fs::path name = fs::relative(entry.path(), assets);
+            names.push_back(name.replace_extension().generic_string());
+        }
+    return names;
+}
+
+bool Shipped(const std::string& name, const char* extension)
+{
+    return fs::exists(fs::path(KM_SOURCE_DIR) / "assets" / (name + extension));
+}
+
+// Names the front end refers to that the level data provides.
+const std::set<std::string> madeWithTheLevels = {"scenes/level1", "prefabs/weapons/EternityPistol",
+                                                 "prefabs/weapons/Teatime", "prefabs/weapons/EngravedShotgun"};
+
+// The resources service over the checkout's assets folder, for one test.
+class ShippedResources : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        previous = fs::current_path();
+        fs::current_path(KM_SOURCE_DIR);
+        OrvelEngine::Debug::Instantiate();
+        OrvelEngine::Resources::Instantiate();
+        OrvelEngine::Resources::SetResourcesFolder("assets");
+    }
+    void TearDown() override
+    {
+        OrvelEngine::Resources::Destroy();
+        OrvelEngine::Debug::Destroy();
+        fs::current_path(previous);
+    }
+    static bool Complained()
+    {
+        const String& log = OrvelEngine::Debug::instance->logText;
+        return log.find("WARNING") != String::npos || log.find("ERROR") != String::npos;
+    }
+    fs::path previous;
+};
+
+TEST_F(ShippedResources, EveryClipAndControllerLoadsAndTheLayersOthersWaitOnEnd)
+{
+    for (const std::string& name : ShippedNames(".anim"))
+    {
+        const stde::shared_ptr<OrvelEngine::AnimationClip> clip = OrvelEngine::Resources::Load<OrvelEngine::AnimationClip>(name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_GT(clip->duration, 0.0f) << name;
+        EXPECT_FALSE(clip->bindings.Count() == 0) << name;
+    }
+    // The transition, the explosions and the rewards screen's steps are waited on: they must end.
+    const std::map<std::string, std::vector<std::string>> waitedOn = {
+        {"animations/transition", {"In", "Out"}}, {"animations/kaboom", {"Play"}}, {"animations/ring", {"Play"}},
+        {"animations/step", {"Play"}},           {"animations/bar_rise", {"Play"}}};
+    for (const std::string& name : ShippedNames(".controller"))
+    {
+        using OrvelEngine::Animations::AnimatorController;
+        const stde::shared_ptr<AnimatorController> controller = OrvelEngine::Resources::Load<AnimatorController>(name);
+        ASSERT_TRUE(controller) << name;
+        ASSERT_GT(controller->animatorClipInfos.Count(), 0u) << name;
+        for (const auto& layer : controller->animatorClipInfos)
+            EXPECT_TRUE(layer.clip) << name << " " << layer.name;
+        const auto waited = waitedOn.find(name);
+        if (waited == waitedOn.end())
+            continue;
+        for (const std::string& layer : waited->second)
+        {
+            const int index = controller->IndexOf(layer);
+            ASSERT_GE(index, 0) << name << " has no layer " << layer;
+            EXPECT_FALSE(controller->animatorClipInfos[uint64_t(index)].clip->loop) << name << " " << layer;
+        }
+    }
+    EXPECT_FALSE(Complained()) << OrvelEngine::Debug::instance->logText;
+}
+
+// Every game object of a scene, by name, over the whole tree.
+void CollectObjects(rapidjson::Value& object, std::map<std::string, rapidjson::Value*>& byName)
+{
+    byName[JsonGetString(JsonGetMember(object, "name"))] = &object;
+    if (JsonHasMember(object, "children"))
+        for (rapidjson::Value& child : JsonGetMember(object, "children").GetArray())
+            CollectObjects(child, byName);
+}
+
+rapidjson::Value* ComponentOf(rapidjson::Value& object, const std::string& name)
+{
+    if (JsonHasMember(object, "components"))
+        for (rapidjson::Value& component : JsonGetMember(object, "components").GetArray())
+            if (JsonGetString(JsonGetMember(component, "name")) == name)
+                return &component;
+    return nullptr;
+}
+
+std::vector<std::string> ChildNames(rapidjson::Value& object)
+{
+    std::vector<std::string> names;
+    if (JsonHasMember(object, "children"))
+        for (rapidjson::Value& child : JsonGetMember(object, "children").GetArray())
+            names.push_back(JsonGetString(JsonGetMember(child, "name")));
+    return names;
+}
+
+TEST(ShippedDataTest, TheObjectsScenesAndPrefabsTheFrontEndLooksUpExist)
+{
+    // Fields that name a game object of the same scene, a scene or a prefab.
+    enum Kind { Object, Scene, PrefabFile };
+    const std::vector<std::tuple<std::string, std::string, Kind>> references = {
+        {"ClickedWindowOpen", "window", Object},          {"ClickedSpriteSetter", "source", Object},
+        {"ClickedSpriteSetter", "destination", Object},   {"ClickedSetActive", "target", Object},
+        {"WeaponEquipper", "ghostDisplay", Object},       {"WeaponEquipper", "weaponDisplay", Object},
+        {"RewardsScreen", "DingName1", Object},           {"RewardsScreen", "DingName2", Object},
+        {"RewardsScreen", "DingName3", Object},           {"RewardsScreen", "RewardName1", Object},
+        {"RewardsScreen", "RewardName2", Object},         {"RewardsScreen", "RewardName3", Object},
+        {"RewardsScreen", "DisplayRingName1", Object},    {"RewardsScreen", "DisplayRingName2", Object},
+        {"RewardsScreen", "DisplayRingName3", Object},    {"RewardAnimationSequence", "ProgressBarName", Object},
+        {"RewardAnimationSequence", "RewardsScreenName", Object},
+        {"RewardAnimationSequence", "WeaponDisplayName", Object},
+        {"ClickedChangeScene", "sceneName", Scene},       {"SplashScript", "nextScene", Scene},
+        {"WeaponSelector", "prefabPath", PrefabFile}};
+    // Objects found by fixed names.
+    const std::map<std::string, std::vector<std::string>> required = {
+        {"scenes/splash", {"Main Camera", "SceneTransition", "BGM", "SFX"}},
+        {"scenes/mainmenu", {"VolBar", "VolBarMin", "VolBarMax", "DataResetWindow", "SettingsWindow", "Kaboom1",
+                             "Kaboom10"}},
+        {"scenes/score", {"Rank", "RankText", "MaxComboText", "TotalTimeText", "TotalKilledText",
+                          "TotalDamageTakenText"}},
+        {"scenes/rewards", {"Fill"}}};
+
+    std::set<std::string> sceneNames;
+    for (const std::string& sceneName : ShippedNames(".scene"))
+    {
+        if (sceneName.rfind("scenes/", 0) != 0)
+            continue;
+        sceneNames.insert(sceneName);
+        rapidjson::Document scene = ReadJson(("assets/" + sceneName + ".scene").c_str());
+        std::map<std::string, rapidjson::Value*> byName;
+        int transitions = 0;
+        for (rapidjson::Value& root : JsonGetMember(scene, "roots").GetArray())
+        {
+            CollectObjects(root, byName);
+            if (ComponentOf(root, "SceneTransition") != nullptr)
+                ++transitions;
+        }
+        // One persistent transition, made by the first scene and kept by the others.
+        EXPECT_EQ(transitions, sceneName == "scenes/splash" ? 1 : 0) << sceneName;
+        for (const auto& [object, value] : byName)
+        {
+            for (const auto& [componentName, field, kind] : references)
+            {
+                rapidjson::Value* component = ComponentOf(*value, componentName);
+                if (component == nullptr)
+                    continue;
+                const std::string named = JsonGetString(JsonGetMember(JsonGetMember(*component, "fields"), field.c_str()));
+                if (named.empty() && componentName == "ClickedWindowOpen")
+                    continue; // a closing button pops whatever window is on top
+                const bool found = kind == Object ? byName.count(named) == 1
+                                   : kind == Scene ? Shipped(named, ".scene") || madeWithTheLevels.count(named) == 1
+                                                   : Shipped(named, ".prefab") || madeWithTheLevels.count(named) == 1;
+                EXPECT_TRUE(found) << sceneName << ": " << object << "." << componentName << "." << field << " names \""
+                                   << named << "\"";
+            }
+            if (ComponentOf(*value, "WindowPopper") != nullptr)
+            {
+                const std::vector<std::string> children = ChildNames(*value);
+                EXPECT_NE(std::find(children.begin(), children.end(), "WindowPopper.OpenPos"), children.end())
+                    << sceneName << ": " << object;
+            }
+        }
+        const auto names = required.find(sceneName);
+        if (names != required.end())
+        {
+            for (const std::string& name : names->second)
+                EXPECT_EQ(byName.count(name), 1u) << sceneName << " has no " << name;
+        }
+    }
+    for (const char* scene : {"scenes/splash", "scenes/mainmenu", "scenes/equip", "scenes/score", "scenes/rewards",
+                              "scenes/defeat", "scenes/credits"})
+        EXPECT_EQ(sceneNames.count(scene), 1u) << scene;
 }
 } // namespace

@@ -125,7 +125,8 @@ def scene_root(music):
 
 def window(name, title, children, w=760, h=560):
     """A window that slides from below the screen to the centre when it opens."""
-    return obj(name, [rect(0, -1000, w, h), image("sprites/ui/panel"), component("WindowPopper", isEnabled=True,
+    # The panel takes the pointer, so the menu behind an open window does not.
+    return obj(name, [rect(0, -1000, w, h), image("sprites/ui/panel", raycast=True), component("WindowPopper", isEnabled=True,
                                                                                   pausesGameplay=False)],
                [obj("WindowPopper.OpenPos", [transform(0, 1000)]),
                 label(name + "Title", title, 0, h / 2 - 60, w - 80, 70, 44, GOLD)] + children, active=False)
@@ -251,7 +252,7 @@ def main_menu():
                                                             height=900)], w=220, h=60, size=24),
         button("Size1080", "1920 x 1080", 240, -160, [component("WindowedResizer", isEnabled=True, width=1920,
                                                                 height=1080)], w=220, h=60, size=24),
-        button("SettingsClose", "Back", 0, -230, [close_window()], sprite="sprites/ui/button_gold", w=240, h=60),
+        button("SettingsClose", "Back", 250, -230, [close_window()], sprite="sprites/ui/button_gold", w=240, h=60),
     ], h=600)
     reset = window("DataResetWindow", "Reset data", [
         label("ResetQuestion", "Erase every record: unlocked guns,\nloadout, scores and settings?", 0, 40, 640, 120,
