@@ -323,6 +323,18 @@ TEST_F(GameRegistryTest, EveryGameClassIsRegisteredUnderItsNameWithItsFieldsInFi
     EXPECT_EQ(RegistrationChecks::OwnNames(rttr::type::get_by_name("TestPlayer")), (Names{"force", "arrowKeys"}));
 }
 
+// A static that refers to no object, kept as an observer or as a plain pointer.
+template <class T>
+bool Empty(const stde::observer_ptr<T>& ref)
+{
+    return ref.expired();
+}
+template <class T>
+bool Empty(T* const& ref)
+{
+    return ref == nullptr;
+}
+
 TEST_F(GameRegistryTest, TheGameStaticsStartEmpty)
 {
     EXPECT_TRUE(AnimatedVignette::current.expired());
@@ -330,7 +342,7 @@ TEST_F(GameRegistryTest, TheGameStaticsStartEmpty)
     EXPECT_TRUE(WindowStack::instance.expired());
     EXPECT_EQ(Game::Movra::WeaponSelector::selectedPrefabPath, "");
 #ifdef KM_HAS_TWIN_SOULS
-    EXPECT_TRUE(Twin_Souls::instance.expired());
+    EXPECT_TRUE(Empty(Twin_Souls::instance));
 #else
     EXPECT_FALSE(Built("Twin_Souls"));
 #endif
