@@ -406,7 +406,7 @@ TEST_F(EndToEndTest, TheFrontEndClicksThroughFromTheSplashToTheEquipScreen)
     bool equipped = false;
     while (!equipped && Clock::now() < end && Running())
     {
-        Click(window, ScreenX(250), ScreenY(-230));
+        Click(window, ScreenX(230), ScreenY(-232));
         equipped = ClickUntil(window, ScreenX(0), ScreenY(40), "Loading Scene: assets/scenes/equip.scene",
                               std::chrono::seconds(2));
     }
