@@ -14,6 +14,7 @@
 #include "game/scripts/combat/ICU.h"
 #include "game/scripts/combat/Shockwave.h"
 #include "game/scripts/combat/StormBolt.h"
+#include "game/scripts/enemies/Apollyon.h"
 #include "game/scripts/enemies/ApollyonPillar.h"
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/game/scripts/RegistrationChecks.h"
@@ -30,7 +31,7 @@ protected:
 
     static const std::vector<const char*>& Names()
     {
-        static const std::vector<const char*> names = {"ApollyonPillar", "ForceFieldBarrier", "ICU", "StormBolt",
+        static const std::vector<const char*> names = {"Apollyon", "ApollyonPillar", "ForceFieldBarrier", "ICU", "StormBolt",
                                                        "Shockwave"};
         return names;
     }
@@ -46,6 +47,10 @@ TEST_F(BossesRegistrationTest, EachClassRegistersItsFieldsInFileOrderWithItsPool
         std::int64_t expected;
     };
     const Case cases[] = {
+        {"Apollyon", {"ICUPrefab", "StormBoltPrefab", "ShockwavePrefab", "CDMult", "ICUCD", "StormBoltCD", "ShockwaveCD",
+                      "ShieldDuration", "TriggerDistance", "AudioICU", "AudioRoar", "AudioInitiate", "AudioShutdown",
+                      "AudioDeath", "ForceFieldName"},
+         ObjectPool<Apollyon>::capacity, 4},
         {"ApollyonPillar", {"MoveCD", "MoveFactor", "CorruptSprite", "NonCorruptSprite", "StandAlone", "StreakName"},
          ObjectPool<ApollyonPillar>::capacity, 16},
         {"ForceFieldBarrier", {}, ObjectPool<ForceFieldBarrier>::capacity, 255},
