@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/combat/BlackHoleBullet.h"
 
 OBJECT_POOL(Singularity, GameScriptPools::Singularity);
 
@@ -19,10 +20,15 @@ void Singularity::Fire()
 {
     if (!ShotDue())
         return;
-    // An exhausted pool skips the black hole; the shot still counts.
     if (OrvelEngine::GameObject* hole = SpawnAtFirePoint())
-        if (auto* body = hole->GetComponent<OrvelEngine::Rigidbody2D>())
+    {
+        // The black hole's pool was exhausted (the copy was made without it): skip this one, whose
+        // shell would otherwise never leave. The shot still counts.
+        if (hole->GetComponent<BlackHoleBullet>() == nullptr)
+            hole->Destroy();
+        else if (auto* body = hole->GetComponent<OrvelEngine::Rigidbody2D>())
             body->SetVelocity(GetAimDirection(hole->transform()->position()) * BulletSpeed);
+    }
     FinishShot(true, true);
 }
 
