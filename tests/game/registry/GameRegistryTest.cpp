@@ -37,7 +37,7 @@ using Names = std::vector<std::string>;
 // Names whose classes are not built into the program yet. A name leaves this list when its class
 // lands: the tests fail while a listed name has a creator or a registration.
 const std::set<std::string> NotBuiltYet = {
-    "DreadnaughtMKII",  "Lucida_Right_Arm", "Lucida_Right_Hand",     "Lucina_Deathline",
+    "Lucida_Right_Arm", "Lucida_Right_Hand",     "Lucina_Deathline",
     "Lucina_Left_Hand", "Lucina_Shotgun",    "Lucina_Teatime",   "Lucina_Teatime_Splash", "TS_Spawned_Collider",
     "Twin_Souls",
 };

@@ -16,6 +16,7 @@
 #include "game/scripts/combat/StormBolt.h"
 #include "game/scripts/enemies/Apollyon.h"
 #include "game/scripts/enemies/ApollyonPillar.h"
+#include "game/scripts/enemies/DreadnaughtMKII.h"
 #include "tests/engine/scene/SceneFixture.h"
 #include "tests/game/scripts/RegistrationChecks.h"
 
@@ -32,7 +33,7 @@ protected:
     static const std::vector<const char*>& Names()
     {
         static const std::vector<const char*> names = {"Apollyon", "ApollyonPillar", "ForceFieldBarrier", "ICU", "StormBolt",
-                                                       "Shockwave"};
+                                                       "Shockwave", "DreadnaughtMKII"};
         return names;
     }
 };
@@ -57,6 +58,9 @@ TEST_F(BossesRegistrationTest, EachClassRegistersItsFieldsInFileOrderWithItsPool
         {"ICU", {"Speed", "Damage", "UpdateCD", "Acceleration", "ExplosionPrefab"}, ObjectPool<ICU>::capacity, 1279},
         {"StormBolt", {"WarningDuration", "AudioWarning", "AudioStrike", "Damage"}, ObjectPool<StormBolt>::capacity, 79},
         {"Shockwave", {"Speed", "Damage", "ScaleInc"}, ObjectPool<Shockwave>::capacity, 79},
+        {"DreadnaughtMKII", {"IdleCD", "SeekCD", "MissilePrefab", "MissileAmount", "MinDistance", "SeekingSFX", "LoopSFX",
+                             "FireSFX"},
+         ObjectPool<DreadnaughtMKII>::capacity, 255},
     };
     for (const Case& c : cases)
     {
