@@ -239,6 +239,17 @@ TEST_F(ApollyonTest, TheBossAttacksByCooldownWithMoreOrbsAndShockwavesOnceBelowT
     EXPECT_EQ(arm, 4);
 }
 
+TEST_F(ApollyonTest, AnAttackWithoutAHandlerRunsNothing)
+{
+    Load();
+    Wake();
+    boss->attackTable.Remove(1);
+    Run(1.5f);
+    EXPECT_EQ(boss->state, AI_Base::AttackState); // the volley it chose has nothing to run
+    EXPECT_EQ(boss->attackKind, 1);
+    EXPECT_EQ(Attacks("Orb"), 0);
+}
+
 TEST_F(ApollyonTest, WithEveryPillarDownTheShieldIsOffAndNothingAttacksUntilThePillarsReturn)
 {
     Load();
