@@ -205,7 +205,13 @@ TEST(ShippedDataTest, TheObjectsScenesAndPrefabsTheFrontEndLooksUpExist)
         {"RewardAnimationSequence", "RewardsScreenName", Object},
         {"RewardAnimationSequence", "WeaponDisplayName", Object},
         {"ClickedChangeScene", "sceneName", Scene},       {"SplashScript", "nextScene", Scene},
-        {"WeaponSelector", "prefabPath", PrefabFile}};
+        {"WeaponSelector", "prefabPath", PrefabFile},      {"Dialogue", "firstMsg", Object},
+        {"DialogueMsg", "dialogue", Object},              {"DialogueMsg", "leftGuy", Object},
+        {"DialogueMsg", "rightGuy", Object},              {"DialogueMsg", "nextMsg", Object}};
+    // Fields where no name is a choice: a closing button pops the top window, a message may have one
+    // speaker or be the last.
+    const std::set<std::string> mayBeEmpty = {"ClickedWindowOpen.window", "DialogueMsg.leftGuy",
+                                              "DialogueMsg.rightGuy", "DialogueMsg.nextMsg"};
     // Objects found by fixed names.
     const std::map<std::string, std::vector<std::string>> required = {
         {"scenes/splash", {"Main Camera", "SceneTransition", "BGM", "SFX"}},
@@ -213,7 +219,8 @@ TEST(ShippedDataTest, TheObjectsScenesAndPrefabsTheFrontEndLooksUpExist)
                              "Kaboom10"}},
         {"scenes/score", {"Rank", "RankText", "MaxComboText", "TotalTimeText", "TotalKilledText",
                           "TotalDamageTakenText"}},
-        {"scenes/rewards", {"Fill"}}};
+        {"scenes/rewards", {"Fill"}},
+        {"scenes/credits", {"DialogueEnd"}}};
 
     std::set<std::string> sceneNames;
     for (const std::string& sceneName : ShippedNames(".scene"))
@@ -223,15 +230,23 @@ TEST(ShippedDataTest, TheObjectsScenesAndPrefabsTheFrontEndLooksUpExist)
         sceneNames.insert(sceneName);
         rapidjson::Document scene = ReadJson(("assets/" + sceneName + ".scene").c_str());
         std::map<std::string, rapidjson::Value*> byName;
-        int transitions = 0;
+        int transitions = 0, index = 0, transitionIndex = -1, lastCanvasIndex = -1;
         for (rapidjson::Value& root : JsonGetMember(scene, "roots").GetArray())
         {
             CollectObjects(root, byName);
             if (ComponentOf(root, "SceneTransition") != nullptr)
+            {
                 ++transitions;
+                transitionIndex = index;
+            }
+            else if (ComponentOf(root, "Canvas") != nullptr)
+                lastCanvasIndex = index;
+            ++index;
         }
-        // One persistent transition, made by the first scene and kept by the others.
+        // One persistent transition, made by the first scene and kept by the others; roots draw in
+        // order, so it follows the scene's own canvases to cover them.
         EXPECT_EQ(transitions, sceneName == "scenes/splash" ? 1 : 0) << sceneName;
+        EXPECT_GT(transitionIndex, sceneName == "scenes/splash" ? lastCanvasIndex : -2) << sceneName;
         for (const auto& [object, value] : byName)
         {
             for (const auto& [componentName, field, kind] : references)
@@ -240,8 +255,8 @@ TEST(ShippedDataTest, TheObjectsScenesAndPrefabsTheFrontEndLooksUpExist)
                 if (component == nullptr)
                     continue;
                 const std::string named = JsonGetString(JsonGetMember(JsonGetMember(*component, "fields"), field.c_str()));
-                if (named.empty() && componentName == "ClickedWindowOpen")
-                    continue; // a closing button pops whatever window is on top
+                if (named.empty() && mayBeEmpty.count(componentName + "." + field) == 1)
+                    continue;
                 const bool found = kind == Object ? byName.count(named) == 1
                                    : kind == Scene ? Shipped(named, ".scene") || madeWithTheLevels.count(named) == 1
                                                    : Shipped(named, ".prefab") || madeWithTheLevels.count(named) == 1;

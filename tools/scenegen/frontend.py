@@ -216,17 +216,20 @@ def hero(name, x, y, layer_first="Run", scale=1.0):
 
 
 def splash():
-    return {"roots": [camera()] + persistent_roots() + [
-        scene_root("splash"),
-        obj("Splash", [transform(), component("SplashScript", isEnabled=True, nextScene="scenes/mainmenu",
-                                              duration=4.0)]),
-        canvas([backdrop(),
-                picture("Glow", "sprites/ui/glow", 0, 90, 900, 600, (1, 1, 1, 0.5)),
-                picture("Emblem", "sprites/ui/star", 0, 150, 150, 150, extra=[animator("animations/pulse")]),
-                label("Title", "KELVORN MOVRA", 0, 0, 1400, 130, 110, GOLD, extra=[animator("animations/fade_in")]),
-                label("Studio", "an Orvel Engine game", 0, -100, 1000, 60, 34, MIST),
-                label("Hint", "click or press a key", 0, -340, 1000, 50, 26, MIST)]),
-    ]}
+    # The persistent roots come last: roots draw in order, and a later scene appends them after its own.
+    return {"roots": [camera(),
+                      scene_root("splash"),
+                      obj("Splash", [transform(), component("SplashScript", isEnabled=True,
+                                                            nextScene="scenes/mainmenu", duration=4.0)]),
+                      canvas([backdrop(),
+                              picture("Glow", "sprites/ui/glow", 0, 90, 900, 600, (1, 1, 1, 0.5)),
+                              picture("Emblem", "sprites/ui/star", 0, 150, 150, 150,
+                                      extra=[animator("animations/pulse")]),
+                              label("Title", "KELVORN MOVRA", 0, 0, 1400, 130, 110, GOLD,
+                                    extra=[animator("animations/fade_in")]),
+                              label("Studio", "an Orvel Engine game", 0, -100, 1000, 60, 34, MIST),
+                              label("Hint", "click or press a key", 0, -340, 1000, 50, 26, MIST)])]
+            + persistent_roots()}
 
 
 def main_menu():
@@ -436,8 +439,20 @@ def credits():
         lines.append(label("Line%d" % i, content, 0, y, 1400, size + 16, size, tint))
         y -= size + 30
     column = obj("CreditsColumn", [rect(0, -450, 1400, 10), component("CreditsScroller", isEnabled=True)], lines)
+    # The closing words: the credits may be hurried once this dialogue has ended and destroyed itself.
+    messages = [("EndMsg1", "So that was the night. Every gun accounted for.", "EndMsg2"),
+                ("EndMsg2", "Sit back. The people who made it are rolling by.", "")]
+    ending = obj("DialogueEnd", [rect(0, 250, 1200, 200), image("sprites/ui/panel_dark"),
+                                 component("Dialogue", isEnabled=True, timeBetweenChars=0.03, firstMsg="EndMsg1")],
+                 [hero("EndHero", -500, 0, layer_first="Idle", scale=0.8)] +
+                 [obj(name, [rect(90, 10, 900, 120), text(words, 34, PAPER, "UpperLeft"),
+                             component("DialogueMsg", isEnabled=True, dialogue="DialogueEnd", leftGuy="EndHero",
+                                       rightGuy="", leftLayer="Idle", rightLayer="", nextMsg=after,
+                                       leftVanishes=False, rightVanishes=False)], active=False)
+                  for name, words, after in messages] +
+                 [label("EndHint", "click to go on", 420, -70, 300, 30, 20, MIST, "MiddleRight")])
     return {"roots": [camera(), scene_root("credits"), canvas(
-        [backdrop((0.7, 0.7, 0.9, 1.0)), column,
+        [backdrop((0.7, 0.7, 0.9, 1.0)), column, ending,
          label("SkipHint", "hold space to hurry", 600, -420, 360, 36, 22, MIST, "MiddleRight"),
          button("BackButton", "Menu", -640, -390, [change_scene("scenes/mainmenu")], w=220, h=64)])]}
 

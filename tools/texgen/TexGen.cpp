@@ -309,8 +309,9 @@ bool ShadeShape(const std::string& pattern, Vec p, float w, float h, float t, co
     }
     else if (pattern == "character" || pattern == "idle")
     {
-        // A cycle of t in [0, 1): the walk swings the limbs; the idle only breathes.
-        const float swing = pattern == "character" ? std::sin(6.2831853f * t) * 0.55f : 0.0f;
+        // A cycle of t in [0, 1): the walk swings the limbs; the idle only breathes, standing with its
+        // feet apart.
+        const float swing = pattern == "character" ? std::sin(6.2831853f * t) * 0.55f : 0.25f;
         const float bob = pattern == "character" ? std::fabs(std::sin(6.2831853f * t)) * h * 0.03f
                                                  : std::sin(6.2831853f * t) * h * 0.015f;
         const Vec hip{c.x, h * 0.68f - bob}, shoulder{c.x, h * 0.44f - bob};
