@@ -175,6 +175,23 @@ TEST_F(ApollyonTest, TheBossSleepsUntilThePlayerComesNearThenCorruptsItsPillarsA
     EXPECT_FLOAT_EQ(bossHealth->CurrentHealth, 999.0f); // a thousandth gets through
 }
 
+TEST_F(ApollyonTest, TouchingTheAwakeBossPushesThePlayerAwayEachTime)
+{
+    Load();
+    Wake();
+    for (int touch = 0; touch < 2; ++touch)
+    {
+        player->KnockedBack = false;
+        MovePlayer(Vector2(125.0f, 0.0f));
+        Frame();
+        EXPECT_TRUE(player->KnockedBack) << touch;
+        EXPECT_LT(player->KnockbackVelocity.x, -3000.0f) << touch;
+        MovePlayer(Vector2(0.0f, 0.0f));
+        playerObject->rigidbody2D->SetVelocity(Vector2(0.0f, 0.0f));
+        Frame();
+    }
+}
+
 TEST_F(ApollyonTest, OnlyAPlayersBulletWakesTheBoss)
 {
     for (const bool enemyBullet : {true, false})
