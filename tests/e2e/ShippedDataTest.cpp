@@ -15,11 +15,15 @@
 #include "core/Serializer.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/runtime/AudioClip.h"
+#include "engine/runtime/AudioManager.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/EngineConfig.h"
 #include "engine/runtime/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFile.h"
+#include "platform/Fmod.h"
+#include "platform/FmodTestOutput.h"
 
 namespace
 {
@@ -160,6 +164,26 @@ TEST_F(ShippedResources, EveryClipAndControllerLoadsAndTheLayersOthersWaitOnEnd)
         }
     }
     EXPECT_FALSE(Complained()) << OrvelEngine::Debug::instance->logText;
+}
+
+TEST_F(ShippedResources, EverySoundAndTuneDecodes)
+{
+    FMOD::SelectOutput(FMOD::OutputKind::Test);
+    OrvelEngine::Audio::AudioManager::Instantiate();
+    OrvelEngine::Audio::AudioManager::instance->Initialize();
+    ASSERT_NE(OrvelEngine::Audio::AudioManager::instance->system, nullptr);
+    const std::vector<std::string> names = ShippedNames(".ogg");
+    // The front end's tunes and clicks, and the effects the levels play.
+    EXPECT_GE(names.size(), 20u);
+    for (const std::string& name : names)
+    {
+        const stde::shared_ptr<OrvelEngine::AudioClip> clip = OrvelEngine::Resources::Load<OrvelEngine::AudioClip>(name);
+        ASSERT_TRUE(clip) << name;
+        EXPECT_NE(clip->sound, nullptr) << name;
+    }
+    EXPECT_FALSE(Complained()) << OrvelEngine::Debug::instance->logText;
+    OrvelEngine::Resources::UnloadUnused();
+    OrvelEngine::Audio::AudioManager::Destroy();
 }
 
 // Every game object of a scene, by name, over the whole tree.
