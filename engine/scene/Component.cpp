@@ -2,11 +2,15 @@
 
 #include <rttr/registration>
 
+#include "engine/scene/Behavior.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HandlerInterfaces.h"
 
 namespace OrvelEngine
 {
-Component::Component(GameObject* owner) : gameObject(owner), requiredComponents(), destroyed(false)
+Component::Component(GameObject* owner)
+    : gameObject(owner), requiredComponents(), destroyed(false), handlers{nullptr, nullptr, nullptr, nullptr},
+      handlersFound(false)
 {
 }
 
@@ -16,8 +20,21 @@ Component::Component(const Component& other)
       stde::enable_shared_from_this<System::Object>(),
       gameObject(other.gameObject),
       requiredComponents(other.requiredComponents),
-      destroyed(other.destroyed)
+      destroyed(other.destroyed),
+      handlers{nullptr, nullptr, nullptr, nullptr},
+      handlersFound(false)
 {
+}
+
+const Component::Handlers& Component::GetHandlers()
+{
+    if (!handlersFound)
+    {
+        handlers = Handlers{dynamic_cast<Behavior*>(this), dynamic_cast<IUpdateHandler*>(this),
+                            dynamic_cast<IFixedUpdateHandler*>(this), dynamic_cast<IDrawHandler*>(this)};
+        handlersFound = true;
+    }
+    return handlers;
 }
 
 void Component::Reset()

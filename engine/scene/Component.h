@@ -9,7 +9,11 @@
 
 namespace OrvelEngine
 {
+class Behavior;
 class GameObject;
+class IDrawHandler;
+class IFixedUpdateHandler;
+class IUpdateHandler;
 class Transform;
 
 // The abstract base of everything that can be attached to a game object. A component is made by the
@@ -65,10 +69,26 @@ public:
     // An owner of this component; throws "bad_weak_ptr" when no owner holds it.
     stde::shared_ptr<Component> SharedFromThis();
 
+    // The interfaces the frame walks call, found once per component: its class never changes after
+    // construction, and casting every component to each of them every frame is most of a walk's cost.
+    struct Handlers
+    {
+        Behavior* behavior;
+        IUpdateHandler* update;
+        IFixedUpdateHandler* fixedUpdate;
+        IDrawHandler* draw;
+    };
+    // Found on the first call, which must come after construction (the walks only see whole objects).
+    const Handlers& GetHandlers();
+
     GameObject* gameObject; // not owning; the game object whose lists hold this component
     // Registered names of the component classes that must stand beside this one (only the graphics
     // put "RectTransform" here).
     System::Collections::Generic::HashSet<String> requiredComponents;
     bool destroyed; // set when removed or when the game object is destroyed; the walks skip it
+
+private:
+    Handlers handlers;   // valid once handlersFound
+    bool handlersFound;  // false until the first GetHandlers, in a copy too (its class is another)
 };
 } // namespace OrvelEngine

@@ -96,6 +96,13 @@ void FrameUpdater::DestroyPass()
     scene->destroyedRoots.Clear();
     for (const stde::shared_ptr<GameObject>& root : pending)
         root->ProcessDestroy(true);
+    // Most frames destroy nothing: then the roots' set need not be built.
+    bool work = false;
+    for (const Scene::RootList* list : {&scene->rootsIteration, &scene->roots})
+        for (const stde::shared_ptr<GameObject>& root : *list)
+            work = work || root->DestroyWorkPending();
+    if (!work)
+        return;
     const System::Collections::Generic::HashSet<stde::shared_ptr<GameObject>> roots = scene->CollectRoots();
     for (const stde::shared_ptr<GameObject>& root : roots)
         root->ProcessDestroy(false);

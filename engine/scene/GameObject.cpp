@@ -532,7 +532,7 @@ namespace
 // enabled and started.
 bool CallsHandlerOf(Component* c)
 {
-    Behavior* b = dynamic_cast<Behavior*>(c);
+    Behavior* b = c->GetHandlers().behavior;
     return b == nullptr || (b->enabled && b->started);
 }
 
@@ -616,7 +616,7 @@ void GameObject::StartRecursive()
     WalkHooks(
         *this,
         [](Component* c) {
-            if (Behavior* b = dynamic_cast<Behavior*>(c); b != nullptr && b->enabled)
+            if (Behavior* b = c->GetHandlers().behavior; b != nullptr && b->enabled)
                 b->TryStart();
         },
         [](const GameObject& child) { return child.activeSelfSnapshot; }, &GameObject::StartRecursive);
@@ -627,7 +627,7 @@ void GameObject::FixedUpdateRecursive()
     WalkHooks(
         *this,
         [](Component* c) {
-            if (IFixedUpdateHandler* h = dynamic_cast<IFixedUpdateHandler*>(c); h != nullptr && CallsHandlerOf(c))
+            if (IFixedUpdateHandler* h = c->GetHandlers().fixedUpdate; h != nullptr && CallsHandlerOf(c))
                 h->OnFixedUpdate();
         },
         [](const GameObject& child) { return child.activeSelfValue; }, &GameObject::FixedUpdateRecursive);
@@ -638,7 +638,7 @@ void GameObject::UpdateRecursive()
     WalkHooks(
         *this,
         [](Component* c) {
-            if (IUpdateHandler* h = dynamic_cast<IUpdateHandler*>(c); h != nullptr && CallsHandlerOf(c))
+            if (IUpdateHandler* h = c->GetHandlers().update; h != nullptr && CallsHandlerOf(c))
                 h->OnUpdate();
         },
         [](const GameObject& child) { return child.activeSelfSnapshot; }, &GameObject::UpdateRecursive);
@@ -682,10 +682,11 @@ void GameObject::Render()
     const ComponentList walked = componentsIteration;
     for (const stde::shared_ptr<Component>& c : walked)
     {
-        IDrawHandler* d = dynamic_cast<IDrawHandler*>(c.get());
+        const Component::Handlers& handlers = c->GetHandlers();
+        IDrawHandler* d = handlers.draw;
         if (d == nullptr)
             continue;
-        Behavior* b = dynamic_cast<Behavior*>(c.get());
+        Behavior* b = handlers.behavior;
         if (b == nullptr || b->enabled)
             d->OnDraw();
     }
@@ -869,8 +870,23 @@ void GameObject::RunRemovedPreDestroy()
     }
 }
 
+bool GameObject::DestroyWorkPending() const
+{
+    if (destroyedChildren.Count() != 0 || removedComponents.Count() != 0 || (destroyed && !preDestroyDone))
+        return true;
+    for (const stde::shared_ptr<GameObject>& child : childrenIteration)
+        if (child->DestroyWorkPending())
+            return true;
+    for (const stde::shared_ptr<GameObject>& child : children)
+        if (child->DestroyWorkPending())
+            return true;
+    return false;
+}
+
 void GameObject::ProcessDestroy(const bool& force)
 {
+    if (!force && !DestroyWorkPending())
+        return;
     const HashSet<stde::shared_ptr<GameObject>> pending = std::move(destroyedChildren);
     destroyedChildren.Clear();
     for (const stde::shared_ptr<GameObject>& g : pending)

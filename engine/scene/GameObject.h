@@ -194,6 +194,10 @@ public:
     // pre-destroy work of its components, then the children with the same decision. Nothing runs for
     // an object that was never awakened, and nothing runs twice for one object.
     void ProcessDestroy(const bool& force);
+    // Whether an unforced ProcessDestroy of this subtree would do anything: a destroyed child or a
+    // removed component waiting, or a destroyed object whose pre-destroy work has not run. The
+    // destroy pass walks every object each frame; without pending work it need not build its sets.
+    bool DestroyWorkPending() const;
     // Scene teardown: the pre-destroy work of this awakened subtree whatever the destroyed flags say,
     // except what already had it. In editor edit mode behaviours that never had Awake are skipped.
     void DestroyNow();

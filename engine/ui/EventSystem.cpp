@@ -1,5 +1,9 @@
 #include "engine/ui/EventSystem.h"
 
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
+
 #include "core/Vector2.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
@@ -16,13 +20,22 @@ namespace OrvelEngine::EventSystems
 {
 namespace
 {
+// Every component of every active object is offered each frame, and the answer depends on its
+// class alone, so it is kept per class.
 bool ImplementsAnyHandler(Component& component)
 {
-    return dynamic_cast<IPointerClickHandler*>(&component) != nullptr ||
-           dynamic_cast<IPointerDownHandler*>(&component) != nullptr ||
-           dynamic_cast<IPointerUpHandler*>(&component) != nullptr ||
-           dynamic_cast<IPointerEnterHandler*>(&component) != nullptr ||
-           dynamic_cast<IPointerExitHandler*>(&component) != nullptr;
+    static std::unordered_map<std::type_index, bool> known;
+    const std::type_index type(typeid(component));
+    const auto found = known.find(type);
+    if (found != known.end())
+        return found->second;
+    const bool any = dynamic_cast<IPointerClickHandler*>(&component) != nullptr ||
+                     dynamic_cast<IPointerDownHandler*>(&component) != nullptr ||
+                     dynamic_cast<IPointerUpHandler*>(&component) != nullptr ||
+                     dynamic_cast<IPointerEnterHandler*>(&component) != nullptr ||
+                     dynamic_cast<IPointerExitHandler*>(&component) != nullptr;
+    known.emplace(type, any);
+    return any;
 }
 } // namespace
 
