@@ -84,6 +84,9 @@ bool PrefabView::NamingPopup(char (&buffer)[129], const String& folder, bool& fi
         return false;
     ImGui::TextUnformatted("Prefab Name (Max 128 Characters)");
     ImGui::Separator();
+    // The name is typed at once, without a click into the field first.
+    if (ImGui::IsWindowAppearing())
+        ImGui::SetKeyboardFocusHere();
     ImGui::InputText("Prefab Name", buffer, sizeof buffer);
     if (Input::GetRawKeyDown(KeyCode::Return))
     {
