@@ -59,7 +59,16 @@ void Collider2D::OnDrawGizmos()
 Vector2 Collider2D::GetCentre()
 {
     Transform* t = transform();
-    return t != nullptr ? t->GetLocalToWorldMatrix().MultiplyPoint(offset) : offset;
+    if (t == nullptr)
+        return offset;
+    // A root's world matrix is its local one; the pair tests ask for centres all the time, so no
+    // copy of it is built.
+    if (t->parentValue == nullptr)
+    {
+        t->UpdateLocalMatrix();
+        return t->localMatrix.MultiplyPoint(offset);
+    }
+    return t->GetLocalToWorldMatrix().MultiplyPoint(offset);
 }
 
 void Collider2D::SetCentre(const Vector2& point)
