@@ -1,9 +1,16 @@
 #include "editor/core/Gizmos.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/Color.h"
 #include "core/Debug.h"
 #include "core/Matrix3x3.h"
+#include "core/Vector2Int.h"
 #include "editor/core/EditorSystem.h"
+#include "engine/physics/NavMesh.h"
+#include "engine/physics/NavMeshAgent.h"
+#include "engine/physics/NavMeshDrawing.h"
 #include "engine/runtime/Draw.h"
 #include "engine/runtime/EditorState.h"
 #include "engine/runtime/Input.h"
@@ -13,6 +20,8 @@
 #include "engine/scene/Behavior.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/HandlerInterfaces.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 
@@ -172,16 +181,57 @@ Vector2 Gizmos::MouseWorldPosition()
 
 void Gizmos::DrawNavigation()
 {
+    OrvelEngine::SceneManagement::Scene* scene = OrvelEngine::SceneManagement::SceneManager::GetActiveScene();
+    const System::Collections::Generic::List<OrvelEngine::AI::NavMeshAgent*> agents =
+        scene != nullptr ? scene->GetComponentsOfType<OrvelEngine::AI::NavMeshAgent>(false)
+                         : System::Collections::Generic::List<OrvelEngine::AI::NavMeshAgent*>();
     if (Input::GetKeyDown(KeyCode::Equal))
     {
         OrvelEngine::Debug::Log(showAgentPaths ? "Hiding AI Paths" : "Drawing AI Paths!");
         showAgentPaths = !showAgentPaths;
     }
+    if (showAgentPaths)
+        for (OrvelEngine::AI::NavMeshAgent* agent : agents)
+            agent->DrawPath();
     if (!OrvelEngine::EditorState::enabled || !settings.aiPathGizmo)
         return;
-    if (OrvelEngine::GameObject::Find("Pathfinding") == nullptr)
+    OrvelEngine::GameObject* pathfinding = OrvelEngine::GameObject::Find("Pathfinding");
+    if (pathfinding == nullptr)
+    {
         OrvelEngine::Debug::LogError("GameObject \"Pathfinding\" not found!");
-    // The paths and the grid are drawn by the navigation grid and its agents, which have no drawing
-    // of their own yet.
+        return;
+    }
+    OrvelEngine::Transform* holder = pathfinding->transform();
+    const Vector2 local = holder != nullptr ? holder->localPosition() : Vector2();
+    if (!local.Approximately(lastPathfindingPosition, stillTolerance))
+    {
+        OrvelEngine::AI::NavMesh::Build();
+        lastPathfindingPosition = local;
+    }
+    OrvelEngine::AI::NavMesh* mesh = OrvelEngine::AI::NavMesh::instance;
+    OrvelEngine::Matrix3x3 m;
+    if (mesh == nullptr || !OrvelEngine::AI::GridDrawMatrix(holder, m))
+        return;
+    mesh->DrawBlockedNodes();
+    for (OrvelEngine::AI::NavMeshAgent* agent : agents)
+        agent->DrawPath();
+
+    // A line on every node edge, a node being half a cell; a grid of tiny cells has nodes 0 wide,
+    // and its lines still step by a unit so the walk ends.
+    const OrvelEngine::Vector2Int lower = mesh->origin;
+    const OrvelEngine::Vector2Int upper = mesh->limit;
+    const int32_t stepY = std::max<int32_t>(1, mesh->spacing.y);
+    const int32_t stepX = std::max<int32_t>(1, mesh->spacing.x);
+    const OrvelEngine::Color colour(0.0f, 128.0f / 255.0f, 128.0f / 255.0f, 0.8f);
+    if (lower.y < upper.y)
+    {
+        for (int64_t y = lower.y; y <= upper.y; y += stepY)
+            OrvelEngine::Draw::Line(Vector2(static_cast<float>(lower.x), static_cast<float>(y)),
+                                    Vector2(static_cast<float>(upper.x), static_cast<float>(y)), colour, m);
+        if (lower.x < upper.x)
+            for (int64_t x = lower.x; x <= upper.x; x += stepX)
+                OrvelEngine::Draw::Line(Vector2(static_cast<float>(x), static_cast<float>(lower.y)),
+                                        Vector2(static_cast<float>(x), static_cast<float>(upper.y)), colour, m);
+    }
 }
 } // namespace OrvelEditor

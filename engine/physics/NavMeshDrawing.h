@@ -8,10 +8,10 @@
 
 namespace OrvelEngine::AI
 {
-// The matrix the grid's debug drawings go through: the tilemap's local-to-world, then the view of the
-// scene camera while editing or of the main camera otherwise. False, with nothing to draw, when that
-// camera is missing.
-inline bool GridDrawMatrix(Tilemaps::Tilemap& map, Matrix3x3& out)
+// The matrix the grid's debug drawings go through: the local-to-world of the grid's holder, then the
+// view of the scene camera while editing or of the main camera otherwise. False, with nothing to draw,
+// when that camera is missing.
+inline bool GridDrawMatrix(Transform* holder, Matrix3x3& out)
 {
     Matrix3x3 view;
     if (EditorState::IsEditing())
@@ -27,8 +27,12 @@ inline bool GridDrawMatrix(Tilemaps::Tilemap& map, Matrix3x3& out)
             return false;
         view = camera->GetViewMatrix();
     }
-    Transform* t = map.transform();
-    out = view * (t != nullptr ? t->GetLocalToWorldMatrix() : Matrix3x3());
+    out = view * (holder != nullptr ? holder->GetLocalToWorldMatrix() : Matrix3x3());
     return true;
+}
+
+inline bool GridDrawMatrix(Tilemaps::Tilemap& map, Matrix3x3& out)
+{
+    return GridDrawMatrix(map.transform(), out);
 }
 } // namespace OrvelEngine::AI
