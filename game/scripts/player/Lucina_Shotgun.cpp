@@ -1,0 +1,53 @@
+#include "game/scripts/player/Lucina_Shotgun.h"
+
+#include <rttr/registration>
+
+#include "core/ObjectPool.h"
+#include "engine/scene/GameObject.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptPools.h"
+#include "game/scripts/combat/Bullet.h"
+#include "game/scripts/player/BossGuns.h"
+#include "game/scripts/player/GunShots.h"
+
+OBJECT_POOL(Lucina_Shotgun, GameScriptPools::Lucina_Shotgun);
+
+Lucina_Shotgun::Lucina_Shotgun(OrvelEngine::GameObject* owner) : EngravedShotgun(owner)
+{
+}
+
+void Lucina_Shotgun::Fire()
+{
+    for (unsigned int i = 0; i < Pellets; ++i)
+    {
+        const GunShots::Pellet pellet = GunShots::Pellet::Draw(MinSpeed, MaxSpeed, Spread);
+        Bullet* shot = GunShots::Take<Bullet>(SpawnAtFirePoint());
+        if (shot == nullptr)
+            continue;
+        GunShots::Launch(*shot, pellet.Velocity(AimDirection));
+        shot->Damage = RollDamage();
+        BossGuns::MarkHostile(*shot);
+    }
+    BossGuns::ShowFlash(*this);
+}
+
+stde::shared_ptr<OrvelEngine::Component> Lucina_Shotgun::Clone(OrvelEngine::GameObject& newOwner)
+{
+    stde::shared_ptr<Lucina_Shotgun> copy = ObjectPool<Lucina_Shotgun>::Create(&newOwner);
+    if (!copy)
+        return copy;
+    CopyShotgunTo(*copy);
+    return copy;
+}
+
+namespace
+{
+const bool creatorInstalled = GameScriptFactory::SetCreator(
+    "Lucina_Shotgun",
+    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Lucina_Shotgun>(); });
+}
+
+RTTR_REGISTRATION
+{
+    rttr::registration::class_<Lucina_Shotgun>("Lucina_Shotgun");
+}
