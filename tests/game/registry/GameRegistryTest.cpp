@@ -37,9 +37,6 @@ using Names = std::vector<std::string>;
 // Names whose classes are not built into the program yet. A name leaves this list when its class
 // lands: the tests fail while a listed name has a creator or a registration.
 const std::set<std::string> NotBuiltYet = {
-    "Lucida_Right_Arm", "Lucida_Right_Hand",     "Lucina_Deathline",
-    "Lucina_Left_Hand", "Lucina_Shotgun",    "Lucina_Teatime",   "Lucina_Teatime_Splash", "TS_Spawned_Collider",
-    "Twin_Souls",
 };
 
 bool Built(const std::string& name)
@@ -317,7 +314,10 @@ TEST_F(GameRegistryTest, EveryGameClassIsRegisteredUnderItsNameWithItsFieldsInFi
     EXPECT_EQ(FactoryEntry("Interactable"), nullptr);
     EXPECT_EQ(FactoryEntry("StormHazard"), nullptr);
     EXPECT_EQ(ObjectPool<StormHazard>::capacity, 79);
-    EXPECT_FALSE(rttr::type::get_by_name("TS_Spawned_Collider").is_valid());
+    // The registry learns the extra collider's type once one has been made (its name is what its
+    // copies are saved under), but no registration gives it anything to store.
+    const rttr::type extra = rttr::type::get_by_name("TS_Spawned_Collider");
+    EXPECT_TRUE(!extra.is_valid() || RegistrationChecks::OwnNames(extra).empty());
     for (const char* enumeration : {"CoinType", "DropType"})
         EXPECT_TRUE(rttr::type::get_by_name(enumeration).is_enumeration()) << enumeration;
     EXPECT_EQ(RegistrationChecks::OwnNames(rttr::type::get_by_name("TestPlayer")), (Names{"force", "arrowKeys"}));

@@ -73,12 +73,12 @@ TEST_F(TwinSoulsRegistrationTest, EachClassRegistersItsFieldsInFileOrderAndHasIt
         ASSERT_NE(made, nullptr) << c.name;
         EXPECT_EQ(made->ToString(), c.name);
     }
-    // The extra collider is made by name but not registered.
-    EXPECT_FALSE(rttr::type::get_by_name("TS_Spawned_Collider").is_valid());
+    // The extra collider is made by name but stores nothing: no registration gives it fields.
     EXPECT_EQ(ObjectPool<TS_Spawned_Collider>::capacity, 10);
     OrvelEngine::Component* extra = CreateGameScript("TS_Spawned_Collider", *Root("Extra"));
     ASSERT_NE(extra, nullptr);
     EXPECT_EQ(extra->ToString(), "TS_Spawned_Collider");
+    EXPECT_TRUE(OwnNames(extra->get_type()).empty());
 }
 
 TEST_F(TwinSoulsRegistrationTest, ClonesCarryEveryStoredSettingOfTheBossItsHandsAndGuns)
