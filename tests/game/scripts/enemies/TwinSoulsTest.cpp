@@ -112,6 +112,21 @@ TEST_F(TwinSoulsTest, TheGrabWarnsThenCatchesDragsAndShootsThePlayerPointBlank)
         EXPECT_TRUE(pellet->CanHitPlayer && pellet->EnemyBullet);
 }
 
+TEST_F(TwinSoulsTest, APlayerInGodModeIsCaughtAndDraggedButNeverHeldStill)
+{
+    Boss(Vector2(400.0f, 180.0f));
+    player->GodMode = true;
+    Load();
+    Frame();
+    twins->grabTimer = 0.0f;
+    ASSERT_TRUE(RunUntil([&] { return arm->holding; }, 3.0f));
+    EXPECT_FALSE(player->Grabbed);
+    const Vector2 caughtAt = playerObject->transform()->position();
+    Run(0.2f);
+    EXPECT_TRUE(playerObject->transform()->position().Approximately(hand->transform()->position(), 1e-6f));
+    EXPECT_GT(caughtAt.Distance(playerObject->transform()->position()), 20.0f);
+}
+
 TEST_F(TwinSoulsTest, AGrabThatMissesComesBackEmptyWithoutAShot)
 {
     Boss(Vector2(400.0f, 180.0f));
