@@ -5,6 +5,7 @@
 #include "editor/core/EntityCopier.h"
 #include "editor/core/Undo.h"
 #include "editor/windows/Profiler.h"
+#include "editor/windows/TilePalette.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Tilemap.h"
@@ -148,6 +149,7 @@ void EditorSystem::DrawGUI()
     UpdateCameraControls();
     DrawMainMenuBar(self.menu);
     self.windows.Draw();
+    Windows::PaintTiles(self.tilePainting);
     Undo::HandleShortcuts();
     self.RememberHeldKeys();
     EndSample(7);
