@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,15 @@
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/EngineConfig.h"
 #include "engine/runtime/Resources.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/ui/AnimatedImage.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/combat/Bullet.h"
+#include "game/scripts/player/Weapon.h"
 #include "engine/scene/SceneFile.h"
 #include "platform/Fmod.h"
 #include "platform/FmodTestOutput.h"
@@ -102,10 +111,6 @@ bool Shipped(const std::string& name, const char* extension)
     return fs::exists(fs::path(KM_SOURCE_DIR) / "assets" / (name + extension));
 }
 
-// Names the front end refers to that the level data provides.
-const std::set<std::string> madeWithTheLevels = {"scenes/level1", "prefabs/weapons/EternityPistol",
-                                                 "prefabs/weapons/Teatime", "prefabs/weapons/EngravedShotgun"};
-
 // The resources service over the checkout's assets folder, for one test.
 class ShippedResources : public ::testing::Test
 {
@@ -117,9 +122,12 @@ protected:
         OrvelEngine::Debug::Instantiate();
         OrvelEngine::Resources::Instantiate();
         OrvelEngine::Resources::SetResourcesFolder("assets");
+        // Prefabs hold game scripts, made by the program's own factory.
+        OrvelEngine::ComponentFactory::SetScriptFactory(&CreateGameScript);
     }
     void TearDown() override
     {
+        OrvelEngine::ComponentFactory::SetScriptFactory(nullptr);
         OrvelEngine::Resources::Destroy();
         OrvelEngine::Debug::Destroy();
         fs::current_path(previous);
@@ -244,7 +252,12 @@ TEST(ShippedDataTest, TheObjectsScenesAndPrefabsTheFrontEndLooksUpExist)
         {"scenes/score", {"Rank", "RankText", "MaxComboText", "TotalTimeText", "TotalKilledText",
                           "TotalDamageTakenText"}},
         {"scenes/rewards", {"Fill"}},
-        {"scenes/credits", {"DialogueEnd"}}};
+        {"scenes/credits", {"DialogueEnd"}},
+        {"scenes/level1", {"Main Camera", "GameManager", "InstantiatedPrefabs", "Bullets", "Enemies", "Destructibles",
+                           "PauseScreen", "CraftingWindow", "PlayerHealthBar", "Fill", "FillRed", "PowerUpIcon",
+                           "MovraPortrait", "WeaponHUD", "WeaponCircleBg", "WeaponPortrait0", "WeaponPortrait1",
+                           "WeaponPortrait2", "PowerUpCutIn", "ComboText", "ComboPhrase1", "ComboPhrase5", "Player",
+                           "PlayerBody", "WeaponLoadout", "PowerUpAnimation", "CaptureZone"}}};
 
     std::set<std::string> sceneNames;
     for (const std::string& sceneName : ShippedNames(".scene"))
@@ -282,8 +295,8 @@ TEST(ShippedDataTest, TheObjectsScenesAndPrefabsTheFrontEndLooksUpExist)
                 if (named.empty() && mayBeEmpty.count(componentName + "." + field) == 1)
                     continue;
                 const bool found = kind == Object ? byName.count(named) == 1
-                                   : kind == Scene ? Shipped(named, ".scene") || madeWithTheLevels.count(named) == 1
-                                                   : Shipped(named, ".prefab") || madeWithTheLevels.count(named) == 1;
+                                   : kind == Scene ? Shipped(named, ".scene")
+                                                   : Shipped(named, ".prefab");
                 EXPECT_TRUE(found) << sceneName << ": " << object << "." << componentName << "." << field << " names \""
                                    << named << "\"";
             }
@@ -302,7 +315,53 @@ TEST(ShippedDataTest, TheObjectsScenesAndPrefabsTheFrontEndLooksUpExist)
         }
     }
     for (const char* scene : {"scenes/splash", "scenes/mainmenu", "scenes/equip", "scenes/score", "scenes/rewards",
-                              "scenes/defeat", "scenes/credits"})
+                              "scenes/defeat", "scenes/credits", "scenes/level1"})
         EXPECT_EQ(sceneNames.count(scene), 1u) << scene;
+}
+
+// The children of a prefab's template, by name.
+OrvelEngine::GameObject* ChildNamed(OrvelEngine::GameObject& parent, const char* name)
+{
+    OrvelEngine::Transform* child = parent.transform()->Find(name);
+    return child != nullptr ? child->gameObject : nullptr;
+}
+
+TEST_F(ShippedResources, EveryPrefabLoadsAndTheGunsCarryTheirFlareFirePointAndBullet)
+{
+    for (const std::string& name : ShippedNames(".prefab"))
+    {
+        const stde::shared_ptr<OrvelEngine::Prefab> prefab = OrvelEngine::Resources::Load<OrvelEngine::Prefab>(name);
+        ASSERT_TRUE(prefab && prefab->GetTemplate()) << name;
+    }
+    for (const char* name : {"prefabs/weapons/EternityPistol", "prefabs/weapons/Teatime",
+                             "prefabs/weapons/EngravedShotgun"})
+    {
+        SCOPED_TRACE(name);
+        const stde::shared_ptr<OrvelEngine::Prefab> prefab = OrvelEngine::Resources::Load<OrvelEngine::Prefab>(name);
+        ASSERT_TRUE(prefab && prefab->GetTemplate());
+        OrvelEngine::GameObject& gun = *prefab->GetTemplate();
+        const Weapon* weapon = gun.GetComponent<Weapon>();
+        ASSERT_NE(weapon, nullptr);
+        // A zero rate never fires and an empty gun never shoots.
+        EXPECT_GT(weapon->FireRate, 0.0f);
+        EXPECT_GT(weapon->AmmoMax, 0);
+        ASSERT_TRUE(weapon->BulletPrefab && weapon->BulletPrefab->GetTemplate());
+        EXPECT_NE(weapon->BulletPrefab->GetTemplate()->GetComponent<Bullet>(), nullptr);
+        EXPECT_NE(weapon->BulletPrefab->GetTemplate()->GetComponent<OrvelEngine::Rigidbody2D>(), nullptr);
+        EXPECT_TRUE(weapon->HUDPortrait);
+        OrvelEngine::GameObject* flare = ChildNamed(gun, "MuzzleFlare");
+        ASSERT_NE(flare, nullptr);
+        EXPECT_NE(flare->GetComponent<OrvelEngine::Animator>(), nullptr);
+        EXPECT_NE(flare->GetComponent<OrvelEngine::UI::AnimatedImage>(), nullptr);
+        EXPECT_NE(ChildNamed(gun, "FirePoint"), nullptr);
+    }
+    // Textures need the window's context; the screenshot test loads them in the real program.
+    std::vector<std::string> complaints;
+    std::istringstream log(OrvelEngine::Debug::instance->logText);
+    for (std::string line; std::getline(log, line);)
+        if ((line.find("WARNING") != std::string::npos || line.find("ERROR") != std::string::npos) &&
+            line.find("Texture2D") == std::string::npos && line.find("No OpenGL context") == std::string::npos)
+            complaints.push_back(line);
+    EXPECT_EQ(complaints, std::vector<std::string>());
 }
 } // namespace

@@ -1,0 +1,359 @@
+#!/usr/bin/env python3
+"""Writes the first level under assets/ in the engine's own formats: the player's guns, their bullets and
+impacts, the floating damage numbers, the player, the common enemies, coins, and "scenes/level1".
+
+Run by scripts/generate-data; every file it writes is committed. The world is drawn by a camera-space
+canvas, so its objects carry rect transforms in world units (y up); the HUD is a screen-space canvas in
+the scaler's 1600 by 900 reference units."""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from frontend import (GOLD, INK, MIST, PAPER, WHITE, animated_image, animator, binding, button, canvas, clip,  # noqa: E402
+                      colour, component, controller, frames, image, label, obj, picture, rect, scene_root, text,
+                      transform, vec, write)
+
+CLEAR_WHITE = (1.0, 1.0, 1.0, 0.0)
+
+
+def body(kind="Dynamic", layer="", mass=1.0, drag=0.0):
+    return component("Rigidbody2D", isEnabled=True, bodyType=kind, physicsLayer=layer, mass=mass,
+                     velocity=vec(0, 0), drag=drag, simulated=True, gravityScale=0.0, unscaledTime=False)
+
+
+def circle(radius, trigger=False):
+    return component("CircleCollider2D", isEnabled=True, isTrigger=trigger, offset=vec(0, 0), radius=float(radius))
+
+
+def box(w, h, trigger=False):
+    return component("BoxCollider2D", isEnabled=True, isTrigger=trigger, offset=vec(0, 0), width=float(w),
+                     height=float(h))
+
+
+def audio(clip_name=None, loop=False):
+    return component("AudioSource", isEnabled=True, playOnAwake=False, clip=clip_name, priority=128, volume=1.0,
+                     pitch=1.0, minDistance=1.0, maxDistance=500.0, mute=False, loop=loop, panStereo=0.0)
+
+
+def destroy_after(seconds):
+    return component("DestroyAfter", isEnabled=True, duration=float(seconds))
+
+
+def tagged(o, *tags):
+    o["tags"] = list(tags)
+    return o
+
+
+def sheet(name, sprite, x, y, w, h, cols, ctrl, extra=(), children=()):
+    return obj(name, [rect(x, y, w, h), animated_image(sprite, cols), animator(ctrl)] + list(extra), children)
+
+
+def sprite_layers(layers):
+    """MultiSpriteAnimator layers: name to (sheet, columns)."""
+    return component("MultiSpriteAnimator", isEnabled=True,
+                     spriteLayers={n: {"sprite": s, "rows": 1, "cols": c, "initialFrame": 0}
+                                   for n, (s, c) in layers.items()})
+
+
+# ---- clips and controllers ----
+
+PLAYER_LAYERS = {
+    # layer: (sheet, columns, seconds, loops)
+    "Idle": ("sprites/characters/hero_idle", 4, 0.8, True),
+    "Run": ("sprites/characters/hero_run", 6, 0.6, True),
+    "TutorialIdle": ("sprites/characters/hero_idle", 4, 0.8, True),
+    "TutorialRun": ("sprites/characters/hero_run", 6, 0.6, True),
+    "Dash": ("sprites/characters/hero_run", 6, 0.2, False),
+    "BraidBash": ("sprites/characters/hero_idle", 4, 0.3, False),
+    "Knockback": ("sprites/characters/hero_idle", 4, 0.3, False),
+    "DeathGeneric": ("sprites/characters/hero_idle", 4, 1.0, False),
+}
+
+ENEMY_LAYERS = {
+    "Move": (6, 0.6, True), "Attack": (6, 0.5, False), "Cower": (6, 0.8, True),
+    "ScreamStart": (6, 0.4, False), "ScreamEnd": (6, 0.4, False),
+}
+
+
+def write_animations():
+    layers = []
+    for name, (_, cols, seconds, loops) in PLAYER_LAYERS.items():
+        clip("player_" + name.lower(), seconds, loops, [frames("AnimatedImage", cols, seconds)])
+        layers.append((name, "player_" + name.lower()))
+    controller("player", layers)
+    for enemy in ("dumdum", "shoggoth"):
+        layers = []
+        for name, (cols, seconds, loops) in ENEMY_LAYERS.items():
+            clip("%s_%s" % (enemy, name.lower()), seconds, loops, [frames("AnimatedImage", cols, seconds)])
+            layers.append((name, "%s_%s" % (enemy, name.lower())))
+        controller(enemy, layers)
+    # One-shot effects: the muzzle flare, the bullet impact, the coin's spin, the vignette's pulse.
+    clip("muzzle_flare", 0.12, False, [frames("AnimatedImage", 6, 0.12)])
+    controller("muzzle_flare", [("Play", "muzzle_flare")])
+    clip("impact", 0.3, False, [frames("AnimatedImage", 6, 0.3)])
+    controller("impact", [("Play", "impact")])
+    clip("explosion", 0.5, False, [frames("AnimatedImage", 8, 0.5)])
+    controller("explosion", [("Play", "explosion")])
+    clip("vignette_play", 0.5, False, [binding("Image", "color.a", "float", [(0, 0.8), (0.5, 0.0)])])
+    controller("vignette", [("Play", "vignette_play")])
+    clip("braidbash", 0.3, False, [binding("Image", "color.a", "float", [(0, 1.0), (0.3, 0.0)])])
+    controller("braidbash", [("Play", "braidbash")])
+    # The zone fills while the player stands in it; the zone paces the clip to the capture rate.
+    clip("capture", 1.0, False, [binding("Image", "color.a", "float", [(0, 0.35), (1.0, 0.9)])])
+    controller("capture", [("Play", "capture")])
+    for cut in ("HourglassCutIn", "RRODCutIn", "HBCutIn"):
+        clip("cutin_" + cut.lower(), 1.0, False,
+             [binding("AnimatedImage", "color.a", "float", [(0, 0.0), (0.2, 1.0), (0.8, 1.0), (1.0, 0.0)])])
+    controller("cutin", [(cut, "cutin_" + cut.lower()) for cut in ("HourglassCutIn", "RRODCutIn", "HBCutIn")])
+
+
+# ---- prefabs ----
+
+def write_prefab(name, o):
+    write("prefabs/" + name + ".prefab", o)
+
+
+def floating_text():
+    return obj("FloatingText", [rect(0, 0, 120, 40), text("", 28, GOLD), body(layer="effects", drag=2.0),
+                                destroy_after(0.8)])
+
+
+def impact(name, tint):
+    return obj(name, [rect(0, 0, 48, 48), animated_image("sprites/ui/spark", 6, tint),
+                      animator("animations/impact"), destroy_after(0.3)])
+
+
+def bullet(name, kind, sprite, size, damage, impact_name):
+    return obj(name, [rect(0, 0, size, size), image(sprite), body(layer="player"), circle(size * 0.4, True),
+                      component(kind, isEnabled=True, Damage=float(damage), EnemyBullet=False, CanHitPlayer=False,
+                                FloatingText="prefabs/FloatingText", FloatingTextSpread=30.0,
+                                FloatingTextSpeed=160.0, BulletImpact="prefabs/impacts/" + impact_name)])
+
+
+def gun(name, kind, sprite, portrait, bullet_name, rate, damage, speed, extra_fields, w=96, h=48):
+    fields = dict(AmmoMax=200, BulletPrefab="prefabs/bullets/" + bullet_name, HUDPortrait=portrait,
+                  FireRate=float(rate), Damage=float(damage), DamageMax=float(damage * 2), BulletSpeed=float(speed))
+    fields.update(extra_fields)
+    return obj(name, [rect(40, 0, w, h), image(sprite), audio("sounds/sfx/click"), component(kind, isEnabled=True, **fields)],
+               [obj("MuzzleFlare", [rect(w / 2 + 16, 4, 40, 40), animated_image("sprites/ui/spark", 6),
+                                    animator("animations/muzzle_flare")]),
+                obj("FirePoint", [rect(w / 2 + 8, 4, 4, 4)])], active=False)
+
+
+def write_weapons():
+    write_prefab("FloatingText", floating_text())
+    write_prefab("impacts/BulletImpact", impact("BulletImpact", WHITE))
+    write_prefab("impacts/TeaImpact", impact("TeaImpact", (0.6, 1.0, 0.8, 1.0)))
+    write_prefab("bullets/EternityBullet", bullet("EternityBullet", "Bullet", "sprites/level/bullet", 20, 12,
+                                                  "BulletImpact"))
+    write_prefab("bullets/TeatimeBullet", bullet("TeatimeBullet", "TeatimeBullet", "sprites/level/tea_bullet", 24, 8,
+                                                 "TeaImpact"))
+    write_prefab("bullets/Pellet", bullet("Pellet", "Bullet", "sprites/level/pellet", 14, 7, "BulletImpact"))
+    write_prefab("weapons/EternityPistol", gun("EternityPistol", "EternityPistol", "sprites/weapons/pistol",
+                                               "sprites/weapons/pistol", "EternityBullet", 5, 12, 1200, {}))
+    write_prefab("weapons/Teatime", gun("Teatime", "Teatime", "sprites/weapons/teatime", "sprites/weapons/teatime",
+                                        "TeatimeBullet", 10, 8, 900, {"MaxAngle": 20.0, "AngleSpeed": 6.0}))
+    write_prefab("weapons/EngravedShotgun", gun("EngravedShotgun", "EngravedShotgun", "sprites/weapons/shotgun",
+                                                "sprites/weapons/shotgun", "Pellet", 1.5, 7, 1100,
+                                                {"MinSpeed": 900.0, "MaxSpeed": 1300.0, "Spread": 25.0,
+                                                 "ShotgunAudio": "sounds/sfx/heavyshot", "Pellets": 6}, w=128))
+
+
+def write_pickups_and_effects():
+    write_prefab("Coin", obj("Coin", [rect(0, 0, 28, 28), image("sprites/ui/coin"), body(layer="pickups", drag=4.0),
+                                      circle(14, True),
+                                      component("Coin", isEnabled=True, MinValue=1, MaxValue=5, CoinType=0,
+                                                KachingPrefab="prefabs/Kaching")]))
+    write_prefab("Kaching", obj("Kaching", [rect(0, 0, 40, 40), animated_image("sprites/ui/spark", 6, GOLD),
+                                            animator("animations/impact"), audio("sounds/sfx/coin"),
+                                            component("OnEnablePlayAudio", isEnabled=True), destroy_after(0.3)]))
+    write_prefab("Poof", obj("Poof", [rect(0, 0, 120, 120), animated_image("sprites/ui/kaboom", 8, MIST),
+                                      animator("animations/explosion"), destroy_after(0.5)]))
+    write_prefab("BraidBash", obj("BraidBash", [rect(0, 0, 180, 180), image("sprites/ui/ring", (1, 0.6, 0.8, 1)),
+                                                circle(90, True), component("BraidBash", isEnabled=True, Damage=30.0),
+                                                animator("animations/braidbash")]))
+
+
+def enemy(name, kind, sheet_sprite, size, health, fields, children=()):
+    common = dict(Speed=180.0, Damage=10.0, KnockbackCD=0.4, StunDuration=0.5, CoinPrefab="prefabs/Coin",
+                  PoofPrefab="prefabs/Poof", AreaClearName="", CoinMinValue=1, CoinMaxValue=3)
+    common.update(fields)
+    return tagged(obj(name, [rect(0, 0, size, size), body(layer="enemies", mass=2.0, drag=6.0), circle(size * 0.35),
+                             audio("sounds/sfx/hit"),
+                             component("Health", isEnabled=True, FloatingText="prefabs/FloatingText",
+                                       FloatingTextSpread=30.0, FloatingTextSpeed=160.0, MaxHealth=float(health),
+                                       DamageReductionFactor=1.0),
+                             component("NavMeshAgent", isEnabled=True),
+                             component(kind, isEnabled=True, **common)],
+                      [sheet("Body", sheet_sprite, 0, 0, size, size, 6, "animations/" + name.lower())] +
+                      list(children)), "enemy")
+
+
+def write_enemies():
+    dumdum = enemy("DumDum", "DumDum", "sprites/level/dumdum", 110, 60,
+                                         {"AttackCD": 1.5, "MinDistance": 90.0},
+                                         [obj("AttackRing", [rect(0, 0, 160, 160), image("sprites/ui/ring", (1, 0.4, 0.4, 0.6)),
+                                                             circle(80, True),
+                                                             component("DumDumAttackRing", isEnabled=True)],
+                                              active=False)])
+    write_prefab("enemies/DumDum", dumdum)
+    write_prefab("enemies/ShoggothBullet", obj("ShoggothBullet", [rect(0, 0, 22, 22), image("sprites/level/enemy_bullet"),
+                                                                  body(layer="enemies"), circle(9, True),
+                                                                  component("Bullet", isEnabled=True, Damage=8.0,
+                                                                            EnemyBullet=True, CanHitPlayer=True,
+                                                                            BulletImpact="prefabs/impacts/BulletImpact")]))
+    shoggoth = enemy("Shoggoth", "Shoggoth", "sprites/level/shoggoth", 130, 90,
+                     {"Speed": 120.0, "FireRate": 0.8, "BulletSpeed": 500.0, "IsMini": False,
+                      "ShoggothBullet": "prefabs/enemies/ShoggothBullet", "MinDistance": 350.0})
+    write_prefab("enemies/Shoggoth", shoggoth)
+    return dumdum, shoggoth
+
+
+def write_player():
+    layers = {n: (s, c) for n, (s, c, _, _) in PLAYER_LAYERS.items()}
+    power_ups = [obj(n, [rect(0, 0, 150, 150), image("sprites/ui/glow", tint)], active=False)
+                 for n, tint in (("ATT", (1, 0.4, 0.4, 0.6)), ("DEF", (0.4, 0.6, 1, 0.6)), ("SPD", (0.4, 1, 0.6, 0.6)),
+                                 ("HOURGLASS", (1, 0.9, 0.5, 0.6)), ("HEAVEN", (1, 1, 1, 0.6)),
+                                 ("REDRING", (1, 0.2, 0.2, 0.6)))]
+    player = obj("Player", [rect(0, 0, 64, 96), body(layer="player", mass=1.0, drag=0.0), circle(30), audio(),
+                            component("Health", isEnabled=True, FloatingText="prefabs/FloatingText",
+                                      FloatingTextSpread=30.0, FloatingTextSpeed=160.0, MaxHealth=100.0,
+                                      DamageReductionFactor=1.0),
+                            component("PowerUpHandler", isEnabled=True, AttackMultiplier=2.0, DamageReduction=0.5,
+                                      SpeedMultiplier=1.5, TimeScale=0.5, AttackDuration=8.0, DefenceDuration=8.0,
+                                      SpeedDuration=8.0, BulletSpeed=900.0, BulletAmount=16, HeavenDuration=5.0,
+                                      Damage=20.0, DamageMax=40.0, AttSprite="sprites/ui/star",
+                                      DefSprite="sprites/ui/heart", SpdSprite="sprites/ui/arrow",
+                                      HeavenSprite="sprites/ui/glow", RedRingSprite="sprites/ui/ring",
+                                      HourglassSprite="sprites/ui/diamond", HourglassDuration=4.0),
+                            component("PlayerStatistics", isEnabled=True, ComboTimer=3.0),
+                            component("CoinBag", isEnabled=True),
+                            component("Player", isEnabled=True, Tutorial=False, DashDuration=0.2, DashCooldown=0.8,
+                                      BraidBashCooldown=0.8, KnockbackCooldown=0.3, AreaClearName="",
+                                      DeathScreenName="scenes/defeat", DashSpeed=1400.0,
+                                      Health100Portrait="sprites/level/portrait_100",
+                                      Health75Portrait="sprites/level/portrait_75",
+                                      Health50Portrait="sprites/level/portrait_50",
+                                      Health25Portrait="sprites/level/portrait_25", DashAudio="sounds/sfx/dash",
+                                      FootStepsAudio="sounds/sfx/footstep", BraidBashAudio="sounds/sfx/whoosh",
+                                      PlayerSpeed=400.0, BraidBashPrefab="prefabs/BraidBash")],
+                 [obj("PlayerBody", [rect(0, 0, 96, 144), animated_image("sprites/characters/hero_idle", 4),
+                                     animator("animations/player"), sprite_layers(layers)]),
+                  obj("WeaponLoadout", [rect(0, -10, 10, 10),
+                                        component("WeaponLoadout", isEnabled=True,
+                                                  EternityPistolPrefab="prefabs/weapons/EternityPistol")]),
+                  obj("PowerUpAnimation", [rect(0, 0, 10, 10)], power_ups)])
+    write_prefab("Player", player)
+    return player
+
+
+# ---- the level ----
+
+ARENA_W, ARENA_H, WALL = 2400, 1400, 80
+
+
+def wall(name, x, y, w, h):
+    return tagged(obj(name, [rect(x, y, w, h), image("sprites/level/wall"), body("Static"), box(w, h)]), "wall")
+
+
+def world(player, enemies):
+    half_w, half_h = ARENA_W / 2, ARENA_H / 2
+    floor = [picture("Floor", "sprites/level/floor", 0, 0, ARENA_W, ARENA_H)]
+    walls = [wall("WallTop", 0, half_h + WALL / 2, ARENA_W + 2 * WALL, WALL),
+             wall("WallBottom", 0, -half_h - WALL / 2, ARENA_W + 2 * WALL, WALL),
+             wall("WallLeft", -half_w - WALL / 2, 0, WALL, ARENA_H),
+             wall("WallRight", half_w + WALL / 2, 0, WALL, ARENA_H),
+             wall("PillarA", -300, 250, 160, 160), wall("PillarB", 300, -250, 160, 160)]
+    zone = obj("CaptureZone", [rect(950, 0, 260, 260), image("sprites/ui/ring", (0.56, 0.89, 0.69, 0.5)), box(260, 260, True),
+                               animator("animations/capture"),
+                               component("CaptureZone", isEnabled=True, AreaClearName="", ImpedeFactor=0.5,
+                                         DecayRate=0.5, CaptureRate=1.0)])
+    player = dict(player)
+    player["components"] = [dict(c) for c in player["components"]]
+    player["components"][0] = rect(-900, 0, 64, 96)
+    return obj("World", [rect(0, 0, 10, 10), component("Canvas", isEnabled=True, renderMode="CameraSpace")],
+               floor + walls + [zone,
+                                obj("InstantiatedPrefabs", [rect(0, 0, 10, 10)]),
+                                obj("Destructibles", [rect(0, 0, 10, 10)]),
+                                obj("Enemies", [rect(0, 0, 10, 10)], enemies),
+                                obj("Bullets", [rect(0, 0, 10, 10)]),
+                                player])
+
+
+def placed(o, name, x, y):
+    o = dict(o)
+    o["name"] = name
+    o["components"] = [dict(c) for c in o["components"]]
+    first = o["components"][0]
+    o["components"][0] = rect(x, y, first["fields"]["width"], first["fields"]["height"])
+    return o
+
+
+def hud():
+    bar = picture("PlayerHealthBar", "sprites/ui/bar_back", -520, 390, 420, 40,
+                  children=[picture("FillRed", "sprites/ui/bar_fill", 0, 0, 410, 32, (0.78, 0.2, 0.29, 1), fill=1.0),
+                            picture("Fill", "sprites/ui/bar_fill", 0, 0, 410, 32, fill=1.0),
+                            picture("PowerUpIcon", "sprites/ui/star", 240, 0, 48, 48, (1, 1, 1, 0))])
+    portrait = picture("MovraPortrait", "sprites/level/portrait_100", -700, 380, 110, 110)
+    wheel = obj("WeaponHUD", [rect(640, -330, 240, 240)],
+                [picture("WeaponCircleBg", "sprites/ui/ring", 0, 0, 220, 220,
+                         children=[picture("WeaponPortrait%d" % k, "sprites/weapons/empty", x, y, 96, 48)
+                                   for k, (x, y) in enumerate([(0, 70), (-60, -40), (60, -40)])])])
+    cut_in = obj("PowerUpCutIn", [rect(0, 0, 1600, 300), animated_image("sprites/level/cutin", 1, CLEAR_WHITE),
+                                  animator("animations/cutin", unscaled=True),
+                                  sprite_layers({"HourglassCutIn": ("sprites/level/cutin", 1),
+                                                 "RRODCutIn": ("sprites/level/cutin", 1),
+                                                 "HBCutIn": ("sprites/level/cutin", 1)})])
+    vignette = obj("Vignette", [rect(0, 0, 1600, 900), image("sprites/ui/vignette", (0.8, 0.1, 0.2, 0.0)),
+                                animator("animations/vignette"), component("AnimatedVignette", isEnabled=True)])
+    combo = obj("ComboText", [rect(560, 200, 400, 60), text("", 40, GOLD), audio(),
+                              component("ComboText", isEnabled=True, ComboThreshold1=10, ComboThreshold2=20,
+                                        ComboThreshold3=35, ComboThreshold4=50, ComboThreshold5=75,
+                                        OverkillSFX="sounds/sfx/combo1", BulletShowtimeSFX="sounds/sfx/combo2",
+                                        BulletHellSFX="sounds/sfx/combo3", ComboQueenSFX="sounds/sfx/combo4",
+                                        HOESFX="sounds/sfx/combo5")],
+                 [label("ComboPhrase%d" % k, phrase, 0, -50, 400, 40, 30, PAPER, active=False)
+                  for k, phrase in enumerate(["Overkill!", "Bullet showtime!", "Bullet hell!", "Combo queen!",
+                                              "Hail of embers!"], 1)])
+    pause = obj("PauseScreen", [rect(0, 0, 1600, 900), image("sprites/ui/fade", (1, 1, 1, 0.6), raycast=True),
+                                component("PausingWindow", isEnabled=True)],
+                [picture("PausePanel", "sprites/ui/panel", 0, 0, 600, 420),
+                 label("PauseTitle", "Paused", 0, 130, 500, 80, 64, GOLD),
+                 label("PauseHint", "press Escape to go on", 0, 40, 500, 40, 28, MIST),
+                 button("PauseMenu", "Menu", 0, -100, [component("ClickedChangeScene", isEnabled=True,
+                                                                sceneName="scenes/mainmenu", waitOneFrame=False)],
+                        w=260)], active=False)
+    crafting = obj("CraftingWindow", [rect(0, 0, 700, 500), image("sprites/ui/panel"),
+                                      component("BasicGameWindow", isEnabled=True)],
+                   [label("CraftingTitle", "Workbench", 0, 180, 600, 60, 44, GOLD)], active=False)
+    return canvas([vignette, bar, portrait, wheel, combo, cut_in,
+                   label("ZoneHint", "stand in the green ring to clear the area", 0, -410, 1000, 36, 24, MIST),
+                   crafting, pause], name="HUD")
+
+
+def level1(player, dumdum, shoggoth):
+    enemies = [placed(dumdum, "DumDum1", -200, -150), placed(dumdum, "DumDum2", 150, 300),
+               placed(shoggoth, "Shoggoth1", 600, -350)]
+    cam = obj("Main Camera", [transform(-900, 0), component("Camera", isEnabled=True, orthographicSize=360.0),
+                              component("FollowPlayer", isEnabled=True, lerpSpeed=6.0, boundArea=True,
+                                        halfBound=vec(120, 80), unitsFront=0.0),
+                              component("CameraShake", isEnabled=True)])
+    manager = obj("GameManager", [transform(), component("GameManager", isEnabled=True, nextLevel="scenes/level1",
+                                                         currentLevel="scenes/level1", disableBag=False,
+                                                         initialInputDisableDuration=0.3)])
+    return {"roots": [cam, scene_root("level"), manager, world(player, enemies), hud()]}
+
+
+def main():
+    write_animations()
+    write_weapons()
+    write_pickups_and_effects()
+    dumdum, shoggoth = write_enemies()
+    player = write_player()
+    write("scenes/level1.scene", level1(player, dumdum, shoggoth))
+
+
+if __name__ == "__main__":
+    main()
