@@ -152,3 +152,63 @@ TEST_F(TilePaletteTest, EscapeDropsTheBrushOnlyWithTheButtonUpAndPaintedCellsAre
     }
 }
 } // namespace EditorTests
+
+namespace EditorTests
+{
+// The palette run over the project's own tile set, from the source folder as the game runs.
+class ShippedTilesTest : public TilePaletteTest
+{
+protected:
+    void SetUp() override
+    {
+        TilePaletteTest::SetUp();
+        ASSERT_EQ(chdir(KM_SOURCE_DIR), 0);
+        palette().open = true;
+        Frame();
+        Show("Tilemap Palette");
+    }
+    // The panel itself, not its child region of buttons.
+    static ImGuiWindow* View()
+    {
+        ImGuiWindow* window = PanelOf("Tilemap Palette");
+        while (window != nullptr && std::strstr(window->Name, "Palette window") != nullptr)
+            window = window->ParentWindow;
+        return window;
+    }
+    // Opens the palette's Options menu and clicks its item.
+    static bool Choose(const char* item)
+    {
+        ImGuiWindow* view = View();
+        if (view == nullptr || !ClickWidget(Id(Id(view->ID, "##menubar"), "Options ##palette"), view))
+        {
+            ADD_FAILURE() << "no Options menu " << (view != nullptr ? view->Name : "no view");
+            return false;
+        }
+        ImGuiWindow* menu = TopPopup();
+        if (menu == nullptr)
+            ADD_FAILURE() << "no popup";
+        return menu != nullptr && ClickWidget(Id(menu->ID, item), menu);
+    }
+};
+
+TEST_F(ShippedTilesTest, TheMenuLoadsTheTileSetWithSpritesAndTogglesErasing)
+{
+    ASSERT_TRUE(Choose("Load ##tilepalette"));
+    ASSERT_GE(palette().tiles.Count(), 5u);
+    for (const auto& [name, tile] : palette().tiles)
+    {
+        ASSERT_NE(tile, nullptr) << name;
+        EXPECT_NE(tile->sprite, nullptr) << name;
+    }
+    state().brush = palette().tiles.At("grass.tile");
+    ASSERT_TRUE(Choose("Erase Tile ##tilepalette"));
+    EXPECT_TRUE(state().erase);
+    EXPECT_EQ(state().brush, nullptr);
+    ASSERT_TRUE(Choose("Erase Tile ##tilepalette"));
+    EXPECT_FALSE(state().erase);
+    EXPECT_EQ(state().brush, nullptr);
+
+    ASSERT_TRUE(ClickWidget(Id(Id(View()->ID, "##menubar"), "Stop Edit ##tilepalette"), View()));
+    EXPECT_TRUE(state().target.expired());
+}
+} // namespace EditorTests
