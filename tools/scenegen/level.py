@@ -254,18 +254,36 @@ def write_player():
 ARENA_W, ARENA_H, WALL = 2400, 1400, 80
 
 
-def wall(name, x, y, w, h):
-    return tagged(obj(name, [rect(x, y, w, h), image("sprites/level/wall"), body("Static"), box(w, h)]), "wall")
+CELL = 80
+COLS, ROWS = ARENA_W // CELL, ARENA_H // CELL + 1
+# Inner blocks of wall, as cell rectangles (x0, y0, x1, y1), inclusive.
+BLOCKS = [(-5, 2, -4, 3), (3, -4, 4, -3), (-1, -7, 0, -5)]
+
+
+def write_tiles():
+    write("sprites/tiles/floor.tile", {"sprite": "sprites/level/floor_tile", "color": colour(WHITE),
+                                       "collidable": False})
+    write("sprites/tiles/wall.tile", {"sprite": "sprites/level/wall", "color": colour(WHITE), "collidable": True})
+
+
+def pathfinding():
+    """The floor and walls as one tilemap: its collider stops bodies, and the navigation grid over it
+    leads the enemies round the blocks."""
+    grid = []
+    x0, y0 = -COLS // 2, -ROWS // 2
+    for y in range(y0, y0 + ROWS):
+        for x in range(x0, x0 + COLS):
+            border = x in (x0, x0 + COLS - 1) or y in (y0, y0 + ROWS - 1)
+            block = any(a <= x <= c and b <= y <= d for a, b, c, d in BLOCKS)
+            grid.append({"pos": {"x": x, "y": y}, "tileId": 1 if border or block else 0})
+    return tagged(obj("Pathfinding", [transform(),
+                                      component("Tilemap", isEnabled=True, cellSize=vec(CELL, CELL),
+                                                tiles=["sprites/tiles/floor", "sprites/tiles/wall"], grid=grid),
+                                      body("Static"), component("TilemapCollider2D", isEnabled=True),
+                                      component("NavMeshSurface", isEnabled=True)]), "wall")
 
 
 def world(player, enemies):
-    half_w, half_h = ARENA_W / 2, ARENA_H / 2
-    floor = [picture("Floor", "sprites/level/floor", 0, 0, ARENA_W, ARENA_H)]
-    walls = [wall("WallTop", 0, half_h + WALL / 2, ARENA_W + 2 * WALL, WALL),
-             wall("WallBottom", 0, -half_h - WALL / 2, ARENA_W + 2 * WALL, WALL),
-             wall("WallLeft", -half_w - WALL / 2, 0, WALL, ARENA_H),
-             wall("WallRight", half_w + WALL / 2, 0, WALL, ARENA_H),
-             wall("PillarA", -300, 250, 160, 160), wall("PillarB", 300, -250, 160, 160)]
     zone = obj("CaptureZone", [rect(950, 0, 260, 260), image("sprites/ui/ring", (0.56, 0.89, 0.69, 0.5)), box(260, 260, True),
                                animator("animations/capture"),
                                component("CaptureZone", isEnabled=True, AreaClearName="", ImpedeFactor=0.5,
@@ -274,7 +292,7 @@ def world(player, enemies):
     player["components"] = [dict(c) for c in player["components"]]
     player["components"][0] = rect(-900, 0, 64, 96)
     return obj("World", [rect(0, 0, 10, 10), component("Canvas", isEnabled=True, renderMode="CameraSpace")],
-               floor + walls + [zone,
+               [zone,
                                 obj("InstantiatedPrefabs", [rect(0, 0, 10, 10)]),
                                 obj("Destructibles", [rect(0, 0, 10, 10)]),
                                 obj("Enemies", [rect(0, 0, 10, 10)], enemies),
@@ -343,11 +361,12 @@ def level1(player, dumdum, shoggoth):
     manager = obj("GameManager", [transform(), component("GameManager", isEnabled=True, nextLevel="scenes/level1",
                                                          currentLevel="scenes/level1", disableBag=False,
                                                          initialInputDisableDuration=0.3)])
-    return {"roots": [cam, scene_root("level"), manager, world(player, enemies), hud()]}
+    return {"roots": [cam, scene_root("level"), manager, pathfinding(), world(player, enemies), hud()]}
 
 
 def main():
     write_animations()
+    write_tiles()
     write_weapons()
     write_pickups_and_effects()
     dumdum, shoggoth = write_enemies()
