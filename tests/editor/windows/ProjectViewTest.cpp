@@ -7,6 +7,7 @@
 #include "editor/windows/PrefabView.h"
 #include "editor/windows/ProjectView.h"
 #include "engine/ui/Image.h"
+#include "platform/Gl.h"
 #include "tests/editor/windows/HierarchyFixture.h"
 
 namespace EditorTests
@@ -171,5 +172,64 @@ TEST_F(ProjectViewTest, AnEntryDraggedOntoASpriteFieldNamesTheAssetBelowTheAsset
     ASSERT_TRUE(field.has_value());
     DropFile(carried, *field);
     EXPECT_STREQ(OrvelEditor::Windows::spriteBuffer, "sprites/ui/button");
+}
+} // namespace EditorTests
+
+namespace EditorTests
+{
+// The project view in a real window with OpenGL over the project's own assets, so that ".dds"
+// files get thumbnails.
+class ProjectPictureTest : public HierarchyFixture
+{
+protected:
+    void SetUp() override
+    {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || display[0] == '\0')
+            GTEST_SKIP() << "no display";
+        Platform::Window::SetHeadless(false);
+        ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+        ASSERT_EQ(chdir(KM_SOURCE_DIR), 0);
+        HierarchyFixture::SetUp();
+        editor().windows.projectView->open = true;
+        Frame();
+        Show("Project");
+    }
+    void TearDown() override { ASSERT_EQ(chdir(previous), 0); }
+
+    char previous[4096] = {};
+};
+
+TEST_F(ProjectPictureTest, TheTileFolderShowsItsTexturesAsThumbnails)
+{
+    ASSERT_TRUE(Platform::GlContext::Exists());
+    ProjectView& view = *editor().windows.projectView;
+    view.currentFolder = stde::shared_ptr<std::filesystem::path>(
+        new std::filesystem::path(view.root / "movra/Game/Environment/Tilemap/Tiles"));
+    Frame();
+    Frame();
+    ImGuiWindow* panel = PanelOf("Project");
+    ASSERT_NE(panel, nullptr);
+
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    OrvelEditor::EditorSystem::RenderDrawLists(ImGui::GetDrawData());
+    glFinish();
+    const int x = static_cast<int>(panel->Pos.x);
+    const int width = static_cast<int>(panel->Size.x);
+    const int height = static_cast<int>(panel->Size.y);
+    const int y = static_cast<int>(display.y - panel->Pos.y) - height;
+    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 3));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(x, std::max(y, 0), width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    // brick.dds is listed first: its amber checks show in the listing.
+    size_t amber = 0;
+    for (size_t i = 0; i < pixels.size(); i += 3)
+        amber += pixels[i] > 180 && pixels[i + 1] > 90 && pixels[i + 1] < 150 && pixels[i + 2] < 80 ? 1 : 0;
+    EXPECT_GT(amber, 200u) << "no thumbnail shown";
+    EXPECT_TRUE(view.thumbnails.ContainsKey("brick.dds"));
 }
 } // namespace EditorTests

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <unistd.h>
 
 #include "editor/core/Undo.h"
 #include "editor/windows/TilePalette.h"
 #include "engine/physics/Tilemap.h"
 #include "engine/runtime/Resources.h"
+#include "engine/runtime/Sprite.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/SceneManager.h"
+#include "platform/Gl.h"
 #include "tests/editor/windows/HierarchyFixture.h"
 
 namespace EditorTests
@@ -210,5 +213,68 @@ TEST_F(ShippedTilesTest, TheMenuLoadsTheTileSetWithSpritesAndTogglesErasing)
 
     ASSERT_TRUE(ClickWidget(Id(Id(View()->ID, "##menubar"), "Stop Edit ##tilepalette"), View()));
     EXPECT_TRUE(state().target.expired());
+}
+} // namespace EditorTests
+
+namespace EditorTests
+{
+// The palette in a real window with OpenGL, so that the tiles' sprites are textures.
+class PalettePictureTest : public ShippedTilesTest
+{
+protected:
+    void SetUp() override
+    {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || display[0] == '\0')
+            GTEST_SKIP() << "no display";
+        Platform::Window::SetHeadless(false);
+        char here[sizeof previous];
+        ASSERT_NE(getcwd(here, sizeof here), nullptr);
+        // The shaders are found from the source folder, as the game finds them from its own.
+        ASSERT_EQ(chdir(KM_SOURCE_DIR), 0);
+        ShippedTilesTest::SetUp();
+        std::memcpy(previous, here, sizeof previous);
+    }
+};
+
+TEST_F(PalettePictureTest, TheTileButtonsShowTheirSprites)
+{
+    ASSERT_TRUE(Platform::GlContext::Exists());
+    palette().LoadTiles();
+    ASSERT_NE(palette().tiles.At("grass.tile")->sprite->texture, nullptr);
+    Frame();
+    Frame();
+    ImGuiWindow* buttons = PanelOf("Tilemap Palette");
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_NE(std::strstr(buttons->Name, "Palette window"), nullptr);
+
+    // The frame's draw lists drawn again over a black back buffer and read back.
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    OrvelEditor::EditorSystem::RenderDrawLists(ImGui::GetDrawData());
+    glFinish();
+    const int x = static_cast<int>(buttons->Pos.x);
+    const int width = static_cast<int>(buttons->Size.x);
+    const int height = static_cast<int>(std::min(buttons->Size.y, 90.0f));
+    const int y = static_cast<int>(display.y - buttons->Pos.y) - height;
+    ASSERT_GT(width, 0);
+    ASSERT_GT(height, 0);
+    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 3));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(x, y, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    // The tiles in file order: brick (amber checks) first, then grass (moss green).
+    size_t amber = 0;
+    size_t green = 0;
+    for (size_t i = 0; i < pixels.size(); i += 3)
+    {
+        const int r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];
+        amber += r > 180 && g > 90 && g < 150 && b < 80 ? 1 : 0;
+        green += g > r + 20 && g > b + 40 ? 1 : 0;
+    }
+    EXPECT_GT(amber, 200u) << "no brick tile shown";
+    EXPECT_GT(green, 200u) << "no grass tile shown";
 }
 } // namespace EditorTests
