@@ -149,6 +149,9 @@ TEST_F(ProjectViewTest, AnEntryDraggedOntoASpriteFieldNamesTheAssetBelowTheAsset
     Click(*ui);
     const std::optional<ImVec2> button = Hover("button.dds");
     ASSERT_TRUE(button.has_value());
+    // Its bytes are no texture: the entry keeps the plain file icon.
+    ASSERT_TRUE(view().thumbnails.ContainsKey("button.dds"));
+    EXPECT_EQ(view().thumbnails.At("button.dds"), nullptr);
     PressRaw({KeyCode::MouseLeft});
     Frame();
     MoveTo(ImVec2(button->x + 20.0f, button->y + 20.0f));
