@@ -126,7 +126,7 @@ def impact(name, tint):
 
 
 def bullet(name, kind, sprite, size, damage, impact_name):
-    return obj(name, [rect(0, 0, size, size), image(sprite), body(layer="player"), circle(size * 0.4, True),
+    return obj(name, [rect(0, 0, size, size), image(sprite), body(layer="player", mass=0.1), circle(size * 0.4),
                       component(kind, isEnabled=True, Damage=float(damage), EnemyBullet=False, CanHitPlayer=False,
                                 FloatingText="prefabs/FloatingText", FloatingTextSpread=30.0,
                                 FloatingTextSpeed=160.0, BulletImpact="prefabs/impacts/" + impact_name)])
@@ -200,7 +200,7 @@ def write_enemies():
                                               active=False)])
     write_prefab("enemies/DumDum", dumdum)
     write_prefab("enemies/ShoggothBullet", obj("ShoggothBullet", [rect(0, 0, 22, 22), image("sprites/level/enemy_bullet"),
-                                                                  body(layer="enemies"), circle(9, True),
+                                                                  body(layer="enemies", mass=0.1), circle(9),
                                                                   component("Bullet", isEnabled=True, Damage=8.0,
                                                                             EnemyBullet=True, CanHitPlayer=True,
                                                                             BulletImpact="prefabs/impacts/BulletImpact")]))
@@ -352,7 +352,7 @@ def hud():
 
 
 def level1(player, dumdum, shoggoth):
-    enemies = [placed(dumdum, "DumDum1", -200, -150), placed(dumdum, "DumDum2", 150, 300),
+    enemies = [placed(dumdum, "DumDum1", -450, 0), placed(dumdum, "DumDum2", 150, 300),
                placed(shoggoth, "Shoggoth1", 600, -350)]
     cam = obj("Main Camera", [transform(-900, 0), component("Camera", isEnabled=True, orthographicSize=360.0),
                               component("FollowPlayer", isEnabled=True, lerpSpeed=6.0, boundArea=True,
