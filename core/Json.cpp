@@ -1,7 +1,11 @@
 #include "core/Json.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/Debug.h"
+
+#include <rapidjson/error/en.h>
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
@@ -20,6 +24,28 @@ rapidjson::Document JsonParse(const String& text)
 rapidjson::Document JsonParse()
 {
     return JsonParse(String("[null]"));
+}
+
+bool JsonTryParse(const String& text, rapidjson::Document& document)
+{
+    document.Parse<rapidjson::kParseFullPrecisionFlag>(text.c_str());
+    return !document.HasParseError();
+}
+
+bool JsonTryParseFile(const String& text, const String& path, rapidjson::Document& document)
+{
+    if (JsonTryParse(text, document))
+        return true;
+    OrvelEngine::Debug::LogError(JsonParseErrorText(path, text, document));
+    return false;
+}
+
+String JsonParseErrorText(const String& path, const String& text, const rapidjson::Document& failed)
+{
+    const std::size_t offset = std::min(failed.GetErrorOffset(), text.size());
+    const long line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
+    return "JSON Parsing error in " + path + " at line " + std::to_string(line) + ", offset " +
+           std::to_string(offset) + ": " + rapidjson::GetParseError_En(failed.GetParseError());
 }
 
 namespace

@@ -19,6 +19,15 @@ rapidjson::Document JsonParse(const String& text);
 // The document of the text "[null]".
 rapidjson::Document JsonParse();
 
+// The document of the text, at full number precision so that every number reads back as it was
+// written. False when the text is not valid JSON; the document then holds the parse error.
+bool JsonTryParse(const String& text, rapidjson::Document& document);
+// JsonTryParse of the text read from the file at path, logging a failure with the file, the place and
+// RapidJSON's reason (JsonParseErrorText).
+bool JsonTryParseFile(const String& text, const String& path, rapidjson::Document& document);
+// "JSON Parsing error in <path> at line L, offset N: <reason>", for a text that fails to parse.
+String JsonParseErrorText(const String& path, const String& text, const rapidjson::Document& failed);
+
 // The value pretty-printed: two spaces per level, every array element on its own line, no line feed at
 // the end. A NaN or infinite number is written as null, which JSON can express.
 String JsonToString(const rapidjson::Value& value);

@@ -71,11 +71,7 @@ AnimationClip::AnimationClip(const String& filePath)
         return;
     }
     rapidjson::Document document;
-    try
-    {
-        document = JsonParse(text);
-    }
-    catch (const char*)
+    if (!JsonTryParseFile(text, filePath, document))
     {
         Resources::ReportLoadFailure(ResourceTraits<AnimationClip>::word, filePath, "invalid JSON");
         return;

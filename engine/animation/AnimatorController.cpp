@@ -17,11 +17,7 @@ AnimatorController::AnimatorController(const String& filePath)
     if (!read)
         return;
     rapidjson::Document document;
-    try
-    {
-        document = JsonParse(text);
-    }
-    catch (const char*)
+    if (!JsonTryParseFile(text, filePath, document))
     {
         Resources::ReportLoadFailure(ResourceTraits<AnimatorController>::word, filePath, "invalid JSON");
         return;

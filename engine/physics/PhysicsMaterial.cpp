@@ -10,19 +10,22 @@
 
 namespace OrvelEngine
 {
-PhysicsMaterial::PhysicsMaterial() : bounciness(1.0f), friction(0.0f)
+PhysicsMaterial::PhysicsMaterial() : bounciness(1.0f), friction(0.0f), readable(true)
 {
 }
 
 PhysicsMaterial::PhysicsMaterial(const float& bounciness, const float& friction)
-    : bounciness(bounciness), friction(friction)
+    : bounciness(bounciness), friction(friction), readable(true)
 {
 }
 
-PhysicsMaterial::PhysicsMaterial(const String& path) : bounciness(0.0f), friction(0.0f), path(path.RemovePrefix("assets/"))
+PhysicsMaterial::PhysicsMaterial(const String& path)
+    : bounciness(0.0f), friction(0.0f), path(path.RemovePrefix("assets/")), readable(false)
 {
-    const rapidjson::Document json = JsonParse(File::ReadAllText(path));
-    Serializer::FromJson(*this, json);
+    rapidjson::Document json;
+    readable = JsonTryParseFile(File::ReadAllText(path), path, json);
+    if (readable)
+        Serializer::FromJson(*this, json);
 }
 
 String PhysicsMaterial::ToString() const

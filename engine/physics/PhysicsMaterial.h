@@ -23,7 +23,8 @@ public:
     PhysicsMaterial();
     PhysicsMaterial(const float& bounciness, const float& friction);
     // Reads the file at path (the resources cache calls it only for an existing file); members
-    // missing from the file stay 0. A file that is not JSON throws "JSON Parsing error".
+    // missing from the file stay 0. A file that is not JSON is logged with its name and leaves the
+    // material unusable, which the cache reports as a failed load.
     explicit PhysicsMaterial(const String& path);
     ~PhysicsMaterial() override = default;
 
@@ -39,6 +40,7 @@ public:
     float bounciness; // fraction of the normal speed a bounce returns; 1 by default, 0 when a file lacks it
     float friction;   // damping of the sliding speed per second; 0 when absent
     String path;      // the file it was read from, without a leading "assets/"; empty for built materials
+    bool readable;    // false only for a file that was not JSON; not reflected
 };
 
 template <>
@@ -47,5 +49,6 @@ struct ResourceTraits<PhysicsMaterial> : PlainResourceTraits<PhysicsMaterial>
     static constexpr const char* tag = "pm";
     static constexpr const char* extension = "physicsmaterial";
     static constexpr const char* word = "PhysicsMaterial";
+    static bool IsUsable(const PhysicsMaterial& material) { return material.readable; }
 };
 } // namespace OrvelEngine

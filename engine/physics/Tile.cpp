@@ -15,11 +15,13 @@ namespace OrvelEngine
 namespace Tilemaps
 {
 Tile::Tile(const String& path)
-    : color(1.0f, 1.0f, 1.0f, 1.0f), collidable(false), path(path.RemovePrefix("assets/"))
+    : color(1.0f, 1.0f, 1.0f, 1.0f), collidable(false), path(path.RemovePrefix("assets/")), readable(false)
 {
     // The file is read under the full path it was found at, not the shortened one.
-    const rapidjson::Document document = JsonParse(File::ReadAllText(path));
-    Serializer::FromJson(*this, document);
+    rapidjson::Document document;
+    readable = JsonTryParseFile(File::ReadAllText(path), path, document);
+    if (readable)
+        Serializer::FromJson(*this, document);
 }
 
 String Tile::GetName() const

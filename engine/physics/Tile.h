@@ -20,8 +20,8 @@ namespace Tilemaps
 class Tile : public IResource
 {
 public:
-    // Reads the file at path (which exists); the kept path drops a leading "assets/". Invalid JSON
-    // throws "JSON Parsing error".
+    // Reads the file at path (which exists); the kept path drops a leading "assets/". Invalid JSON is
+    // logged with the file and leaves the tile unusable, which the cache reports as a failed load.
     explicit Tile(const String& path);
     ~Tile() override = default;
     Tile(const Tile&) = delete;
@@ -40,6 +40,7 @@ public:
     Color color;                     // tint multiplied into the sprite, channels 0 to 1; white by default
     bool collidable;                 // the cell blocks bodies and navigation; false unless the file says so
     String path;                     // the file's path less a leading "assets/"; the source of the name
+    bool readable;                   // the file was JSON; not reflected
 };
 } // namespace Tilemaps
 
@@ -51,6 +52,6 @@ struct ResourceTraits<Tilemaps::Tile>
     static constexpr const char* word = "Tile";
     // From the tile pool; empty when all its slots are in use (the pool reports it).
     static stde::shared_ptr<Tilemaps::Tile> Construct(const String& path);
-    static bool IsUsable(const Tilemaps::Tile&) { return true; }
+    static bool IsUsable(const Tilemaps::Tile& tile) { return tile.readable; }
 };
 } // namespace OrvelEngine

@@ -1,5 +1,9 @@
 #include "engine/runtime/FrontEnd.h"
 
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
 #include "core/Debug.h"
 #include "core/File.h"
 #include "core/Json.h"
@@ -54,21 +58,137 @@ void Delete(const char* service)
     Tell(service, false);
 }
 
+// The averages are buffers of one value per frame or sample, filled at start-up: this bounds the memory
+// and the time a mistyped number can take.
+constexpr int MaximumAverageLength = 10000;
+
+enum class SettingKind
+{
+    Bool,
+    Int,
+    Float,
+    Text,
+    Vector
+};
+
+struct SettingType
+{
+    const char* key;
+    SettingKind kind;
+};
+
+// The JSON type of every key the file may hold; an absent key keeps its default.
+const SettingType SettingTypes[] = {
+    {"showConsole", SettingKind::Bool},        {"gravity", SettingKind::Vector},
+    {"initialScene", SettingKind::Text},       {"inGameName", SettingKind::Text},
+    {"resourcesFolder", SettingKind::Text},    {"randomSeed", SettingKind::Int},
+    {"extrusionRate", SettingKind::Float},     {"windowWidth", SettingKind::Int},
+    {"windowHeight", SettingKind::Int},        {"fullscreen", SettingKind::Bool},
+    {"showCursor", SettingKind::Bool},         {"maximumAllowedTimestep", SettingKind::Float},
+    {"fixedTimestep", SettingKind::Float},     {"smoothDeltaSMA", SettingKind::Int},
+    {"profilerSMA", SettingKind::Int},         {"editorMode", SettingKind::Bool},
+    {"runInBackground", SettingKind::Bool},
+};
+
+bool IsFloat(const rapidjson::Value& value)
+{
+    return value.IsNumber() && std::fabs(value.GetDouble()) <= std::numeric_limits<float>::max();
+}
+
+bool HasKind(const rapidjson::Value& value, SettingKind kind)
+{
+    switch (kind)
+    {
+    case SettingKind::Bool: return value.IsBool();
+    case SettingKind::Int: return value.IsInt();
+    case SettingKind::Float: return IsFloat(value);
+    case SettingKind::Text: return value.IsString();
+    case SettingKind::Vector:
+        return value.IsObject() && value.HasMember("x") && IsFloat(value["x"]) && value.HasMember("y") &&
+               IsFloat(value["y"]);
+    }
+    return false;
+}
+
+const char* KindText(SettingKind kind)
+{
+    switch (kind)
+    {
+    case SettingKind::Bool: return "true or false";
+    case SettingKind::Int: return "a whole number";
+    case SettingKind::Float: return "a number";
+    case SettingKind::Text: return "a text";
+    case SettingKind::Vector: return "an object with numbers \"x\" and \"y\"";
+    }
+    return "";
+}
+
+String ValueText(const rapidjson::Value& value)
+{
+    // One line, however the file spells it.
+    String text = JsonToString(value);
+    String line;
+    bool space = false;
+    for (char c : text)
+    {
+        const bool blank = c == '\n' || c == ' ';
+        if (blank && !space)
+            line += ' ';
+        if (!blank)
+            line += c;
+        space = blank;
+    }
+    return line;
+}
+
+// A key of the wrong JSON type would be dropped by the reader and leave a default the file never meant.
+void CheckSettingTypes(const String& path, const rapidjson::Value& document)
+{
+    if (!document.IsObject())
+        Debug::LogAssert("Engine settings file " + path + " is not a JSON object");
+    for (const SettingType& setting : SettingTypes)
+    {
+        const auto member = document.FindMember(setting.key);
+        if (member != document.MemberEnd() && !HasKind(member->value, setting.kind))
+            Debug::LogAssert("Engine setting " + String(setting.key) + " is " + ValueText(member->value) +
+                             ": expected " + KindText(setting.kind));
+    }
+}
+
+String NumberText(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof(text), "%.10g", value);
+    return String(text);
+}
+
+void CheckAtLeast(const char* key, double value, double least, bool strictly)
+{
+    if (strictly ? value > least : value >= least)
+        return;
+    Debug::LogAssert("Engine setting " + String(key) + " is " + NumberText(value) + ": expected " +
+                     (strictly ? "greater than " : "at least ") + NumberText(least));
+}
+
+void CheckAtMost(const char* key, double value, double most)
+{
+    if (value > most)
+        Debug::LogAssert("Engine setting " + String(key) + " is " + NumberText(value) + ": expected at most " +
+                         NumberText(most));
+}
+
 // Settings the engine cannot run with: a fixed step of 0 would never end a frame's step count, a
 // maximum step of 0 would make the first frame last nothing and cut every fixed step, an average over
 // no frames divides by zero, and an empty window has no aspect.
-void CheckSettings(const EngineConfig& config)
+void CheckSettingRanges(const EngineConfig& config)
 {
-    if (!(config.fixedTimestep > 0.0f))
-        Debug::LogAssert("Engine setting fixedTimestep must be greater than 0");
-    if (!(config.maximumAllowedTimestep > 0.0f))
-        Debug::LogAssert("Engine setting maximumAllowedTimestep must be greater than 0");
-    if (config.smoothDeltaSMA < 1)
-        Debug::LogAssert("Engine setting smoothDeltaSMA must be at least 1");
-    if (config.windowWidth < 1)
-        Debug::LogAssert("Engine setting windowWidth must be at least 1");
-    if (config.windowHeight < 1)
-        Debug::LogAssert("Engine setting windowHeight must be at least 1");
+    CheckAtLeast("fixedTimestep", config.fixedTimestep, 0.0f, true);
+    CheckAtLeast("maximumAllowedTimestep", config.maximumAllowedTimestep, 0.0f, true);
+    CheckAtLeast("smoothDeltaSMA", config.smoothDeltaSMA, 1, false);
+    CheckAtMost("smoothDeltaSMA", config.smoothDeltaSMA, MaximumAverageLength);
+    CheckAtMost("profilerSMA", config.profilerSMA, MaximumAverageLength);
+    CheckAtLeast("windowWidth", config.windowWidth, 1, false);
+    CheckAtLeast("windowHeight", config.windowHeight, 1, false);
 }
 } // namespace
 
@@ -134,9 +254,12 @@ void FrontEnd::Initialize(ScriptFactory factory, const String& settingsPath)
     String settings;
     Debug::Assert(File::TryReadAllText(settingsPath, settings), "Can't read engine settings file: " + settingsPath);
     // An unread file leaves the text empty, which the parser rejects: start-up cannot go on without it.
-    rapidjson::Document document = JsonParse(settings);
+    rapidjson::Document document;
+    if (!JsonTryParse(settings, document))
+        Debug::LogAssert(JsonParseErrorText(settingsPath, settings, document));
+    CheckSettingTypes(settingsPath, document);
     Serializer::FromJson(self.config, document);
-    CheckSettings(self.config);
+    CheckSettingRanges(self.config);
     const EngineConfig& config = self.config;
 
     Debug::CreateConsole(config.showConsole);

@@ -1,7 +1,11 @@
 #include "engine/runtime/Records.h"
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "core/Debug.h"
 #include "core/File.h"
@@ -18,18 +22,41 @@ std::filesystem::path FilePath(const String& path)
     return std::filesystem::path(static_cast<const std::string&>(path));
 }
 
-// The parsed records, or an empty object when the text is not a JSON object (reported by the caller).
-bool ParseRecords(const String& text, rapidjson::Document& out)
+// The parsed records; false when the text is not a JSON object (reported by the caller).
+bool ParseRecords(const String& text, const String& path, rapidjson::Document& out)
 {
-    try
+    return JsonTryParseFile(text, path, out) && out.IsObject();
+}
+
+// A number beyond a double's range parses as an infinity, which would be saved back as null: such a
+// member is dropped, at any depth, and named in a warning.
+void DropNonFiniteNumbers(rapidjson::Value& object, const String& path)
+{
+    for (auto member = object.MemberBegin(); member != object.MemberEnd();)
     {
-        out = JsonParse(text);
+        rapidjson::Value& value = member->value;
+        if (value.IsDouble() && !std::isfinite(value.GetDouble()))
+        {
+            Debug::LogWarning("Records file " + path + ": the number of \"" + String(member->name.GetString()) +
+                              "\" is too large and is dropped");
+            member = object.EraseMember(member);
+            continue;
+        }
+        if (value.IsObject())
+            DropNonFiniteNumbers(value, path);
+        ++member;
     }
-    catch (const char*)
-    {
+}
+
+// Flushes the file or folder at path to the disk; false when it cannot be opened or flushed.
+bool SyncToDisk(const String& path, int flags)
+{
+    const int descriptor = ::open(path.c_str(), flags);
+    if (descriptor < 0)
         return false;
-    }
-    return out.IsObject();
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
 }
 } // namespace
 
@@ -61,7 +88,7 @@ void Records::Load()
     rapidjson::Document loaded;
     if (path.empty() || !File::TryReadAllText(path, text))
         loaded.SetObject();
-    else if (!ParseRecords(text, loaded))
+    else if (!ParseRecords(text, path, loaded))
     {
         const String aside = path + ".bad";
         std::error_code error;
@@ -70,6 +97,8 @@ void Records::Load()
                         " and starting with empty records");
         loaded.SetObject();
     }
+    else
+        DropNonFiniteNumbers(loaded, path);
     self.document.Swap(loaded);
     self.data = &self.document;
     self.dirty = false;
@@ -90,12 +119,16 @@ void Records::Save()
     const String text = JsonToString(*self.data);
     const String temporary = path + ".tmp";
     std::error_code error;
-    bool saved = File::TryWriteAllText(temporary, text);
+    // The temporary file reaches the disk before it replaces the old one, and the folder's new entry
+    // after, so that a crash leaves either the old records or the new ones, never an empty file.
+    bool saved = File::TryWriteAllText(temporary, text) && SyncToDisk(temporary, O_WRONLY);
     if (saved)
     {
         std::filesystem::rename(FilePath(temporary), FilePath(path), error);
         saved = !error;
     }
+    if (saved)
+        SyncToDisk(FilePath(path).parent_path().string(), O_RDONLY | O_DIRECTORY);
     if (!saved)
     {
         std::filesystem::remove(FilePath(temporary), error);

@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+#include <vector>
+
 #include "core/Debug.h"
 #include "core/Dictionary.h"
 #include "core/File.h"
@@ -69,8 +72,26 @@ public:
         stde::shared_ptr<IResource> cached;
         if (self.cache.TryGetValue(key, cached))
             return stde::dynamic_pointer_cast<T>(cached);
+        // An asset whose file names itself, directly or through others, would load itself without end:
+        // the field that closes the cycle stays empty, and the outer load goes on.
+        if (std::find(self.loading.begin(), self.loading.end(), key) != self.loading.end())
+        {
+            ReportLoadFailure(ResourceTraits<T>::word, path, "it refers to itself, directly or through another asset");
+            return stde::shared_ptr<T>();
+        }
         Debug::LogSystem("Loading " + String(ResourceTraits<T>::word) + ": " + path);
-        stde::shared_ptr<T> created = Create<T>(path);
+        self.loading.push_back(key);
+        stde::shared_ptr<T> created;
+        try
+        {
+            created = Create<T>(path);
+        }
+        catch (...)
+        {
+            self.loading.pop_back();
+            throw;
+        }
+        self.loading.pop_back();
         self.cache[key] = created;
         return created;
     }
@@ -145,5 +166,6 @@ private:
     String resourcesFolder; // empty until set; the front end sets it from the configuration ("assets")
     // Tag + name -> the asset; an empty value records a failed load. Holds one owner of each asset.
     System::Collections::Generic::Dictionary<String, stde::shared_ptr<IResource>> cache;
+    std::vector<String> loading; // cache keys of the loads under way, innermost last
 };
 } // namespace OrvelEngine

@@ -14,11 +14,7 @@ namespace OrvelEngine
 Prefab::Prefab(const String& filePath) : path(filePath.RemovePrefix("assets/")), templateObject()
 {
     rapidjson::Document document;
-    try
-    {
-        document = JsonParse(File::ReadAllText(filePath));
-    }
-    catch (const char*)
+    if (!JsonTryParseFile(File::ReadAllText(filePath), filePath, document))
     {
         Resources::ReportLoadFailure(ResourceTraits<Prefab>::word, filePath, "invalid JSON");
         return;

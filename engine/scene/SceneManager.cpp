@@ -13,23 +13,6 @@
 
 namespace OrvelEngine::SceneManagement
 {
-namespace
-{
-// The document of the text; false, with the document untouched, when the text is not valid JSON.
-bool TryParse(const String& text, rapidjson::Document& document)
-{
-    try
-    {
-        document = JsonParse(text);
-        return true;
-    }
-    catch (const char*)
-    {
-        return false;
-    }
-}
-} // namespace
-
 SceneManager::SceneManager() : currentScene(), pendingSceneName(), sceneLoaded(new Event<void>())
 {
 }
@@ -110,7 +93,7 @@ stde::shared_ptr<Scene> SceneManager::LoadSceneFile(const String& name)
         return stde::shared_ptr<Scene>();
     }
     rapidjson::Document document;
-    if (!TryParse(text, document))
+    if (!JsonTryParseFile(text, path, document))
     {
         Debug::LogError("Failed to load Scene " + path + " invalid JSON.");
         return stde::shared_ptr<Scene>();

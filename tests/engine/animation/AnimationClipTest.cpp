@@ -139,6 +139,8 @@ TEST_F(AnimationClipTest, MalformedJsonIsAFailedLoadThatLeavesAnEmptyClip)
     WriteAsset("broken.anim", R"({"duration": 1, "loop": true,)");
     const stde::shared_ptr<AnimationClip> clip = Resources::Load<AnimationClip>("broken");
     EXPECT_EQ(TakeLog(), "SYSTEM___ : Loading AnimationClip: assets/broken.anim\n"
+                         "ERROR____ : JSON Parsing error in assets/broken.anim at line 1, offset 29: Missing a "
+                         "name for object member.\n"
                          "ERROR____ : Failed to load AnimationClip \"assets/broken.anim\": invalid JSON.\n");
     ASSERT_NE(clip, nullptr);
     EXPECT_FALSE(clip->loop);

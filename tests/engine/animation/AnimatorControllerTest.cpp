@@ -75,6 +75,8 @@ TEST_F(AnimatorControllerTest, MalformedJsonIsAFailedLoadThatLeavesNoLayers)
     WriteAsset("broken.controller", R"({"animatorClipInfos": [)");
     const stde::shared_ptr<AnimatorController> controller = Resources::Load<AnimatorController>("broken");
     EXPECT_EQ(TakeLog(), "SYSTEM___ : Loading AnimatorController: assets/broken.controller\n"
+                         "ERROR____ : JSON Parsing error in assets/broken.controller at line 1, offset 23: Invalid "
+                         "value.\n"
                          "ERROR____ : Failed to load AnimatorController \"assets/broken.controller\": invalid JSON.\n");
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->animatorClipInfos.Count(), 0u);

@@ -95,4 +95,18 @@ TEST_F(PhysicsMaterialTest, BounceReflectsTheNormalPartAndDampsTheRestByTheFrame
     for (const Case& c : cases)
         EXPECT_TRUE(Near(Physics::Bounce(c.m, {0, -10}, {4, 0}), c.expected)) << c.m.ToString();
 }
+// A broken material is a failed load naming the file; the collider naming it keeps the default.
+TEST_F(PhysicsMaterialTest, InvalidJsonIsAFailedLoadNamingTheFile)
+{
+    Resources::Instantiate();
+    Resources::SetResourcesFolder("assets");
+    File::WriteAllText("assets/physics-test/broken.physicsmaterial", "{\"bounciness\": 0.5,");
+    TakeLog();
+    EXPECT_EQ(Resources::Load<PhysicsMaterial>("physics-test/broken"), nullptr);
+    EXPECT_EQ(TakeLog(), "SYSTEM___ : Loading PhysicsMaterial: assets/physics-test/broken.physicsmaterial\n"
+                         "ERROR____ : JSON Parsing error in assets/physics-test/broken.physicsmaterial at line 1, "
+                         "offset 19: Missing a name for object member.\n"
+                         "ERROR____ : Failed to load PhysicsMaterial \"assets/physics-test/broken.physicsmaterial\": "
+                         "unexpected.\n");
+}
 } // namespace PhysicsTests

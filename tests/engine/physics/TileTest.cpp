@@ -1,5 +1,6 @@
 #include "engine/physics/Tile.h"
 
+#include <filesystem>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -132,11 +133,18 @@ TEST_F(TileTest, ExhaustedPoolFailsTheLoadAndUsesNoSlot)
     EXPECT_EQ(ObjectPool<Tile>::FreeCount(), 512);
 }
 
-TEST_F(TileTest, InvalidJsonThrowsAndGivesTheSlotBack)
+// A broken tile is a failed load naming the file, as a broken scene is; the game goes on without it.
+TEST_F(TileTest, InvalidJsonIsAFailedLoadNamingTheFileAndGivesTheSlotBack)
 {
-    WriteText("assets/tiles/broken.tile", "{\"collidable\": ");
+    std::filesystem::create_directories("assets/tiles");
+    std::filesystem::copy_file(KM_SOURCE_DIR "/tests/data/bad-inputs/tile-cut-short.tile", "assets/tiles/broken.tile");
     const int64_t free = ObjectPool<Tile>::FreeCount();
-    EXPECT_THROW(Resources::Load<Tile>("tiles/broken"), const char*);
+    TakeLog();
+    EXPECT_EQ(Resources::Load<Tile>("tiles/broken"), nullptr);
+    EXPECT_EQ(std::string(TakeLog()), "SYSTEM___ : Loading Tile: assets/tiles/broken.tile\n"
+                                      "ERROR____ : JSON Parsing error in assets/tiles/broken.tile at line 2, offset "
+                                      "21: Missing a name for object member.\n"
+                                      "ERROR____ : Failed to load Tile \"assets/tiles/broken.tile\": unexpected.\n");
     EXPECT_EQ(ObjectPool<Tile>::FreeCount(), free);
 }
 } // namespace TileTests

@@ -250,21 +250,24 @@ TEST_F(FrontEndTest, WithoutAFrontEndInitializeAndRunStopTheProgram)
 
 TEST_F(FrontEndTest, AMissingSettingsFileIsReportedAndStopsStartUp)
 {
+    const String parseError =
+        "JSON Parsing error in " + folder + "/missing.config at line 1, offset 0: The document is empty.";
     try
     {
         FrontEnd::Initialize(&CreateGameScript, folder + "/missing.config");
         ADD_FAILURE() << "start-up went on";
     }
-    catch (const char* text)
+    catch (const String& text)
     {
-        EXPECT_STREQ(text, "JSON Parsing error");
+        EXPECT_EQ(text, parseError);
     }
     EXPECT_EQ(Log(), "Assertion in core/Debug.cpp line 24: Can't read engine settings file: " + folder +
-                         "/missing.config");
+                         "/missing.config" + "Assertion in core/Debug.cpp line 44: " + parseError);
     EXPECT_EQ(created, std::vector<std::string>{"Debug"});
 }
 
-// Settings the engine cannot run with stop start-up before any further service exists.
+// Settings of the wrong type or out of range stop start-up before any further service exists, naming
+// the key, the value and what is expected.
 TEST_F(FrontEndTest, UnusableSettingsStopStartUpNamingTheKey)
 {
     struct Case
@@ -274,13 +277,23 @@ TEST_F(FrontEndTest, UnusableSettingsStopStartUpNamingTheKey)
         const char* message;
     };
     const Case cases[] = {
-        {"fixedTimestep", "0", "Engine setting fixedTimestep must be greater than 0"},
-        {"fixedTimestep", "-0.02", "Engine setting fixedTimestep must be greater than 0"},
-        {"fixedTimestep", "", "Engine setting fixedTimestep must be greater than 0"},
-        {"maximumAllowedTimestep", "0", "Engine setting maximumAllowedTimestep must be greater than 0"},
-        {"smoothDeltaSMA", "0", "Engine setting smoothDeltaSMA must be at least 1"},
-        {"windowWidth", "0", "Engine setting windowWidth must be at least 1"},
-        {"windowHeight", "-1", "Engine setting windowHeight must be at least 1"},
+        {"fixedTimestep", "0", "Engine setting fixedTimestep is 0: expected greater than 0"},
+        {"fixedTimestep", "-0.02", "Engine setting fixedTimestep is -0.01999999955: expected greater than 0"},
+        {"fixedTimestep", "", "Engine setting fixedTimestep is 0: expected greater than 0"},
+        {"maximumAllowedTimestep", "0", "Engine setting maximumAllowedTimestep is 0: expected greater than 0"},
+        {"smoothDeltaSMA", "0", "Engine setting smoothDeltaSMA is 0: expected at least 1"},
+        {"smoothDeltaSMA", "2147483647", "Engine setting smoothDeltaSMA is 2147483647: expected at most 10000"},
+        {"profilerSMA", "10001", "Engine setting profilerSMA is 10001: expected at most 10000"},
+        {"windowWidth", "0", "Engine setting windowWidth is 0: expected at least 1"},
+        {"windowHeight", "-1", "Engine setting windowHeight is -1: expected at least 1"},
+        {"windowWidth", "\"1280\"", "Engine setting windowWidth is \"1280\": expected a whole number"},
+        {"windowWidth", "1280.5", "Engine setting windowWidth is 1280.5: expected a whole number"},
+        {"randomSeed", "4294967296", "Engine setting randomSeed is 4294967296: expected a whole number"},
+        {"gravity", "9.8", "Engine setting gravity is 9.8: expected an object with numbers \"x\" and \"y\""},
+        {"gravity", "{\"x\": 0}", "Engine setting gravity is { \"x\": 0 }: expected an object with numbers \"x\" and \"y\""},
+        {"fixedTimestep", "1e39", "Engine setting fixedTimestep is 1e39: expected a number"},
+        {"editorMode", "1", "Engine setting editorMode is 1: expected true or false"},
+        {"initialScene", "null", "Engine setting initialScene is null: expected a text"},
     };
     for (const Case& c : cases)
     {
@@ -299,6 +312,23 @@ TEST_F(FrontEndTest, UnusableSettingsStopStartUpNamingTheKey)
         EXPECT_EQ(Log(), String("Assertion in core/Debug.cpp line 44: ") + c.message);
         EXPECT_EQ(created, std::vector<std::string>{"Debug"}) << c.key;
     }
+}
+
+TEST_F(FrontEndTest, AnAverageLengthThatWouldFillTheMemoryStopsStartUp)
+{
+    std::filesystem::copy_file(KM_SOURCE_DIR "/tests/data/bad-inputs/config-smoothDeltaSMA-int-max.config",
+                               static_cast<const std::string&>(settingsPath),
+                               std::filesystem::copy_options::overwrite_existing);
+    try
+    {
+        FrontEnd::Initialize(&CreateGameScript, settingsPath);
+        ADD_FAILURE() << "start-up went on";
+    }
+    catch (const String& text)
+    {
+        EXPECT_EQ(text, "Engine setting smoothDeltaSMA is 2147483647: expected at most 10000");
+    }
+    EXPECT_EQ(created, std::vector<std::string>{"Debug"});
 }
 
 TEST_F(FrontEndTest, TheScriptFactoryCreatesByExactNameOnly)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 #include <filesystem>
 
 #include "core/Debug.h"
@@ -206,13 +207,46 @@ TEST_F(RecordsTest, AFileThatIsNotAJsonObjectIsCopiedAsideAndTheRecordsStartEmpt
         EXPECT_EQ(Data(), "{}") << text;
         EXPECT_FALSE(Records::instance->dirty) << text;
         EXPECT_EQ(File::ReadAllText(recordPath + ".bad"), text);
-        EXPECT_EQ(Log(), "ERROR____ : Records file " + recordPath + " is not a JSON object; copied aside to " +
-                             recordPath + ".bad and starting with empty records\n");
+        // Text that is not JSON at all is first reported with the place of the error.
+        const String aside = "ERROR____ : Records file " + recordPath + " is not a JSON object; copied aside to " +
+                             recordPath + ".bad and starting with empty records\n";
+        const String log = Log();
+        ASSERT_GE(log.size(), aside.size()) << text;
+        EXPECT_EQ(log.substr(log.size() - aside.size()), aside) << text;
+        if (log.size() > aside.size())
+        {
+            EXPECT_EQ(log.rfind("ERROR____ : JSON Parsing error in " + recordPath + " at line 1, offset ", 0), 0u)
+                << log;
+        }
     }
 
     Records::SetInt("MaxCombo", 1);
     Records::Save();
     EXPECT_EQ(File::ReadAllText(recordPath), "{\n  \"MaxCombo\": 1\n}");
+}
+
+// Numbers read at full precision: what the file holds is the double that is saved back.
+TEST_F(RecordsTest, NumbersLoadAndSaveBackExactly)
+{
+    const String text = File::ReadAllText(KM_SOURCE_DIR "/tests/data/bad-inputs/records-number-drift.record");
+    const double written = std::strtod(text.c_str() + text.find(':') + 1, nullptr);
+    File::WriteAllText(recordPath, text);
+    Start();
+    EXPECT_EQ(Records::instance->data->FindMember("neg")->value.GetDouble(), written);
+    Records::instance->dirty = true;
+    Records::Save();
+    Start();
+    EXPECT_EQ(Records::instance->data->FindMember("neg")->value.GetDouble(), written);
+}
+
+TEST_F(RecordsTest, ANumberTooLargeForADoubleDropsOnlyItsKey)
+{
+    const String huge = File::ReadAllText(KM_SOURCE_DIR "/tests/data/bad-inputs/records-huge-number-becomes-null.record");
+    File::WriteAllText(recordPath, "{\"kept\": 1, \"deep\": " + huge + "}");
+    Start();
+    EXPECT_EQ(Data(), "{\n  \"kept\": 1,\n  \"deep\": {}\n}");
+    EXPECT_EQ(Log(), "WARNING__ : Records file " + recordPath + ": the number of \"n\" is too large and is dropped\n");
+    EXPECT_FALSE(fs::exists(Path(recordPath + ".bad")));
 }
 
 TEST_F(RecordsTest, AFailedSaveIsLoggedAndTriedAgainLater)

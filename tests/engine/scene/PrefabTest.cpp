@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <filesystem>
 
 #include <rttr/registration>
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/File.h"
+#include "core/ObjectPool.h"
 #include "core/Json.h"
 #include "engine/runtime/AssetDatabase.h"
 #include "engine/runtime/Camera.h"
@@ -13,6 +15,7 @@
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/scene/Transform.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 namespace SceneTests
@@ -234,6 +237,8 @@ TEST_F(PrefabTest, NothingToCopyOrNowhereToPutItInstantiatesNothing)
     File::WriteAllText("assets/prefabtests/list.prefab", "[]");
     const stde::shared_ptr<Prefab> broken = Resources::Load<Prefab>("prefabtests/broken");
     EXPECT_EQ(Text(TakeLog()), "SYSTEM___ : Loading Prefab: assets/prefabtests/broken.prefab\n"
+                               "ERROR____ : JSON Parsing error in assets/prefabtests/broken.prefab at line 1, "
+                               "offset 9: Invalid value.\n"
                                "ERROR____ : Failed to load Prefab \"assets/prefabtests/broken.prefab\": invalid JSON.\n");
     const stde::shared_ptr<Prefab> list = Resources::Load<Prefab>("prefabtests/list");
     EXPECT_EQ(Text(TakeLog()), "SYSTEM___ : Loading Prefab: assets/prefabtests/list.prefab\n"
@@ -285,5 +290,44 @@ TEST_F(PrefabTest, CreationByNameTriesTheEngineNamesBeforeTheGames)
         EXPECT_EQ(made != nullptr ? made->ToString() : String(), c.created) << c.name;
     }
     EXPECT_EQ(Text(TakeLog()), ""); // an unknown name is the caller's to report
+}
+} // namespace SceneTests
+
+namespace SceneTests
+{
+// A prefab naming itself, directly or through another, loads once: the field closing the cycle stays
+// empty with an error naming the prefab, and the prefab still instantiates.
+TEST_F(PrefabTest, APrefabThatNamesItselfLoadsOnceWithTheClosingFieldEmpty)
+{
+    const char* const holding = R"({"name": "%s", "activeSelf": true, "components": [{"name": "Transform"},
+        {"name": "PrefabHolder", "fields": {"prefab": "prefabtests/%s"}}]})";
+    auto write = [holding](const std::string& name, const std::string& target) {
+        char text[512];
+        std::snprintf(text, sizeof(text), holding, name.c_str(), target.c_str());
+        File::WriteAllText("assets/prefabtests/" + name + ".prefab", text);
+    };
+    write("self", "self");
+    write("first", "second");
+    write("second", "first");
+    const int64_t freeTransforms = ObjectPool<OrvelEngine::Transform>::FreeCount();
+
+    const stde::shared_ptr<Prefab> self = Resources::Load<Prefab>("prefabtests/self");
+    ASSERT_NE(self, nullptr);
+    EXPECT_EQ(self->GetTemplate()->GetComponent<PrefabHolder>()->prefab, nullptr);
+    EXPECT_EQ(Text(TakeLog()), "SYSTEM___ : Loading Prefab: assets/prefabtests/self.prefab\n"
+                               "ERROR____ : Failed to load Prefab \"assets/prefabtests/self.prefab\": it refers to "
+                               "itself, directly or through another asset.\n");
+
+    const stde::shared_ptr<Prefab> first = Resources::Load<Prefab>("prefabtests/first");
+    ASSERT_NE(first, nullptr);
+    const stde::shared_ptr<Prefab>& second = first->GetTemplate()->GetComponent<PrefabHolder>()->prefab;
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetTemplate()->GetComponent<PrefabHolder>()->prefab, nullptr);
+    EXPECT_EQ(ObjectPool<OrvelEngine::Transform>::FreeCount(), freeTransforms - 3);
+    TakeLog();
+
+    GameObject* made = self->Instantiate(nullptr);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->name(), "self");
 }
 } // namespace SceneTests

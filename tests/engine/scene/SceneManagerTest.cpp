@@ -182,9 +182,15 @@ TEST_F(SceneManagerTest, AnInitialSceneThatDoesNotLoadLeavesAnEmptySceneOfThatNa
     const Case cases[] = {
         {"missing", nullptr, "ERROR____ : Failed to load Scene assets/managertests/missing.scene cannot read file.\n",
          false},
-        {"broken", "{\"roots\": [", "ERROR____ : Failed to load Scene assets/managertests/broken.scene invalid JSON.\n",
+        {"broken", "{\"roots\": [",
+         "ERROR____ : JSON Parsing error in assets/managertests/broken.scene at line 1, offset 11: Invalid value.\n"
+         "ERROR____ : Failed to load Scene assets/managertests/broken.scene invalid JSON.\n",
          false},
-        {"empty", "", "ERROR____ : Failed to load Scene assets/managertests/empty.scene invalid JSON.\n", false},
+        {"empty", "",
+         "ERROR____ : JSON Parsing error in assets/managertests/empty.scene at line 1, offset 0: The document is "
+         "empty.\n"
+         "ERROR____ : Failed to load Scene assets/managertests/empty.scene invalid JSON.\n",
+         false},
         {"noroots", "{}", "SYSTEM___ : Scene successfully loaded\n", true},
         {"list", "[1]",
          "WARNING__ : Scene assets/managertests/list.scene holds no JSON object: it loads empty.\n"
