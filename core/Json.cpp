@@ -26,9 +26,12 @@ rapidjson::Document JsonParse()
     return JsonParse(String("[null]"));
 }
 
-bool JsonTryParse(const String& text, rapidjson::Document& document)
+bool JsonTryParse(const String& text, rapidjson::Document& document, bool fullPrecision)
 {
-    document.Parse<rapidjson::kParseFullPrecisionFlag>(text.c_str());
+    if (fullPrecision)
+        document.Parse<rapidjson::kParseFullPrecisionFlag>(text.c_str());
+    else
+        document.Parse(text.c_str());
     return !document.HasParseError();
 }
 

@@ -19,11 +19,13 @@ rapidjson::Document JsonParse(const String& text);
 // The document of the text "[null]".
 rapidjson::Document JsonParse();
 
-// The document of the text, at full number precision so that every number reads back as it was
-// written. False when the text is not valid JSON; the document then holds the parse error.
-bool JsonTryParse(const String& text, rapidjson::Document& document);
-// JsonTryParse of the text read from the file at path, logging a failure with the file, the place and
-// RapidJSON's reason (JsonParseErrorText).
+// The document of the text; false when the text is not valid JSON, and the document then holds the
+// parse error. Full precision reads every number back exactly as it was written, but RapidJSON's
+// full-precision reading turns a number beyond a double's range into a small finite one, where the
+// normal reading gives an infinity.
+bool JsonTryParse(const String& text, rapidjson::Document& document, bool fullPrecision = false);
+// JsonTryParse of the text read from the file at path, at normal precision, logging a failure with the
+// file, the place and RapidJSON's reason (JsonParseErrorText).
 bool JsonTryParseFile(const String& text, const String& path, rapidjson::Document& document);
 // "JSON Parsing error in <path> at line L, offset N: <reason>", for a text that fails to parse.
 String JsonParseErrorText(const String& path, const String& text, const rapidjson::Document& failed);

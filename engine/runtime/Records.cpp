@@ -22,30 +22,38 @@ std::filesystem::path FilePath(const String& path)
     return std::filesystem::path(static_cast<const std::string&>(path));
 }
 
-// The parsed records; false when the text is not a JSON object (reported by the caller).
-bool ParseRecords(const String& text, const String& path, rapidjson::Document& out)
+// A number beyond a double's range, an infinity at normal precision, would be saved back as null: its
+// member is dropped from the precise reading, at any depth, and named in a warning. Both readings have
+// the same members in the same order.
+void DropNumbersTooLarge(rapidjson::Value& precise, const rapidjson::Value& normal, const String& path)
 {
-    return JsonTryParseFile(text, path, out) && out.IsObject();
-}
-
-// A number beyond a double's range parses as an infinity, which would be saved back as null: such a
-// member is dropped, at any depth, and named in a warning.
-void DropNonFiniteNumbers(rapidjson::Value& object, const String& path)
-{
-    for (auto member = object.MemberBegin(); member != object.MemberEnd();)
+    auto member = precise.MemberBegin();
+    for (auto reference = normal.MemberBegin(); reference != normal.MemberEnd(); ++reference)
     {
-        rapidjson::Value& value = member->value;
+        const rapidjson::Value& value = reference->value;
         if (value.IsDouble() && !std::isfinite(value.GetDouble()))
         {
             Debug::LogWarning("Records file " + path + ": the number of \"" + String(member->name.GetString()) +
                               "\" is too large and is dropped");
-            member = object.EraseMember(member);
+            member = precise.EraseMember(member);
             continue;
         }
         if (value.IsObject())
-            DropNonFiniteNumbers(value, path);
+            DropNumbersTooLarge(member->value, value, path);
         ++member;
     }
+}
+
+// The parsed records, every number exactly as written; false when the text is not a JSON object
+// (reported by the caller).
+bool ParseRecords(const String& text, const String& path, rapidjson::Document& out)
+{
+    rapidjson::Document normal;
+    if (!JsonTryParseFile(text, path, normal) || !normal.IsObject())
+        return false;
+    JsonTryParse(text, out, true);
+    DropNumbersTooLarge(out, normal, path);
+    return true;
 }
 
 // Flushes the file or folder at path to the disk; false when it cannot be opened or flushed.
@@ -97,8 +105,6 @@ void Records::Load()
                         " and starting with empty records");
         loaded.SetObject();
     }
-    else
-        DropNonFiniteNumbers(loaded, path);
     self.document.Swap(loaded);
     self.data = &self.document;
     self.dirty = false;

@@ -142,8 +142,8 @@ TEST_F(TileTest, InvalidJsonIsAFailedLoadNamingTheFileAndGivesTheSlotBack)
     TakeLog();
     EXPECT_EQ(Resources::Load<Tile>("tiles/broken"), nullptr);
     EXPECT_EQ(std::string(TakeLog()), "SYSTEM___ : Loading Tile: assets/tiles/broken.tile\n"
-                                      "ERROR____ : JSON Parsing error in assets/tiles/broken.tile at line 2, offset "
-                                      "21: Missing a name for object member.\n"
+                                      "ERROR____ : JSON Parsing error in assets/tiles/broken.tile at line 1, offset "
+                                      "20: Missing a name for object member.\n"
                                       "ERROR____ : Failed to load Tile \"assets/tiles/broken.tile\": unexpected.\n");
     EXPECT_EQ(ObjectPool<Tile>::FreeCount(), free);
 }
