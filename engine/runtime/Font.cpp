@@ -1,5 +1,6 @@
 #include "engine/runtime/Font.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -20,6 +21,13 @@ int32_t PowerOfTwoAtLeast(uint32_t n)
     while (uint32_t(p) < n)
         p *= 2;
     return p;
+}
+
+// The widest and tallest glyph bitmap of a set, in pixels: room for any real glyph of the size asked
+// for (wide ligatures, tall accents), and a bound on the memory a broken font can ask for.
+int32_t GlyphSizeBound(int32_t size)
+{
+    return 4 * std::max(size, 1) + 16;
 }
 } // namespace
 
@@ -102,6 +110,16 @@ void Font::RenderGlyph(UI::FontData& set, const int32_t& code)
         Debug::LogError("FT_Get_Glyph failed");
         return;
     }
+    // A hostile font can scale an outline far past the size asked for, and rendering it would take
+    // seconds and gigabytes: such a glyph stays empty.
+    FT_BBox box;
+    FT_Glyph_Get_CBox(copy, FT_GLYPH_BBOX_PIXELS, &box);
+    const FT_Pos bound = FT_Pos(GlyphSizeBound(set.size));
+    if (box.xMax - box.xMin > bound || box.yMax - box.yMin > bound)
+    {
+        FT_Done_Glyph(copy);
+        return;
+    }
     // Only a bitmap glyph has rows to read; a glyph that cannot be rendered stays empty.
     if (FT_Glyph_To_Bitmap(&copy, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0 || copy->format != FT_GLYPH_FORMAT_BITMAP)
     {
@@ -121,13 +139,17 @@ void Font::RenderGlyph(UI::FontData& set, const int32_t& code)
     std::vector<uint8_t> image(size_t(tw) * size_t(th) * 2, 0);
     for (uint32_t row = 0; row < h; ++row)
     {
-        for (uint32_t column = 0; column < w; ++column)
+        uint8_t* out = image.data() + size_t(row) * size_t(tw) * 2;
+        if (bitmap.pixel_mode == FT_PIXEL_MODE_GRAY)
         {
-            const uint8_t coverage = BitmapCoverage(bitmap, column, row);
-            const size_t at = (size_t(row) * size_t(tw) + column) * 2;
-            image[at] = coverage;
-            image[at + 1] = coverage;
+            // The common case, a whole row of 8-bit coverage at once.
+            const uint8_t* line = bitmap.buffer + size_t(bitmap.pitch >= 0 ? row : h - 1 - row) * size_t(std::abs(bitmap.pitch));
+            for (uint32_t column = 0; column < w; ++column, out += 2)
+                out[0] = out[1] = line[column];
+            continue;
         }
+        for (uint32_t column = 0; column < w; ++column, out += 2)
+            out[0] = out[1] = BitmapCoverage(bitmap, column, row);
     }
     glBindTexture(GL_TEXTURE_2D, set.textures[code]);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);

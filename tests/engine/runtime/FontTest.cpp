@@ -286,3 +286,22 @@ TEST_F(FontTest, UnloadUnusedDeletesTheSetsNoTextHoldsAndALaterRequestMakesThemA
     EXPECT_EQ(glIsTexture(remade->textures['A']), GL_TRUE);
 }
 } // namespace AssetTests
+
+namespace AssetTests
+{
+// Fonts whose outlines scale far past the size asked for: each glyph set is made at once, with every
+// glyph beyond the bound left empty, instead of seconds and gigabytes of bitmap.
+TEST_F(FontTest, GlyphsFarLargerThanTheSizeAreLeftEmpty)
+{
+    for (const char* name : {"font-huge-glyph-slow.ttf", "font-huge-glyph-hang.ttf"})
+    {
+        const std::string copy = std::string("assets/") + name;
+        std::filesystem::copy_file(std::string(KM_SOURCE_DIR "/tests/data/bad-inputs/") + name, copy);
+        const stde::shared_ptr<Font> hostile = Resources::Load<Font>(String(copy.substr(7, copy.size() - 11)));
+        ASSERT_NE(hostile, nullptr) << name;
+        const stde::shared_ptr<FontData> set = hostile->GetFontData(16);
+        for (int code = 0; code < FontData::CodeCount; ++code)
+            EXPECT_LE(LevelParameter(set->textures[code], GL_TEXTURE_WIDTH), 128) << name << " code " << code;
+    }
+}
+} // namespace AssetTests
