@@ -257,7 +257,8 @@ TEST(ShippedDataTest, TheObjectsScenesAndPrefabsTheFrontEndLooksUpExist)
                            "PauseScreen", "CraftingWindow", "PlayerHealthBar", "Fill", "FillRed", "PowerUpIcon",
                            "MovraPortrait", "WeaponHUD", "WeaponCircleBg", "WeaponPortrait0", "WeaponPortrait1",
                            "WeaponPortrait2", "PowerUpCutIn", "ComboText", "ComboPhrase1", "ComboPhrase5", "Player",
-                           "PlayerBody", "WeaponLoadout", "PowerUpAnimation", "CaptureZone"}}};
+                           "PlayerBody", "WeaponLoadout", "PowerUpAnimation", "CaptureZone", "Pathfinding",
+                           "EnemySpawners"}}};
 
     std::set<std::string> sceneNames;
     for (const std::string& sceneName : ShippedNames(".scene"))

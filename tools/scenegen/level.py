@@ -171,9 +171,22 @@ def write_pickups_and_effects():
                                             component("OnEnablePlayAudio", isEnabled=True), destroy_after(0.3)]))
     write_prefab("Poof", obj("Poof", [rect(0, 0, 120, 120), animated_image("sprites/ui/kaboom", 8, MIST),
                                       animator("animations/explosion"), destroy_after(0.5)]))
+    write_prefab("Explosion", obj("Explosion", [rect(0, 0, 200, 200), animated_image("sprites/ui/kaboom", 8),
+                                                animator("animations/explosion"), circle(60, True),
+                                                audio("sounds/sfx/explosion"),
+                                                component("OnEnablePlayAudio", isEnabled=True),
+                                                component("Explosion", isEnabled=True, ExpansionRate=1.5,
+                                                          Damage=25.0), destroy_after(0.5)]))
+    barrel = tagged(obj("Barrel", [rect(0, 0, 72, 72), image("sprites/level/barrel"), body("Static"),
+                                                 circle(32),
+                                                 component("Barrel", isEnabled=True, DropObject="prefabs/Coin",
+                                                           ExplodePrefab="prefabs/Explosion", CoinMinValue=2,
+                                                           CoinMaxValue=6)]), "destructible")
+    write_prefab("Barrel", barrel)
     write_prefab("BraidBash", obj("BraidBash", [rect(0, 0, 180, 180), image("sprites/ui/ring", (1, 0.6, 0.8, 1)),
                                                 circle(90, True), component("BraidBash", isEnabled=True, Damage=30.0),
                                                 animator("animations/braidbash")]))
+    return barrel
 
 
 def enemy(name, kind, sheet_sprite, size, health, fields, children=()):
@@ -283,7 +296,7 @@ def pathfinding():
                                       component("NavMeshSurface", isEnabled=True)]), "wall")
 
 
-def world(player, enemies):
+def world(player, enemies, barrel):
     zone = obj("CaptureZone", [rect(950, 0, 260, 260), image("sprites/ui/ring", (0.56, 0.89, 0.69, 0.5)), box(260, 260, True),
                                animator("animations/capture"),
                                component("CaptureZone", isEnabled=True, AreaClearName="", ImpedeFactor=0.5,
@@ -291,10 +304,17 @@ def world(player, enemies):
     player = dict(player)
     player["components"] = [dict(c) for c in player["components"]]
     player["components"][0] = rect(-900, 0, 64, 96)
+    spawners = [obj(name, [rect(x, y, 500, 500), body("Static"), circle(250, True),
+                           component("Spawner", isEnabled=True, timeBetweenSpawnsMin=2.5, timeBetweenSpawnsMax=4.0,
+                                     warningDuration=0.6, spawnPoof="prefabs/Poof",
+                                     enemyA="prefabs/enemies/DumDum", enemyB="prefabs/enemies/Shoggoth",
+                                     maxSpawn=3)])
+                for name, x, y in (("SpawnerMiddle", 0, 0), ("SpawnerEast", 600, 300))]
+    barrels = [placed(barrel, "Barrel%d" % k, x, y) for k, (x, y) in enumerate([(-700, 300), (-650, -350), (450, 0)], 1)]
     return obj("World", [rect(0, 0, 10, 10), component("Canvas", isEnabled=True, renderMode="CameraSpace")],
-               [zone,
+               [zone, obj("EnemySpawners", [rect(0, 0, 10, 10)], spawners),
                                 obj("InstantiatedPrefabs", [rect(0, 0, 10, 10)]),
-                                obj("Destructibles", [rect(0, 0, 10, 10)]),
+                                obj("Destructibles", [rect(0, 0, 10, 10)], barrels),
                                 obj("Enemies", [rect(0, 0, 10, 10)], enemies),
                                 obj("Bullets", [rect(0, 0, 10, 10)]),
                                 player])
@@ -351,7 +371,7 @@ def hud():
                    crafting, pause], name="HUD")
 
 
-def level1(player, dumdum, shoggoth):
+def level1(player, dumdum, shoggoth, barrel):
     enemies = [placed(dumdum, "DumDum1", -450, 0), placed(dumdum, "DumDum2", 150, 300),
                placed(shoggoth, "Shoggoth1", 600, -350)]
     cam = obj("Main Camera", [transform(-900, 0), component("Camera", isEnabled=True, orthographicSize=360.0),
@@ -361,17 +381,17 @@ def level1(player, dumdum, shoggoth):
     manager = obj("GameManager", [transform(), component("GameManager", isEnabled=True, nextLevel="scenes/level1",
                                                          currentLevel="scenes/level1", disableBag=False,
                                                          initialInputDisableDuration=0.3)])
-    return {"roots": [cam, scene_root("level"), manager, pathfinding(), world(player, enemies), hud()]}
+    return {"roots": [cam, scene_root("level"), manager, pathfinding(), world(player, enemies, barrel), hud()]}
 
 
 def main():
     write_animations()
     write_tiles()
     write_weapons()
-    write_pickups_and_effects()
+    barrel = write_pickups_and_effects()
     dumdum, shoggoth = write_enemies()
     player = write_player()
-    write("scenes/level1.scene", level1(player, dumdum, shoggoth))
+    write("scenes/level1.scene", level1(player, dumdum, shoggoth, barrel))
 
 
 if __name__ == "__main__":
