@@ -29,25 +29,11 @@ class BossesRegistrationTest : public SceneTests::AssetSceneFixture
 {
 protected:
     BossesRegistrationTest() : AssetSceneFixture(&CreateGameScript) {}
-
-    static const std::vector<const char*>& Names()
-    {
-        static const std::vector<const char*> names = {"Apollyon", "ApollyonPillar", "ForceFieldBarrier", "ICU", "StormBolt",
-                                                       "Shockwave", "DreadnaughtMKII"};
-        return names;
-    }
 };
 
 TEST_F(BossesRegistrationTest, EachClassRegistersItsFieldsInFileOrderWithItsPool)
 {
-    struct Case
-    {
-        const char* name;
-        std::vector<std::string> fields;
-        std::int64_t capacity;
-        std::int64_t expected;
-    };
-    const Case cases[] = {
+    RegistrationChecks::ExpectRegistered({
         {"Apollyon", {"ICUPrefab", "StormBoltPrefab", "ShockwavePrefab", "CDMult", "ICUCD", "StormBoltCD", "ShockwaveCD",
                       "ShieldDuration", "TriggerDistance", "AudioICU", "AudioRoar", "AudioInitiate", "AudioShutdown",
                       "AudioDeath", "ForceFieldName"},
@@ -61,34 +47,13 @@ TEST_F(BossesRegistrationTest, EachClassRegistersItsFieldsInFileOrderWithItsPool
         {"DreadnaughtMKII", {"IdleCD", "SeekCD", "MissilePrefab", "MissileAmount", "MinDistance", "SeekingSFX", "LoopSFX",
                              "FireSFX"},
          ObjectPool<DreadnaughtMKII>::capacity, 255},
-    };
-    for (const Case& c : cases)
-    {
-        const rttr::type type = rttr::type::get_by_name(c.name);
-        ASSERT_TRUE(type.is_valid()) << c.name;
-        EXPECT_NE(CreateGameScript(c.name, *Root(c.name)), nullptr) << c.name;
-        EXPECT_EQ(RegistrationChecks::OwnNames(type), c.fields) << c.name;
-        EXPECT_EQ(c.capacity, c.expected) << c.name;
-    }
+    });
 }
 
 TEST_F(BossesRegistrationTest, EveryCloneCarriesEveryRegisteredField)
 {
-    File::WriteAllText("assets/registration/thing.prefab",
-                       R"({"name": "Thing", "activeSelf": true, "components": [{"name": "Transform"}]})");
-    const stde::shared_ptr<Prefab> prefab = OrvelEngine::Resources::Load<Prefab>("registration/thing");
-    const stde::shared_ptr<OrvelEngine::AudioClip> clip(new OrvelEngine::AudioClip("registration/bang"));
-    const stde::shared_ptr<OrvelEngine::Sprite> sprite(new OrvelEngine::Sprite("registration/picture"));
-    TakeLog();
-    for (const char* name : Names())
-    {
-        Component* component = CreateGameScript(name, *Root(name));
-        ASSERT_NE(component, nullptr) << name;
-        const rttr::type type = rttr::type::get_by_name(name);
-        EXPECT_TRUE(RegistrationChecks::FillEveryField(component, type, {prefab, sprite, clip}).empty()) << name;
-        const stde::shared_ptr<Component> copy = component->Clone(*Root("Copy"));
-        ASSERT_TRUE(copy) << name;
-        RegistrationChecks::ExpectSameFields(component, copy.get(), type, name);
-    }
+    RegistrationChecks::ExpectClonesCarryEveryField(
+        {"Apollyon", "ApollyonPillar", "ForceFieldBarrier", "ICU", "StormBolt", "Shockwave", "DreadnaughtMKII"},
+        RegistrationChecks::MadeAssets());
 }
 } // namespace BossRegistrationTests

@@ -40,14 +40,7 @@ protected:
 
 TEST_F(OtherGunsRegistrationTest, EachClassRegistersItsFieldsInFileOrderAndHasItsPool)
 {
-    struct Case
-    {
-        const char* name;
-        std::vector<std::string> fields; // its own, in file order
-        std::int64_t capacity;
-        std::int64_t expected;
-    };
-    const Case cases[] = {
+    RegistrationChecks::ExpectRegistered({
         {"Equinox", {}, ObjectPool<Equinox>::capacity, 79},
         {"Singularity", {}, ObjectPool<Singularity>::capacity, 255},
         {"RocketPropelledChainsaw", {}, ObjectPool<RocketPropelledChainsaw>::capacity, 255},
@@ -67,37 +60,13 @@ TEST_F(OtherGunsRegistrationTest, EachClassRegistersItsFieldsInFileOrderAndHasIt
                        "setActiveOnDestroy", "cinematicId", "orthoSizeScale", "canSkip"}, ObjectPool<Cinematic>::capacity, 255},
         {"CurveInterpolate", {"Loop", "SpeedFactor", "EaseInSpeedFactor", "EaseOutSpeedFactor", "EaseOutPoint",
                               "EaseInPointEnd", "UnscaledTime"}, ObjectPool<CurveInterpolate>::capacity, 255},
-    };
-    for (const Case& c : cases)
-    {
-        const rttr::type type = rttr::type::get_by_name(c.name);
-        ASSERT_TRUE(type.is_valid()) << c.name;
-        EXPECT_EQ(RegistrationChecks::OwnNames(type), c.fields) << c.name;
-        EXPECT_EQ(c.capacity, c.expected) << c.name;
-        EXPECT_NE(CreateGameScript(c.name, *Root(c.name)), nullptr) << c.name;
-    }
+    });
 }
 
 TEST_F(OtherGunsRegistrationTest, EveryCloneCarriesEveryRegisteredFieldOfItsClassAndBases)
 {
-    File::WriteAllText("assets/registration/thing.prefab",
-                       R"({"name": "Thing", "activeSelf": true, "components": [{"name": "Transform"}]})");
-    const stde::shared_ptr<OrvelEngine::Prefab> prefab = OrvelEngine::Resources::Load<OrvelEngine::Prefab>("registration/thing");
-    const stde::shared_ptr<OrvelEngine::AudioClip> clip(new OrvelEngine::AudioClip("registration/bang"));
-    const stde::shared_ptr<OrvelEngine::Sprite> sprite(new OrvelEngine::Sprite("registration/picture"));
-    TakeLog();
-    for (const char* name : {"Equinox", "Singularity", "RocketPropelledChainsaw", "AmperesAudacity", "Scarlet",
-                             "DashOPepper", "DivinePunishment", "AmpereBullet", "DivinePunishmentBullet", "EquinoxBullet",
-                             "EquinoxFragBullet", "RPCBullet", "ScarletBullet", "BlackHoleBullet", "Cinematic",
-                             "CurveInterpolate"})
-    {
-        Component* component = CreateGameScript(name, *Root(name));
-        ASSERT_NE(component, nullptr) << name;
-        const rttr::type type = rttr::type::get_by_name(name);
-        EXPECT_TRUE(RegistrationChecks::FillEveryField(component, type, {prefab, sprite, clip}).empty()) << name;
-        const stde::shared_ptr<Component> copy = component->Clone(*Root("Copy"));
-        ASSERT_TRUE(copy) << name;
-        RegistrationChecks::ExpectSameFields(component, copy.get(), type, name);
-    }
+    RegistrationChecks::ExpectClonesCarryEveryField(
+        {"Equinox", "Singularity", "RocketPropelledChainsaw", "AmperesAudacity", "Scarlet", "DashOPepper", "DivinePunishment", "AmpereBullet", "DivinePunishmentBullet", "EquinoxBullet", "EquinoxFragBullet", "RPCBullet", "ScarletBullet", "BlackHoleBullet", "Cinematic", "CurveInterpolate"},
+        RegistrationChecks::MadeAssets());
 }
 } // namespace OtherGunsRegistrationTests

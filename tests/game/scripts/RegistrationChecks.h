@@ -6,6 +6,7 @@
 #include <rttr/registration>
 
 #include "core/Color.h"
+#include "core/File.h"
 #include "core/SharedPtr.h"
 #include "core/String.h"
 #include "core/Vector2.h"
@@ -13,7 +14,11 @@
 #include "engine/runtime/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/runtime/Resources.h"
 #include "engine/scene/Prefab.h"
+#include "game/scripts/GameScriptFactory.h"
+#include "tests/TestSupport.h"
+#include "tests/engine/SceneSupport.h"
 
 // Checks of a game class's registration shared by the registration tests: the fields a class
 // registers itself, and a distinct value in every registered field to see what a clone carries.
@@ -106,6 +111,81 @@ inline void ExpectSameFields(OrvelEngine::Component* original, OrvelEngine::Comp
         else if (field != rttr::type::get_by_name("Status"))
             same = a.to_string() == b.to_string();
         EXPECT_TRUE(same) << at << ": " << a.to_string() << " became " << b.to_string();
+    }
+}
+// One class's expected registration. A pool capacity of its own is compared with expected; rows
+// without one leave both at zero.
+struct Registered
+{
+    const char* name;
+    std::vector<std::string> fields; // its own, in file order
+    std::int64_t capacity = 0;
+    std::int64_t expected = 0;
+    const char* defaults = nullptr; // its own numeric fields as a new object holds them, when given
+};
+
+// Every class is registered under its name, creatable by name, registers fields in file order with
+// the pool expected; namedAfterClass also checks the created component reports its class's name.
+inline void ExpectRegistered(const std::vector<Registered>& cases, bool namedAfterClass = false)
+{
+    for (const Registered& c : cases)
+    {
+        const rttr::type type = rttr::type::get_by_name(c.name);
+        ASSERT_TRUE(type.is_valid()) << c.name;
+        EXPECT_EQ(OwnNames(type), c.fields) << c.name;
+        EXPECT_EQ(c.capacity, c.expected) << c.name;
+        OrvelEngine::Component* made = CreateGameScript(c.name, *SceneSupport::AddRoot(c.name, true));
+        ASSERT_NE(made, nullptr) << c.name;
+        if (namedAfterClass)
+        {
+            EXPECT_EQ(made->ToString(), c.name);
+        }
+        if (c.defaults)
+        {
+            std::string defaults;
+            for (const rttr::property& p : type.get_properties())
+            {
+                if (p.get_declaring_type() != type)
+                    continue;
+                const rttr::variant value = p.get_value(made);
+                if (value.can_convert<float>())
+                    defaults += (defaults.empty() ? "" : " ") + value.to_string();
+            }
+            EXPECT_EQ(defaults, c.defaults) << c.name;
+        }
+    }
+}
+
+// A loaded prefab, a sprite and a clip for the resource fields; the log of making them is taken.
+inline Assets MadeAssets()
+{
+    File::WriteAllText("assets/registration/thing.prefab",
+                       R"({"name": "Thing", "activeSelf": true, "components": [{"name": "Transform"}]})");
+    Assets assets{OrvelEngine::Resources::Load<OrvelEngine::Prefab>("registration/thing"),
+                  stde::shared_ptr<OrvelEngine::Sprite>(new OrvelEngine::Sprite("registration/picture")),
+                  stde::shared_ptr<OrvelEngine::AudioClip>(new OrvelEngine::AudioClip("registration/bang"))};
+    TestSupport::TakeLog();
+    return assets;
+}
+
+// A clone of each class, made by name with a distinct value in every registered field, carries
+// every field; everyFieldSet also requires that each field could be given a value.
+inline void ExpectClonesCarryEveryField(const std::vector<const char*>& names, const Assets& assets,
+                                        bool everyFieldSet = true)
+{
+    for (const char* name : names)
+    {
+        OrvelEngine::Component* component = CreateGameScript(name, *SceneSupport::AddRoot(name, true));
+        ASSERT_NE(component, nullptr) << name;
+        const rttr::type type = rttr::type::get_by_name(name);
+        const std::vector<std::string> unset = FillEveryField(component, type, assets);
+        if (everyFieldSet)
+        {
+            EXPECT_TRUE(unset.empty()) << name;
+        }
+        const stde::shared_ptr<OrvelEngine::Component> copy = component->Clone(*SceneSupport::AddRoot("Copy", true));
+        ASSERT_TRUE(copy) << name;
+        ExpectSameFields(component, copy.get(), type, name);
     }
 }
 } // namespace RegistrationChecks

@@ -18,6 +18,7 @@
 #include "game/scripts/player/Lucina_Shotgun.h"
 #include "game/scripts/player/Lucina_Teatime.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "tests/game/scripts/RegistrationChecks.h"
 
 namespace TwinSoulsRegistrationTests
 {
@@ -28,27 +29,11 @@ class TwinSoulsRegistrationTest : public SceneTests::AssetSceneFixture
 {
 protected:
     TwinSoulsRegistrationTest() : AssetSceneFixture(&CreateGameScript) {}
-
-    static std::vector<std::string> OwnNames(const rttr::type& type)
-    {
-        std::vector<std::string> names;
-        for (const rttr::property& p : type.get_properties())
-            if (p.get_declaring_type() == type)
-                names.push_back(p.get_name().to_string());
-        return names;
-    }
 };
 
 TEST_F(TwinSoulsRegistrationTest, EachClassRegistersItsFieldsInFileOrderAndHasItsPool)
 {
-    struct Case
-    {
-        const char* name;
-        std::vector<std::string> fields;
-        std::int64_t capacity;
-        std::int64_t expected;
-    };
-    const Case cases[] = {
+    RegistrationChecks::ExpectRegistered({
         {"Twin_Souls",
          {"grab_n_smash_cd", "default_attk_cd", "max_dist_", "melee_dist_", "trigger_dist_", "damage_",
           "warning_prefab_", "WarningFlare", "poof_audio_", "Idle", "Movement", "Melee", "Death"},
@@ -62,23 +47,13 @@ TEST_F(TwinSoulsRegistrationTest, EachClassRegistersItsFieldsInFileOrderAndHasIt
         {"Lucina_Deathline", {"damage_"}, ObjectPool<Lucina_Deathline>::capacity, 4},
         {"Lucina_Teatime", {"max_duration_"}, ObjectPool<Lucina_Teatime>::capacity, 255},
         {"Lucina_Teatime_Splash", {"hp regen"}, ObjectPool<Lucina_Teatime_Splash>::capacity, 255},
-    };
-    for (const Case& c : cases)
-    {
-        const rttr::type type = rttr::type::get_by_name(c.name);
-        ASSERT_TRUE(type.is_valid()) << c.name;
-        EXPECT_EQ(OwnNames(type), c.fields) << c.name;
-        EXPECT_EQ(c.capacity, c.expected) << c.name;
-        OrvelEngine::Component* made = CreateGameScript(c.name, *Root(c.name));
-        ASSERT_NE(made, nullptr) << c.name;
-        EXPECT_EQ(made->ToString(), c.name);
-    }
+    }, true);
     // The extra collider is made by name but stores nothing: no registration gives it fields.
     EXPECT_EQ(ObjectPool<TS_Spawned_Collider>::capacity, 10);
     OrvelEngine::Component* extra = CreateGameScript("TS_Spawned_Collider", *Root("Extra"));
     ASSERT_NE(extra, nullptr);
     EXPECT_EQ(extra->ToString(), "TS_Spawned_Collider");
-    EXPECT_TRUE(OwnNames(extra->get_type()).empty());
+    EXPECT_TRUE(RegistrationChecks::OwnNames(extra->get_type()).empty());
 }
 
 TEST_F(TwinSoulsRegistrationTest, ClonesCarryEveryStoredSettingOfTheBossItsHandsAndGuns)

@@ -41,14 +41,7 @@ protected:
 
 TEST_F(ZonesAndEnemiesRegistrationTest, EachClassRegistersItsFieldsInFileOrderAndHasItsPool)
 {
-    struct Case
-    {
-        const char* name;
-        std::vector<std::string> fields;
-        std::int64_t capacity;
-        std::int64_t expected;
-    };
-    const Case cases[] = {
+    RegistrationChecks::ExpectRegistered({
         {"InteractableChangeScene", {"sceneName"}, ObjectPool<InteractableChangeScene>::capacity, 255},
         {"InteractableWindowPopper", {"windowPopper"}, ObjectPool<InteractableWindowPopper>::capacity, 255},
         {"InteractTrigger", {"prefab"}, ObjectPool<InteractTrigger>::capacity, 255},
@@ -66,16 +59,7 @@ TEST_F(ZonesAndEnemiesRegistrationTest, EachClassRegistersItsFieldsInFileOrderAn
         {"Songstress", {"coolDown", "MinDistance", "ScreamSpawn", "ScreamEffect"}, ObjectPool<Songstress>::capacity, 255},
         {"Scream", {"Speed", "BuffSize"}, ObjectPool<Scream>::capacity, 255},
         {"ScreamEffect", {"OffsetX", "OffsetY"}, ObjectPool<ScreamEffect>::capacity, 255},
-    };
-    for (const Case& c : cases)
-    {
-        const rttr::type type = rttr::type::get_by_name(c.name);
-        ASSERT_TRUE(type.is_valid()) << c.name;
-        EXPECT_EQ(RegistrationChecks::OwnNames(type), c.fields) << c.name;
-        EXPECT_EQ(c.capacity, c.expected) << c.name;
-        GameObject* g = Root(c.name);
-        EXPECT_NE(CreateGameScript(c.name, *g), nullptr) << c.name;
-    }
+    });
     // The abstract base is registered without fields and cannot be created.
     EXPECT_TRUE(RegistrationChecks::OwnNames(rttr::type::get_by_name("Interactable")).empty());
     EXPECT_EQ(CreateGameScript("Interactable", *Root("Door")), nullptr);
@@ -83,22 +67,8 @@ TEST_F(ZonesAndEnemiesRegistrationTest, EachClassRegistersItsFieldsInFileOrderAn
 
 TEST_F(ZonesAndEnemiesRegistrationTest, EveryCloneCarriesEveryRegisteredField)
 {
-    File::WriteAllText("assets/registration/thing.prefab",
-                       R"({"name": "Thing", "activeSelf": true, "components": [{"name": "Transform"}]})");
-    const stde::shared_ptr<OrvelEngine::Prefab> prefab = OrvelEngine::Resources::Load<OrvelEngine::Prefab>("registration/thing");
-    const char* names[] = {"InteractableChangeScene", "InteractableWindowPopper", "InteractTrigger", "CaptureZone",
-                           "TransparentOnEnter", "InstantiateOnDestroy", "FollowPlayer", "Explosion", "DumDum", "Polyps",
-                           "Shoggoth", "Songstress", "Scream", "ScreamEffect"};
-    for (const char* name : names)
-    {
-        GameObject* original = Root(name);
-        Component* component = CreateGameScript(name, *original);
-        ASSERT_NE(component, nullptr) << name;
-        const rttr::type type = rttr::type::get_by_name(name);
-        EXPECT_TRUE(RegistrationChecks::FillEveryField(component, type, {prefab, nullptr, nullptr}).empty()) << name;
-        const stde::shared_ptr<Component> copy = component->Clone(*Root("Copy"));
-        ASSERT_TRUE(copy) << name;
-        RegistrationChecks::ExpectSameFields(component, copy.get(), type, name);
-    }
+    RegistrationChecks::ExpectClonesCarryEveryField(
+        {"InteractableChangeScene", "InteractableWindowPopper", "InteractTrigger", "CaptureZone", "TransparentOnEnter", "InstantiateOnDestroy", "FollowPlayer", "Explosion", "DumDum", "Polyps", "Shoggoth", "Songstress", "Scream", "ScreamEffect"},
+        {RegistrationChecks::MadeAssets().prefab, nullptr, nullptr});
 }
 } // namespace ZoneRegistrationTests

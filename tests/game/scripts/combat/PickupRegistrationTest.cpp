@@ -23,12 +23,7 @@ class PickupRegistrationTest : public PickupFixture
 
 TEST_F(PickupRegistrationTest, EachClassIsCreatedByNameAndStoresItsFieldsInFileOrder)
 {
-    struct Case
-    {
-        const char* type;
-        std::vector<std::string> names;
-    };
-    const Case cases[] = {
+    RegistrationChecks::ExpectRegistered({
         {"Coin", {"MinValue", "MaxValue", "CoinType", "KachingPrefab"}},
         {"CoinBag", {"Coins_"}},
         {"DropItem", {"ItemType", "ItemValue", "ItemSpawn", "MinAttractDistance"}},
@@ -38,14 +33,7 @@ TEST_F(PickupRegistrationTest, EachClassIsCreatedByNameAndStoresItsFieldsInFileO
                             "HeavenSprite", "RedRingSprite", "HourglassSprite", "HourglassDuration", "RRODSFX",
                             "HeavenSFX", "RRODFireSFX", "HourglassSFX"}},
         {"BuffModifier", {"BuffDuration", "damageBuff", "speedBuff"}},
-    };
-    for (const Case& c : cases)
-    {
-        EXPECT_EQ(RegistrationChecks::OwnNames(rttr::type::get_by_name(c.type)), c.names) << c.type;
-        OrvelEngine::Component* created = CreateGameScript(c.type, *Root("Made"));
-        ASSERT_NE(created, nullptr) << c.type;
-        EXPECT_EQ(created->ToString(), c.type);
-    }
+    }, true);
 
     std::vector<std::string> coinTypes, dropTypes;
     for (const rttr::string_view& name : rttr::type::get_by_name("CoinType").get_enumeration().get_names())
