@@ -6,6 +6,7 @@
 
 #include "engine/runtime/Time.h"
 #include "tests/engine/scene/FrameFixture.h"
+#include "tests/game/GameFrame.h"
 
 namespace MenuTests
 {
@@ -20,14 +21,7 @@ protected:
     // menus' images need no window here.
     static void Step(float realDelta = 0.1f)
     {
-        OrvelEngine::Time& time = *OrvelEngine::Time::instance;
-        time.unscaledDeltaTime = realDelta;
-        time.deltaTime = realDelta * time.timeScale;
-        OrvelEngine::FrameUpdater::StartPass();
-        OrvelEngine::FrameUpdater::FixedUpdatePass();
-        OrvelEngine::FrameUpdater::UpdatePass();
-        OrvelEngine::FrameUpdater::DestroyPass();
-        OrvelEngine::FrameUpdater::SyncScene();
+        GameFrame::Run(realDelta);
     }
 
     static void SetTimeScale(float scale) { OrvelEngine::Time::instance->timeScale = scale; }

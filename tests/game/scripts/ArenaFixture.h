@@ -21,6 +21,7 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "tests/game/GameFrame.h"
 
 namespace ArenaTests
 {
@@ -92,34 +93,15 @@ protected:
     }
 
     // What loading does to the roots built so far (see FrameFixture::Load).
-    static void Load()
-    {
-        for (GameObject* root : scene().GetRootGameObjects())
-            if (root->activeSelf())
-                root->MarkAwake();
-        OrvelEngine::FrameUpdater::SyncScene();
-        OrvelEngine::FrameUpdater::instance->sceneDirty = true;
-    }
+    static void Load() { GameFrame::Load(); }
 
     // One frame of the game loop lasting dt of real time at the current time scale: start pass,
     // fixedSteps fixed steps each with a physics step, update, destroy, sync; then this frame's
     // key presses are forgotten.
     static void Frame(float dt = 0.02f, int fixedSteps = 1)
     {
-        Time& time = *Time::instance;
-        time.unscaledDeltaTime = dt;
-        time.deltaTime = dt * time.timeScale;
-        OrvelEngine::FrameUpdater::StartPass();
-        for (int i = 0; i < fixedSteps; ++i)
-        {
-            OrvelEngine::FrameUpdater::FixedUpdatePass();
-            OrvelEngine::Physics::Step(Time::GetFixedTimestep());
-        }
-        OrvelEngine::FrameUpdater::UpdatePass();
-        OrvelEngine::FrameUpdater::DestroyPass();
-        OrvelEngine::FrameUpdater::SyncScene();
-        OrvelEngine::Input::instance->keysDown.Clear();
-        OrvelEngine::Input::instance->keysUp.Clear();
+        GameFrame::Run(dt, fixedSteps, true);
+        GameFrame::EndKeys();
     }
 
     // Frames of dt until seconds have passed.

@@ -52,17 +52,8 @@ protected:
     // update, destroy; the frame's input ends with it.
     static void Frame(float dt = 0.02f)
     {
-        OrvelEngine::Time& time = *OrvelEngine::Time::instance;
-        time.unscaledDeltaTime = dt;
-        time.deltaTime = dt * time.timeScale;
-        OrvelEngine::FrameUpdater::StartPass();
-        OrvelEngine::FrameUpdater::FixedUpdatePass();
-        OrvelEngine::Physics::Step(OrvelEngine::Time::GetFixedTimestep());
-        OrvelEngine::FrameUpdater::UpdatePass();
-        OrvelEngine::FrameUpdater::DestroyPass();
-        OrvelEngine::FrameUpdater::SyncScene();
-        Input::instance->keysDown.Clear();
-        Input::instance->keysUp.Clear();
+        GameFrame::Run(dt, 1, true);
+        GameFrame::EndKeys();
         Input::instance->mouseScroll = 0.0f;
     }
 

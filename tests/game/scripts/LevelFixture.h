@@ -16,6 +16,7 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 #include "tests/engine/scene/SceneFixture.h"
+#include "tests/game/GameFrame.h"
 
 namespace GameScriptTests
 {
@@ -64,28 +65,13 @@ protected:
     }
 
     // What loading does to the roots built so far: active hierarchies awoken on the next start pass.
-    static void Load()
-    {
-        for (GameObject* root : scene().GetRootGameObjects())
-            if (root->activeSelf())
-                root->MarkAwake();
-        OrvelEngine::FrameUpdater::SyncScene();
-        OrvelEngine::FrameUpdater::instance->sceneDirty = true;
-    }
+    static void Load() { GameFrame::Load(); }
 
     // One frame of realDelta seconds at the current time scale; the frame's key presses end with it.
     static void Step(float realDelta = 0.1f)
     {
-        OrvelEngine::Time& time = *OrvelEngine::Time::instance;
-        time.unscaledDeltaTime = realDelta;
-        time.deltaTime = realDelta * time.timeScale;
-        OrvelEngine::FrameUpdater::StartPass();
-        OrvelEngine::FrameUpdater::FixedUpdatePass();
-        OrvelEngine::FrameUpdater::UpdatePass();
-        OrvelEngine::FrameUpdater::DestroyPass();
-        OrvelEngine::FrameUpdater::SyncScene();
-        Input::instance->keysDown.Clear();
-        Input::instance->keysUp.Clear();
+        GameFrame::Run(realDelta);
+        GameFrame::EndKeys();
     }
 
     // A frame in which key went down (and is released again before the next).
