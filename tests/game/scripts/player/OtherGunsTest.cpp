@@ -23,7 +23,7 @@
 #include "game/scripts/player/Scarlet.h"
 #include "game/scripts/player/Singularity.h"
 #include "game/scripts/player/WeaponLoadout.h"
-#include "tests/game/scripts/CombatFixture.h"
+#include "tests/game/scripts/player/GunPrefabFixture.h"
 
 namespace GameScriptTests
 {
@@ -32,7 +32,7 @@ using OrvelEngine::KeyCode;
 // The player's other guns, read from prefab files (so each is a clone of its file's template) with a
 // fire point 5 units right of the gun and a muzzle flash, aiming at the mouse at (100, 0) through the
 // main camera at the origin; a player (health 100) stands at (0, -300), out of the line of fire.
-class OtherGunsTest : public CombatFixture
+class OtherGunsTest : public GunPrefabFixture
 {
 protected:
     OtherGunsTest()
@@ -63,23 +63,6 @@ protected:
         Player::godModeEnabled = false;
         WeaponLoadout::instance = stde::observer_ptr<WeaponLoadout>();
         OrvelEngine::Screen::Destroy();
-    }
-
-    // A gun of kind with these file settings, instantiated under the holder and started.
-    template <class Kind>
-    Kind* Gun(const std::string& kind, const std::string& fields)
-    {
-        WritePrefab("gunstests/" + kind, R"({"name": "Gun", "activeSelf": true, "components": [
-                        {"name": "Transform"}, {"name": ")" + kind + R"(", "fields": )" + fields + R"(}],
-                    "children": [
-                        {"name": "FirePoint", "activeSelf": true,
-                         "components": [{"name": "Transform", "fields": {"localPosition": {"x": 5, "y": 0}}}]},
-                        {"name": "MuzzleFlare", "activeSelf": true,
-                         "components": [{"name": "RectTransform"}, {"name": "Animator"}, {"name": "AnimatedImage"}]}]})");
-        GameObject* made = OrvelEngine::Prefab::Instantiate(
-            OrvelEngine::Resources::Load<OrvelEngine::Prefab>("gunstests/" + kind), holder->transform());
-        Frames(2);
-        return made->GetComponent<Kind>();
     }
 
     // A bullet prefab: a body with a circle of radius 2 (a trigger when asked) and the script kind
@@ -129,7 +112,6 @@ protected:
         Frame(dt);
     }
 
-    GameObject* holder = nullptr;
     GameObject* playerObject = nullptr;
     stde::shared_ptr<Player> player;
     Health* playerHealth = nullptr;

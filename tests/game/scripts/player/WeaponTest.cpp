@@ -8,13 +8,13 @@
 #include "game/scripts/combat/Bullet.h"
 #include "game/scripts/player/BulletGun.h"
 #include "game/scripts/player/EternityPistol.h"
-#include "tests/game/scripts/CombatFixture.h"
+#include "tests/game/scripts/player/GunPrefabFixture.h"
 
 namespace GameScriptTests
 {
 // Guns read from prefab files, with a fire point 5 units right of the gun and a muzzle flash, aiming
 // at the mouse through the main camera at the origin.
-class WeaponTest : public CombatFixture
+class WeaponTest : public GunPrefabFixture
 {
 protected:
     WeaponTest()
@@ -32,23 +32,6 @@ protected:
     {
         Player::godModeEnabled = false;
         OrvelEngine::Screen::Destroy();
-    }
-
-    // A gun of kind with these file settings, instantiated under the holder and started.
-    template <class Kind>
-    Kind* Gun(const std::string& kind, const std::string& fields)
-    {
-        WritePrefab("weapontests/" + kind, R"({"name": "Gun", "activeSelf": true, "components": [
-                        {"name": "Transform"}, {"name": ")" + kind + R"(", "fields": )" + fields + R"(}],
-                    "children": [
-                        {"name": "FirePoint", "activeSelf": true,
-                         "components": [{"name": "Transform", "fields": {"localPosition": {"x": 5, "y": 0}}}]},
-                        {"name": "MuzzleFlare", "activeSelf": true,
-                         "components": [{"name": "RectTransform"}, {"name": "Animator"}, {"name": "AnimatedImage"}]}]})");
-        GameObject* made = OrvelEngine::Prefab::Instantiate(
-            OrvelEngine::Resources::Load<OrvelEngine::Prefab>("weapontests/" + kind), holder->transform());
-        Frames(2);
-        return made->GetComponent<Kind>();
     }
 
     std::vector<Bullet*> Bullets() const
@@ -71,7 +54,6 @@ protected:
     static constexpr const char* PlainGun =
         R"({"AmmoMax": 1, "BulletPrefab": "combat/bullet", "FireRate": 4, "Damage": 10, "DamageMax": 20, "BulletSpeed": 100})";
 
-    GameObject* holder = nullptr;
 };
 
 TEST_F(WeaponTest, AFireRateOfFourShootsEveryQuarterSecondFromTheFirstFrameAndNotAtTimeScaleZero)
