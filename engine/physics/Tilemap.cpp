@@ -257,10 +257,26 @@ List<Vector2Int> Tilemap::GetCellsInView(const Vector2& worldMin, const Vector2&
     return found;
 }
 
+Matrix3x3 Tilemap::DrawMatrix()
+{
+    if (EditorState::IsEditing())
+        return MatrixStack::GetCurrent();
+    Camera* camera = Camera::GetMain();
+    Transform* own = transform();
+    if (camera == nullptr || own == nullptr)
+        return MatrixStack::GetCurrent();
+    return camera->GetViewMatrix() * own->GetLocalToWorldMatrix();
+}
+
 Matrix3x3 Tilemap::CellModel(const Vector2Int& cell) const
 {
+    return CellModel(cell, MatrixStack::GetCurrent());
+}
+
+Matrix3x3 Tilemap::CellModel(const Vector2Int& cell, const Matrix3x3& base) const
+{
     const Vector2 corner(static_cast<float>(cell.x) * cellSize.x, static_cast<float>(cell.y) * cellSize.y);
-    return MatrixStack::GetCurrent() * Matrix3x3::CreateTranslation(corner) * Matrix3x3::CreateScale(cellSize);
+    return base * Matrix3x3::CreateTranslation(corner) * Matrix3x3::CreateScale(cellSize);
 }
 
 void Tilemap::OnDraw()
@@ -269,10 +285,11 @@ void Tilemap::OnDraw()
     Vector2 worldMax;
     if (!GetViewRect(worldMin, worldMax))
         return;
+    const Matrix3x3 base = DrawMatrix();
     for (const Vector2Int& cell : GetCellsInView(worldMin, worldMax))
     {
         const stde::shared_ptr<Tile>& tile = cells.At(cell);
-        Draw::Mesh(tile->sprite, tile->color, quad, CellModel(cell));
+        Draw::Mesh(tile->sprite, tile->color, quad, CellModel(cell, base));
     }
 }
 

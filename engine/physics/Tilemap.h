@@ -82,8 +82,14 @@ public:
     // positions than the map has cells (a far zoomed-out view, tiny cells) is served from the
     // dictionary instead, so the cost never exceeds the larger of the view and the map.
     System::Collections::Generic::List<Vector2Int> GetCellsInView(const Vector2& worldMin, const Vector2& worldMax);
-    // The model matrix of a cell under the current matrix: the unit quad placed and scaled onto it.
+    // The matrix the cells are drawn under. The render pass applies no camera view in the game view,
+    // so there it is the main camera's view times the map's world matrix, which puts the cells where
+    // GetViewRect looks for them; while editing, the current matrix (the scene camera's view is pushed).
+    Matrix3x3 DrawMatrix();
+    // The model matrix of a cell under base (by default the current matrix): the unit quad placed and
+    // scaled onto it.
     Matrix3x3 CellModel(const Vector2Int& cell) const;
+    Matrix3x3 CellModel(const Vector2Int& cell, const Matrix3x3& base) const;
 
     // The editor's answers to the gizmos, connected by the editor when it starts; null means no
     // editor: no collision gizmos, no palette target.

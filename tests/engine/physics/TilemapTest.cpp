@@ -1,5 +1,6 @@
 #include "engine/physics/Tilemap.h"
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <utility>
@@ -380,6 +381,42 @@ TEST_F(TilemapTest, FarZoomedOutViewVisitsTheMapNotTheRange)
     // In drawing order, and without the cell beyond the view.
     const Cells expected = {{0, -7}, {9, -7}, {40000000, 0}, {-2, 3}, {5, 3}};
     EXPECT_EQ(inView, expected);
+}
+
+TEST_F(TilemapTest, ACameraMovedRightSeesItsCellsDrawnFromEdgeToEdgeOfTheScreen)
+{
+    // A long strip of 32-unit cells on a map moved left of the origin; the camera 1200 units right,
+    // showing 800 units either side of its centre on the 1600 by 900 screen.
+    Tilemap* map = NewTilemap();
+    map->transform()->SetLocalPosition(Vector2(-50, 0));
+    for (int x = -100; x <= 100; ++x)
+        for (int y = -3; y <= 3; ++y)
+            map->GetCells()[Vector2Int(x, y)] = Load("t/grass");
+    GameObject* eye = Root("Main Camera");
+    eye->AddComponent<Camera>()->SetOrthographicSize(450);
+    eye->transform()->SetLocalPosition(Vector2(1200, 0));
+
+    Vector2 lo;
+    Vector2 hi;
+    ASSERT_TRUE(map->GetViewRect(lo, hi));
+    const OrvelEngine::Matrix3x3 base = map->DrawMatrix();
+    float left = 1e9f;
+    float right = -1e9f;
+    for (const Vector2Int& cell : map->GetCellsInView(lo, hi))
+    {
+        // Cell centres in view units, where the screen spans -800 to 800.
+        const Vector2 centre = map->CellModel(cell, base).MultiplyPoint(Vector2(0.5f, 0.5f));
+        left = std::min(left, centre.x);
+        right = std::max(right, centre.x);
+    }
+    EXPECT_LE(left, -800.0f + 32.0f);
+    EXPECT_GE(right, 800.0f - 32.0f);
+    EXPECT_GE(left, -800.0f - 64.0f);
+    EXPECT_LE(right, 800.0f + 64.0f);
+    // The cell under the camera is drawn at the middle of the screen.
+    const Vector2 middle = map->CellModel(Vector2Int(39, 0), base).MultiplyPoint(Vector2(0.5f, 0.5f));
+    EXPECT_NEAR(middle.x, 14.0f, 1e-3f);
+    EXPECT_NEAR(middle.y, 16.0f, 1e-3f);
 }
 
 TEST_F(TilemapTest, DrawingWithAndWithoutACameraTouchesOnlyVisibleCells)
