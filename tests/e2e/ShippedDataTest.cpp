@@ -28,7 +28,22 @@
 #include "engine/scene/Prefab.h"
 #include "engine/ui/AnimatedImage.h"
 #include "game/scripts/GameScriptFactory.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/runtime/AudioSource.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "game/menus/MultiSpriteAnimator.h"
 #include "game/scripts/combat/Bullet.h"
+#include "game/scripts/combat/Lucina_Teatime_Splash.h"
+#include "game/scripts/enemies/Lucida_Right_Arm.h"
+#include "game/scripts/enemies/Lucida_Right_Hand.h"
+#include "game/scripts/enemies/Lucina_Left_Hand.h"
+#include "game/scripts/enemies/TS_Spawned_Collider.h"
+#include "game/scripts/enemies/Twin_Souls.h"
+#include "game/scripts/flow/GameManager.h"
+#include "game/scripts/player/Lucina_Deathline.h"
+#include "game/scripts/player/Lucina_Shotgun.h"
+#include "game/scripts/player/Lucina_Teatime.h"
 #include "game/scripts/player/Weapon.h"
 #include "engine/scene/SceneFile.h"
 #include "platform/Fmod.h"
@@ -258,7 +273,14 @@ TEST(ShippedDataTest, TheObjectsScenesAndPrefabsTheFrontEndLooksUpExist)
                            "MovraPortrait", "WeaponHUD", "WeaponCircleBg", "WeaponPortrait0", "WeaponPortrait1",
                            "WeaponPortrait2", "PowerUpCutIn", "ComboText", "ComboPhrase1", "ComboPhrase5", "Player",
                            "PlayerBody", "WeaponLoadout", "PowerUpAnimation", "CaptureZone", "Pathfinding",
-                           "EnemySpawners"}}};
+                           "EnemySpawners"}},
+        {"scenes/twinsouls", {"Main Camera", "GameManager", "InstantiatedPrefabs", "Bullets", "Enemies",
+                              "Destructibles", "PauseScreen", "CraftingWindow", "PlayerHealthBar", "MovraPortrait",
+                              "WeaponHUD", "WeaponCircleBg", "PowerUpCutIn", "ComboText", "Player", "PlayerBody",
+                              "WeaponLoadout", "PowerUpAnimation", "Pathfinding", "BossHealthBar", "TwinSouls", "Body",
+                              "LensFlare", "PoofL", "PoofR", "Hand", "RedLine"}},
+        {"scenes/scoreTwins", {"Rank", "RankText", "MaxComboText", "TotalTimeText", "TotalKilledText",
+                               "TotalDamageTakenText"}}};
 
     std::set<std::string> sceneNames;
     for (const std::string& sceneName : ShippedNames(".scene"))
@@ -316,7 +338,8 @@ TEST(ShippedDataTest, TheObjectsScenesAndPrefabsTheFrontEndLooksUpExist)
         }
     }
     for (const char* scene : {"scenes/splash", "scenes/mainmenu", "scenes/equip", "scenes/score", "scenes/rewards",
-                              "scenes/defeat", "scenes/credits", "scenes/level1"})
+                              "scenes/defeat", "scenes/credits", "scenes/level1", "scenes/twinsouls",
+                              "scenes/scoreTwins"})
         EXPECT_EQ(sceneNames.count(scene), 1u) << scene;
 }
 
@@ -366,3 +389,140 @@ TEST_F(ShippedResources, EveryPrefabLoadsAndTheGunsCarryTheirFlareFirePointAndBu
     EXPECT_EQ(complaints, std::vector<std::string>());
 }
 } // namespace
+
+namespace
+{
+// A shipped scene's root of that name, read through the engine with its scripts.
+stde::shared_ptr<OrvelEngine::GameObject> SceneRoot(const char* scene, const char* name)
+{
+    rapidjson::Document json = ReadJson(scene);
+    for (rapidjson::Value& root : JsonGetMember(json, "roots").GetArray())
+        if (JsonGetString(JsonGetMember(root, "name")) == name)
+            return OrvelEngine::ReadGameObject(root);
+    return nullptr;
+}
+
+OrvelEngine::GameObject* Under(OrvelEngine::GameObject* parent, const char* path)
+{
+    OrvelEngine::Transform* found = parent != nullptr ? parent->transform()->Find(path) : nullptr;
+    return found != nullptr ? found->gameObject : nullptr;
+}
+
+// The object's sprite animator knows every layer, and its animator's controller plays each one; the
+// layers others wait on end.
+void ExpectLayers(OrvelEngine::GameObject* object, const std::vector<std::string>& layers,
+                  const std::set<std::string>& ending)
+{
+    ASSERT_NE(object, nullptr);
+    const MultiSpriteAnimator* sprites = object->GetComponent<MultiSpriteAnimator>();
+    const OrvelEngine::Animator* animator = object->GetComponent<OrvelEngine::Animator>();
+    ASSERT_NE(sprites, nullptr) << object->name();
+    ASSERT_TRUE(animator != nullptr && animator->GetController()) << object->name();
+    for (const std::string& layer : layers)
+    {
+        EXPECT_TRUE(sprites->spriteLayers.ContainsKey(layer)) << object->name() << " " << layer;
+        const int index = animator->GetController()->IndexOf(layer);
+        ASSERT_GE(index, 0) << object->name() << " has no layer " << layer;
+        const auto& clip = animator->GetController()->animatorClipInfos[uint64_t(index)].clip;
+        ASSERT_TRUE(clip) << layer;
+        if (ending.count(layer) == 1)
+        {
+            EXPECT_FALSE(clip->loop) << object->name() << " " << layer;
+        }
+    }
+}
+} // namespace
+
+TEST_F(ShippedResources, TheTwinSoulsLevelHoldsTheWholeBossItsGunsAndItsWayOn)
+{
+    const stde::shared_ptr<OrvelEngine::GameObject> world = SceneRoot("assets/scenes/twinsouls.scene", "World");
+    ASSERT_TRUE(world);
+    OrvelEngine::GameObject* twins = Under(world.get(), "Enemies/TwinSouls");
+    ASSERT_NE(twins, nullptr);
+    ASSERT_NE(twins->GetComponent<Twin_Souls>(), nullptr);
+    // Barrels answer to "boss"; a boss that flinched or was pushed at every hit could not attack.
+    for (const char* tag : {"enemy", "boss", "cannotstun", "immovable"})
+        EXPECT_TRUE(twins->HasTag(tag)) << tag;
+    const Twin_Souls& boss = *twins->GetComponent<Twin_Souls>();
+    EXPECT_TRUE(boss.warning_prefab_ && boss.warning_prefab_->GetTemplate());
+    for (const auto* sound : {&boss.WarningFlare, &boss.Idle, &boss.Movement, &boss.Melee, &boss.Death})
+        EXPECT_TRUE(*sound);
+    EXPECT_GT(boss.trigger_dist_, boss.melee_dist_);
+    // Every pose the boss plays, the walks, swipes and deaths waited on to end.
+    ExpectLayers(Under(twins, "Body"),
+                 {"IdleFront", "IdleBack", "HorizontalWalkFront", "HorizontalWalkBack", "VerticalWalkFront",
+                  "VerticalWalkBack", "MeleeFront", "MeleeBack", "DeathFront", "DeathBack"},
+                 {"HorizontalWalkFront", "HorizontalWalkBack", "VerticalWalkFront", "VerticalWalkBack", "MeleeFront",
+                  "MeleeBack", "DeathFront", "DeathBack"});
+    for (const char* poof : {"PoofL", "PoofR", "LensFlare"})
+        EXPECT_NE(Under(twins, poof), nullptr) << poof;
+    EXPECT_NE(Under(twins, "PoofL")->GetComponent<OrvelEngine::Animator>(), nullptr);
+
+    OrvelEngine::GameObject* hand = Under(twins, "Arm/Hand");
+    ExpectLayers(hand, {"Idle", "Open", "Close"}, {"Open", "Close"});
+    EXPECT_NE(Under(twins, "Arm")->GetComponent<Lucida_Right_Arm>(), nullptr);
+    ASSERT_NE(hand->GetComponent<Lucida_Right_Hand>(), nullptr);
+    ASSERT_NE(hand->collider2D, nullptr);
+    EXPECT_TRUE(hand->collider2D->isTrigger); // the catch is a trigger
+
+    OrvelEngine::GameObject* left = Under(twins, "LeftHand");
+    ASSERT_NE(left, nullptr);
+    EXPECT_NE(left->GetComponent<Lucina_Left_Hand>(), nullptr);
+    for (const char* name : {"Shotgun", "Deathline", "Teatime"})
+    {
+        SCOPED_TRACE(name);
+        OrvelEngine::GameObject* gun = Under(left, name);
+        ASSERT_NE(gun, nullptr);
+        const Weapon* weapon = gun->GetComponent<Weapon>();
+        ASSERT_NE(weapon, nullptr);
+        ASSERT_TRUE(weapon->BulletPrefab && weapon->BulletPrefab->GetTemplate());
+        EXPECT_NE(weapon->BulletPrefab->GetTemplate()->GetComponent<Bullet>(), nullptr);
+        OrvelEngine::GameObject* flare = Under(gun, "MuzzleFlare");
+        ASSERT_NE(flare, nullptr);
+        EXPECT_NE(flare->GetComponent<OrvelEngine::Animator>(), nullptr);
+        EXPECT_NE(flare->GetComponent<OrvelEngine::UI::AnimatedImage>(), nullptr);
+        EXPECT_NE(Under(gun, "FirePoint"), nullptr);
+    }
+    EXPECT_NE(Under(left, "Shotgun")->GetComponent<Lucina_Shotgun>(), nullptr);
+    EXPECT_NE(Under(left, "Teatime")->GetComponent<Lucina_Teatime>(), nullptr);
+    ASSERT_NE(Under(left, "Deathline")->GetComponent<Lucina_Deathline>(), nullptr);
+    OrvelEngine::GameObject* line = Under(left, "Deathline/RedLine");
+    ASSERT_NE(line, nullptr);
+    EXPECT_NE(line->GetComponent<OrvelEngine::UI::Image>(), nullptr);
+    EXPECT_NE(line->GetComponent<OrvelEngine::AudioSource>(), nullptr);
+    // The tea leaves the boss's puddles.
+    const Weapon& tea = *Under(left, "Teatime")->GetComponent<Weapon>();
+    const Bullet& drop = *tea.BulletPrefab->GetTemplate()->GetComponent<Bullet>();
+    ASSERT_TRUE(drop.BulletImpact && drop.BulletImpact->GetTemplate());
+    EXPECT_NE(drop.BulletImpact->GetTemplate()->GetComponent<Lucina_Teatime_Splash>(), nullptr);
+
+    OrvelEngine::GameObject* extra = twins->GetComponentInChildren<TS_Spawned_Collider>() != nullptr
+                                         ? twins->GetComponentInChildren<TS_Spawned_Collider>()->gameObject
+                                         : nullptr;
+    ASSERT_NE(extra, nullptr);
+    EXPECT_TRUE(extra->HasTag("boss"));
+    ASSERT_NE(extra->collider2D, nullptr);
+    EXPECT_TRUE(extra->collider2D->isTrigger);
+
+    // Bullets find the player by its tag.
+    OrvelEngine::GameObject* player = Under(world.get(), "Player");
+    ASSERT_NE(player, nullptr);
+    EXPECT_TRUE(player->HasTag("player"));
+    const stde::shared_ptr<OrvelEngine::GameObject> manager = SceneRoot("assets/scenes/twinsouls.scene", "GameManager");
+    ASSERT_TRUE(manager && manager->GetComponent<GameManager>());
+    EXPECT_EQ(manager->GetComponent<GameManager>()->nextLevel, "scenes/apollyon");
+    EXPECT_EQ(manager->GetComponent<GameManager>()->currentLevel, "scenes/twinsouls");
+    const stde::shared_ptr<OrvelEngine::GameObject> hud = SceneRoot("assets/scenes/twinsouls.scene", "HUD");
+    OrvelEngine::GameObject* bar = Under(hud.get(), "BossHealthBar");
+    ASSERT_NE(bar, nullptr);
+    for (const char* fill : {"Fill", "FillRed"})
+        EXPECT_NE(Under(bar, fill)->GetComponent<OrvelEngine::UI::Image>(), nullptr) << fill;
+
+    std::vector<std::string> complaints;
+    std::istringstream log(OrvelEngine::Debug::instance->logText);
+    for (std::string text; std::getline(log, text);)
+        if ((text.find("WARNING") != std::string::npos || text.find("ERROR") != std::string::npos) &&
+            text.find("Texture2D") == std::string::npos && text.find("No OpenGL context") == std::string::npos)
+            complaints.push_back(text);
+    EXPECT_EQ(complaints, std::vector<std::string>());
+}

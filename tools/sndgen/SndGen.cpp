@@ -3,9 +3,10 @@
 //   sndgen <name> <out.ogg>
 //
 // Effects (short, one shot): click, hover, shot, heavyshot, hit, explosion, pickup, coin, dash, footstep,
-// ding, whoosh, hurt, combo1 .. combo5.
+// ding, whoosh, hurt, combo1 .. combo5; the Twin Souls boss's twins-hum, twins-stomp, twins-swipe,
+// twins-warning, twins-grip, twins-charge, twins-fall.
 // Tunes (loop seamlessly: whole bars, every voice decays before the loop point):
-// tune-menu, tune-equip, tune-score, tune-defeat, tune-credits, tune-splash, tune-level.
+// tune-menu, tune-equip, tune-score, tune-defeat, tune-credits, tune-splash, tune-level, tune-twinsouls.
 // Every sound is computed from its name alone, so a run always writes the same samples.
 
 #include <algorithm>
@@ -173,6 +174,42 @@ Samples Effect(const std::string& name)
     }
     else if (name == "whoosh")
         NoiseBurst(s, 0, 0.45, 0.02, 0.3, 0.5f, 1.5, 8);
+    // The Twin Souls level: the boss's hum and stomps, its swipe, the grab's warning, flight and
+    // grip, the death line's charge and the boss's fall.
+    else if (name == "twins-hum")
+    {
+        Tone(s, 0, 1.0, Note(-33), Note(-33), Sine, 0.25f, 0.2, 0.5);
+        Tone(s, 0, 1.0, Note(-26), Note(-26), Triangle, 0.1f, 0.2, 0.5);
+    }
+    else if (name == "twins-stomp")
+    {
+        NoiseBurst(s, 0, 0.2, 0.1, 0.02, 0.6f, 4, 9);
+        Tone(s, 0, 0.18, 70, 40, Sine, 0.5f, 0.001, 4);
+        NoiseBurst(s, Frames(0.25), 0.2, 0.1, 0.02, 0.5f, 4, 10);
+        Tone(s, Frames(0.25), 0.18, 65, 38, Sine, 0.45f, 0.001, 4);
+    }
+    else if (name == "twins-swipe")
+    {
+        NoiseBurst(s, 0, 0.35, 0.05, 0.6, 0.7f, 2, 11);
+        Tone(s, 0, 0.3, 200, 600, Saw, 0.15f, 0.01, 2);
+    }
+    else if (name == "twins-warning")
+    {
+        for (int i = 0; i < 3; ++i)
+            Tone(s, Frames(0.12 * i), 0.2, Note(24 + 3 * i), Note(24 + 3 * i), pulse, 0.2f, 0.001, 3);
+    }
+    else if (name == "twins-grip")
+    {
+        Tone(s, 0, 0.15, 160, 80, square, 0.35f, 0.001, 3);
+        NoiseBurst(s, 0, 0.1, 0.4, 0.1, 0.5f, 4, 12);
+    }
+    else if (name == "twins-charge")
+        Tone(s, 0, 1.4, 200, 1600, Saw, 0.2f, 0.3, 0.2);
+    else if (name == "twins-fall")
+    {
+        Tone(s, 0, 1.6, 300, 40, Saw, 0.3f, 0.01, 1.5);
+        NoiseBurst(s, Frames(0.3), 1.2, 0.3, 0.01, 0.8f, 2, 13);
+    }
     else if (name.size() == 6 && name.compare(0, 5, "combo") == 0 && name[5] >= '1' && name[5] <= '5')
     {
         // An arpeggio that climbs higher and longer with the tier.
@@ -210,6 +247,8 @@ const std::map<std::string, TuneSpec>& Tunes()
         {"tune-credits", {96, 8, {3, 0, -4, -2, 3, 0, -4, -2}, false, 0.15f, 0.20f, 0.18f, true}},
         {"tune-splash", {90, 2, {0, -4}, true, 0.12f, 0.20f, 0.0f, false}},
         {"tune-level", {140, 8, {0, 0, -4, -4, -7, -7, -5, -5}, true, 0.14f, 0.24f, 0.34f, true}},
+        // The Twin Souls level.
+        {"tune-twinsouls", {150, 8, {0, 1, 0, -2, -5, -4, -5, -7}, true, 0.14f, 0.26f, 0.36f, true}},
     };
     return tunes;
 }

@@ -24,6 +24,10 @@
 //   character a round-headed figure walking (the colour its coat, the accent its head, the outline its edge)
 //   burst     an explosion growing and fading over the frames (one shot)
 //   spark     a ring growing and fading (one shot)
+//   twins     two figures back to back, the colour one's coat and the accent the other's, walking
+//   twinsidle the same pair breathing; twinsswipe the pair swinging its arms wide (one shot);
+//   twinsfall the pair sinking and fading (one shot)
+//   hand      a palm whose four fingers spread from a fist to an open hand over the frames (one shot)
 // format: rgba8 | bgra8 | dxt1 | dxt3 | dxt5 (a ".dds" file) or png (no mips). dxt1 drops alpha.
 // --mips writes every mip level down to 1x1 (2x2 box filter).
 
@@ -243,6 +247,27 @@ std::vector<Vec> Star(Vec centre, float outer, float inner, int points, float tu
     return star;
 }
 
+// A round-headed figure centred at x in a frame w wide: its legs and arms swung by the two angles,
+// raised by bob, its coat and head in the two colours, its eye to the right (facing 1) or left (-1).
+void Figure(std::vector<Part>& parts, Vec p, float x, float w, float h, float legs, float arms, float bob, Colour coat,
+            Colour head, Colour outline, float facing)
+{
+    const Vec hip{x, h * 0.68f - bob}, shoulder{x, h * 0.44f - bob};
+    const float leg = h * 0.22f, arm = h * 0.17f, limb = w * 0.09f;
+    const Colour dark = Scale(coat, 0.7f), lit = Scale(coat, 1.15f - 0.3f * p.y / h);
+    const auto limbEnd = [](Vec from, float length, float angle) {
+        return Vec{from.x + length * std::sin(angle), from.y + length * std::cos(angle)};
+    };
+    parts.push_back({Capsule(p, hip, limbEnd(hip, leg, -legs), limb), dark});
+    parts.push_back({Capsule(p, shoulder, limbEnd(shoulder, arm, arms), limb * 0.9f), dark});
+    parts.push_back({RoundBox(p, {x, h * 0.56f - bob}, {w * 0.26f, h * 0.17f}, w * 0.12f), lit});
+    parts.push_back({Capsule(p, hip, limbEnd(hip, leg, legs), limb), coat});
+    parts.push_back({Capsule(p, shoulder, limbEnd(shoulder, arm, -arms), limb * 0.9f), coat});
+    parts.push_back({Disc(p, {x + facing * w * 0.02f, h * 0.26f - bob}, w * 0.27f), head});
+    parts.push_back({Disc(p, {x + facing * w * 0.14f, h * 0.24f - bob}, w * 0.05f),
+                     outline.a > 0 ? outline : Colour{20, 16, 28, 255}});
+}
+
 // Colour of a pixel of a shape pattern in a frame of w by h pixels, at p from the frame's top left,
 // t the frame's time; false for a pattern that is not a shape.
 bool ShadeShape(const std::string& pattern, Vec p, float w, float h, float t, const Style& style, Colour& out)
@@ -314,19 +339,42 @@ bool ShadeShape(const std::string& pattern, Vec p, float w, float h, float t, co
         const float swing = pattern == "character" ? std::sin(6.2831853f * t) * 0.55f : 0.25f;
         const float bob = pattern == "character" ? std::fabs(std::sin(6.2831853f * t)) * h * 0.03f
                                                  : std::sin(6.2831853f * t) * h * 0.015f;
-        const Vec hip{c.x, h * 0.68f - bob}, shoulder{c.x, h * 0.44f - bob};
-        const float leg = h * 0.22f, arm = h * 0.17f, limb = w * 0.09f;
-        const Colour dark = Scale(style.fill, 0.7f);
-        const auto limbEnd = [](Vec from, float length, float angle) {
-            return Vec{from.x + length * std::sin(angle), from.y + length * std::cos(angle)};
-        };
-        parts.push_back({Capsule(p, hip, limbEnd(hip, leg, -swing), limb), dark});
-        parts.push_back({Capsule(p, shoulder, limbEnd(shoulder, arm, swing), limb * 0.9f), dark});
-        parts.push_back({RoundBox(p, {c.x, h * 0.56f - bob}, {w * 0.26f, h * 0.17f}, w * 0.12f), fill});
-        parts.push_back({Capsule(p, hip, limbEnd(hip, leg, swing), limb), style.fill});
-        parts.push_back({Capsule(p, shoulder, limbEnd(shoulder, arm, -swing), limb * 0.9f), style.fill});
-        parts.push_back({Disc(p, {c.x + w * 0.02f, h * 0.26f - bob}, w * 0.27f), style.accent});
-        parts.push_back({Disc(p, {c.x + w * 0.14f, h * 0.24f - bob}, w * 0.05f), style.outline.a > 0 ? style.outline : Colour{20, 16, 28, 255}});
+        Figure(parts, p, c.x, w, h, swing, swing, bob, style.fill, style.accent, style.outline, 1.0f);
+    }
+    else if (pattern == "twins" || pattern == "twinsidle" || pattern == "twinsswipe" || pattern == "twinsfall")
+    {
+        // Two figures, each half the frame wide, the second facing the other way; the coat of one is
+        // the colour, of the other the accent, and both heads are paper.
+        const bool walk = pattern == "twins", swipe = pattern == "twinsswipe", fall = pattern == "twinsfall";
+        const float cycle = 6.2831853f * t;
+        const float legs = walk ? std::sin(cycle) * 0.55f : 0.25f;
+        const float arms = swipe ? 0.3f + 2.6f * std::sin(3.14159265f * t) : legs;
+        const float bob = walk ? std::fabs(std::sin(cycle)) * h * 0.03f
+                               : fall ? -h * 0.35f * t : std::sin(cycle) * h * 0.015f;
+        const Colour head{244, 239, 230, 255};
+        Figure(parts, p, w * 0.3f, w * 0.5f, h, legs, arms, bob, style.fill, head, style.outline, 1.0f);
+        Figure(parts, p, w * 0.7f, w * 0.5f, h, -legs, -arms, bob, style.accent, head, style.outline, -1.0f);
+        if (fall)
+        {
+            out = Composite(parts, style.outline, edge);
+            out.a = uint8_t(std::lround(out.a * (1.0f - t)));
+            return true;
+        }
+    }
+    else if (pattern == "hand")
+    {
+        const float spread = 0.12f + 0.5f * t, palm = side * 0.26f, finger = side * 0.08f;
+        const Vec wrist{c.x, h * 0.62f};
+        parts.push_back({Capsule(p, {c.x, h - 2}, wrist, side * 0.14f), Scale(style.fill, 0.75f)});
+        for (int i = 0; i < 4; ++i)
+        {
+            const float a = (float(i) - 1.5f) * spread;
+            const float length = side * (0.2f + 0.16f * t);
+            const Vec base{wrist.x + palm * 0.8f * std::sin(a), wrist.y - palm * 0.8f * std::cos(a)};
+            parts.push_back({Capsule(p, base, {base.x + length * std::sin(a), base.y - length * std::cos(a)}, finger),
+                             style.accent});
+        }
+        parts.push_back({Disc(p, wrist, palm), style.fill});
     }
     else if (pattern == "burst")
     {
@@ -420,7 +468,8 @@ int main(int argc, char** argv)
         return 2;
     }
     image.width = frameWidth * style.frames;
-    const bool oneShot = pattern == "burst" || pattern == "spark";
+    const bool oneShot = pattern == "burst" || pattern == "spark" || pattern == "twinsswipe" ||
+                         pattern == "twinsfall" || pattern == "hand";
 
     image.pixels.resize(size_t(image.width) * image.height * 4);
     for (uint32_t y = 0; y < image.height; ++y)

@@ -1,0 +1,49 @@
+// The Twin Souls level played from outside: walking up wakes the twins, shots at them are counted as
+// damage dealt, the boss-kill cheat runs their death into "scenes/scoreTwins", and its continue
+// button leads to the rewards.
+
+#include "../EndToEndFixture.h"
+
+namespace
+{
+using namespace e2e;
+TEST_F(EndToEndTest, TheTwinSoulsTakeShotsDieByTheCheatAndTheScoreLeadsToTheRewards)
+{
+    SetInitialScene("scenes/twinsouls");
+    Start();
+    const std::string window = WaitForWindow(std::chrono::seconds(30));
+    ASSERT_FALSE(window.empty()) << "no window appeared";
+    ASSERT_TRUE(WaitForOutput("Running game loop", std::chrono::seconds(30)));
+    ASSERT_EQ(std::system(OnDisplay("xdotool windowfocus --sync " + window).c_str()), 0);
+    // The boss stands straight above the player: walking up wakes it, and the gun aimed up fires at
+    // it. The gun cheat ("8") saves the records, which hold the damage dealt so far.
+    std::system(OnDisplay("xdotool mousemove --window " + window + " 640 60 mousedown 1 keydown w").c_str());
+    const fs::path records = root / "home/OrvelEngine/data/records/Kelvorn Movra.record";
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(40);
+    double dealt = 0.0;
+    bool walking = true;
+    const Clock::time_point started = Clock::now();
+    while (Clock::now() < end && Running() && (dealt = RecordNumber(records, "TotalDamageDealt")) <= 0.0)
+    {
+        // Close enough to wake the twins, not so close that the swipe reaches: stop after a step.
+        if (walking && Clock::now() - started > std::chrono::milliseconds(700))
+        {
+            std::system(OnDisplay("xdotool keyup w").c_str());
+            walking = false;
+        }
+        std::system(OnDisplay("xdotool key 8").c_str());
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }
+    std::system(OnDisplay("xdotool keyup w mouseup 1").c_str());
+    ASSERT_GT(dealt, 0.0) << "no shot hurt the twins";
+    // The cheat held down: the death runs, and the score scene follows a few seconds later.
+    std::system(OnDisplay("xdotool keydown o").c_str());
+    const bool scored = WaitForOutput("Loading Scene: assets/scenes/scoreTwins.scene", std::chrono::seconds(30));
+    std::system(OnDisplay("xdotool keyup o").c_str());
+    ASSERT_TRUE(scored) << "the twins' death never led to the score scene";
+    // The score screen's continue button (its centre at 0, -250 of the 1600 by 900 layout).
+    EXPECT_TRUE(ClickUntil(window, 640, 560, "Loading Scene: assets/scenes/rewards.scene", std::chrono::seconds(30)));
+    EXPECT_TRUE(Running()) << "the program ended by itself";
+    EXPECT_EQ(Complaints(), std::vector<std::string>());
+}
+} // namespace
