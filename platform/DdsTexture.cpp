@@ -1,8 +1,8 @@
 #include "platform/DdsTexture.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
+
+#include "platform/FileBytes.h"
 
 // File layout: the magic "DDS ", a 124-byte header holding a 32-byte pixel format, an optional 20-byte
 // extended header when the pixel format's FourCC is "DX10", then the image bytes: for each layer, each
@@ -153,16 +153,8 @@ uint64_t DdsTexture::LevelByteSize(DdsFormat format, uint32_t width, uint32_t he
 
 DdsTexture DdsTexture::Load(const std::string& path, DdsError* error)
 {
-    // Folders open as streams on some systems and only fail when read, so only regular files are read.
-    std::error_code failure;
-    if (!std::filesystem::is_regular_file(path, failure))
-        return Fail(DdsError::CannotReadFile, error);
-    const std::uintmax_t length = std::filesystem::file_size(path, failure);
-    if (failure)
-        return Fail(DdsError::CannotReadFile, error);
-    std::ifstream file(path, std::ios::binary);
-    std::vector<uint8_t> contents(static_cast<size_t>(length));
-    if (!file || !file.read(reinterpret_cast<char*>(contents.data()), std::streamsize(length)))
+    std::vector<uint8_t> contents;
+    if (!ReadFileBytes(path, contents))
         return Fail(DdsError::CannotReadFile, error);
     return Parse(contents.data(), contents.size(), error);
 }

@@ -1,12 +1,14 @@
 #include "engine/runtime/Texture2D.h"
 
-// Debian's libstb carries the implementation; only the declarations are included here.
-#include <stb_image.h>
+#include <png.h>
+
+#include <vector>
 
 #include "core/Debug.h"
 #include "core/Serializer.h"
 #include "platform/DdsGlFormat.h"
 #include "platform/DdsTexture.h"
+#include "platform/FileBytes.h"
 #include "platform/Gl.h"
 
 namespace OrvelEngine
@@ -114,10 +116,13 @@ void Texture2D::UploadDds()
     }
 }
 
-// One RGBA level. A file that does not decode still gets a texture name, with a 0 by 0 image.
+// One RGBA level. A file that does not decode makes no texture, which the cache reports as a failed
+// load.
 void Texture2D::UploadPng()
 {
     LoadImageRGBA(path, pixels, width, height);
+    if (pixels == nullptr)
+        return;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -125,27 +130,57 @@ void Texture2D::UploadPng()
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+namespace
+{
+// No OpenGL 3.3 implementation takes a larger texture, and the bound keeps a header that claims
+// millions of pixels on each side from sizing the buffer.
+constexpr png_uint_32 maxPngSide = 16384;
+
+// Decodes a whole PNG file held in memory to 8-bit RGBA through libpng, which checks every chunk
+// against the bytes it was given. Returns why it failed, or "" with pixels and size set.
+String DecodePng(const std::vector<uint8_t>& file, uint8_t*& pixels, int32_t& width, int32_t& height)
+{
+    constexpr size_t signatureSize = 8;
+    if (file.size() < signatureSize || png_sig_cmp(file.data(), 0, signatureSize) != 0)
+        return "not a PNG file";
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
+        return image.message;
+    if (image.width == 0 || image.height == 0 || image.width > maxPngSide || image.height > maxPngSide)
+    {
+        png_image_free(&image);
+        return "the image is larger than " + std::to_string(maxPngSide) + " pixels on a side";
+    }
+    image.format = PNG_FORMAT_RGBA;
+    uint8_t* decoded = new uint8_t[PNG_IMAGE_SIZE(image)];
+    if (!png_image_finish_read(&image, nullptr, decoded, 0, nullptr))
+    {
+        delete[] decoded;
+        return image.message;
+    }
+    pixels = decoded;
+    width = int32_t(image.width);
+    height = int32_t(image.height);
+    return String::Empty;
+}
+} // namespace
+
 void LoadImageRGBA(const String& path, uint8_t*& pixels, int32_t& width, int32_t& height)
 {
-    int w = 0;
-    int h = 0;
-    int channels = 0;
-    pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
-    if (pixels == nullptr)
-    {
-        Debug::LogError("SOIL decoding error");
-        width = 0;
-        height = 0;
-        return;
-    }
-    width = w;
-    height = h;
+    pixels = nullptr;
+    width = 0;
+    height = 0;
+    std::vector<uint8_t> file;
+    const String failure = Platform::ReadFileBytes(path, file) ? DecodePng(file, pixels, width, height)
+                                                               : String("the file cannot be read");
+    if (!failure.empty())
+        Debug::LogError("SOIL decoding error in " + path + ": " + failure);
 }
 
 void FreeImageRGBA(uint8_t* pixels)
 {
-    if (pixels != nullptr)
-        stbi_image_free(pixels);
+    delete[] pixels;
 }
 
 namespace

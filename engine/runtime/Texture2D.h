@@ -10,7 +10,8 @@ namespace OrvelEngine
 // An image file turned into an OpenGL texture. ".dds" files keep every mip level, layer and face and
 // their compressed formats; ".png" files are decoded to RGBA and uploaded as one level. The extension
 // test is case-sensitive: any other path, ".DDS" included, makes no texture (name 0), and so does a
-// ".dds" file the reader rejects; the cache reports both as "unexpected".
+// ".dds" file the reader rejects or a ".png" that does not decode; the cache reports each as
+// "unexpected".
 //
 // The constructor leaves its texture bound. Not copyable: the object owns its GL name and pixels.
 class Texture2D : public IResource
@@ -36,9 +37,9 @@ private:
     void UploadPng();
 };
 
-// Decodes an image file to 4 bytes a pixel (R, G, B, A), rows top first. On failure logs
-// "SOIL decoding error" and gives null pixels and a 0 by 0 size. The pixels are freed with
-// FreeImageRGBA.
+// Decodes a PNG file (its signature checked first: no other format is decoded, whatever the name) to
+// 4 bytes a pixel (R, G, B, A), rows top first. On failure logs "SOIL decoding error in <path>:
+// <reason>" and gives null pixels and a 0 by 0 size. The pixels are freed with FreeImageRGBA.
 void LoadImageRGBA(const String& path, uint8_t*& pixels, int32_t& width, int32_t& height);
 void FreeImageRGBA(uint8_t* pixels);
 

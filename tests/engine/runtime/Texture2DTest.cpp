@@ -7,6 +7,7 @@
 
 #include "engine/runtime/Font.h"
 #include "engine/runtime/Sprite.h"
+#include "platform/FileBytes.h"
 #include "tests/engine/runtime/AssetFixture.h"
 
 // Counts the texture deletions the engine makes and passes them on, so a test can tell that no GL
@@ -176,17 +177,52 @@ TEST_F(Texture2DTest, PngIsReachedByFullPathAndKeepsItsRgbaPixels)
                          "file.\n");
 }
 
-// A ".png" that does not decode is not a failed load: it gives a named, empty texture.
-TEST_F(Texture2DTest, UndecodablePngGivesAnEmptyTextureWithAName)
+// Only a real PNG file is decoded, whatever the name says; one that does not decode is a failed load
+// naming the file, and makes no texture.
+TEST_F(Texture2DTest, APngThatDoesNotDecodeIsAFailedLoadNamingTheFile)
 {
-    WriteFile("broken.png", Bytes{'n', 'o', 't', ' ', 'p', 'n', 'g'});
-    const stde::shared_ptr<Texture2D> texture = Resources::CreateTexture2D("broken.png");
-    ASSERT_NE(texture, nullptr);
-    EXPECT_EQ(TakeLog(), "ERROR____ : SOIL decoding error\n");
-    EXPECT_NE(texture->texture, 0u);
-    EXPECT_EQ(texture->width, 0);
-    EXPECT_EQ(texture->height, 0);
-    EXPECT_EQ(texture->pixels, nullptr);
+    const DdsWriter::Image image = Gradient(4, 4);
+    Bytes valid;
+    const auto append = [](void* into, void* data, int size) {
+        const uint8_t* bytes = static_cast<const uint8_t*>(data);
+        static_cast<Bytes*>(into)->insert(static_cast<Bytes*>(into)->end(), bytes, bytes + size);
+    };
+    ASSERT_NE(stbi_write_png_to_func(append, &valid, 4, 4, 4, image.pixels.data(), 4 * 4), 0);
+    // A real image, wider than any texture can be.
+    const std::vector<uint8_t> row(20000 * 4, 255);
+    Bytes wide;
+    ASSERT_NE(stbi_write_png_to_func(append, &wide, 20000, 1, 4, row.data(), 20000 * 4), 0);
+    Bytes pgm; // a 16-bit greyscale PGM under a ".png" name
+    ASSERT_TRUE(
+        Platform::ReadFileBytes(KM_SOURCE_DIR "/tests/data/bad-inputs/thirdparty-stb_image-heap-overflow-16to8.png", pgm));
+
+    struct Case
+    {
+        const char* path;
+        Bytes content;
+        const char* reason; // null: libpng's own words
+    };
+    const Case cases[] = {
+        {"text.png", Bytes{'n', 'o', 't', ' ', 'p', 'n', 'g'}, "not a PNG file"},
+        {"pgm.png", pgm, "not a PNG file"},
+        {"empty.png", Bytes(), "not a PNG file"},
+        {"wide.png", wide, "the image is larger than 16384 pixels on a side"},
+        {"cut.png", Bytes(valid.begin(), valid.end() - 20), nullptr},
+        {"header only.png", Bytes(valid.begin(), valid.begin() + 33), nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        WriteFile(c.path, c.content);
+        EXPECT_EQ(Resources::CreateTexture2D(c.path), nullptr) << c.path;
+        const String log = TakeLog();
+        const String decoding = "ERROR____ : SOIL decoding error in " + String(c.path) + ": ";
+        const String failed = "ERROR____ : Failed to load Texture2D \"" + String(c.path) + "\": unexpected.\n";
+        if (c.reason != nullptr)
+            EXPECT_EQ(log, decoding + c.reason + "\n" + failed) << c.path;
+        else
+            EXPECT_TRUE(log.StartsWith(decoding) && log.EndsWith("\n" + failed)) << log;
+    }
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 TEST_F(Texture2DTest, FilesThatMakeNoTextureAreUnexpected)
