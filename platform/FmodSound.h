@@ -32,8 +32,8 @@ private:
     Sound(System* owner, FMOD_MODE loopBits) : system(owner), mode(loopBits) {}
     ~Sound() = default;
 
-    // Decodes an Ogg Vorbis file into this sound. Files of more than two channels are mixed down
-    // to stereo by the decoder.
+    // Decodes an Ogg Vorbis file into this sound through libvorbisfile, from the file's bytes in
+    // memory. Files of more than two channels are mixed down to stereo.
     FMOD_RESULT decode(const char* path);
 
     System* system;               // the system that made it and frees it; never null

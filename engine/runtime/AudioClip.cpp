@@ -2,6 +2,7 @@
 
 #include <rttr/registration>
 
+#include "core/Debug.h"
 #include "core/Serializer.h"
 #include "engine/runtime/AudioManager.h"
 #include "platform/Fmod.h"
@@ -10,7 +11,8 @@ namespace OrvelEngine
 {
 using Audio::AudioManager;
 
-AudioClip::AudioClip(const String& path) : name(path.RemovePrefix("assets/")), sound(nullptr), loaded(false), soundOwner(0)
+AudioClip::AudioClip(const String& path)
+    : name(path.RemovePrefix("assets/")), sound(nullptr), loaded(false), soundOwner(0), refused(false)
 {
     Load();
 }
@@ -35,8 +37,14 @@ void AudioClip::Load()
     if (AudioManager::IsAvailable())
     {
         const String path = "assets/" + name;
-        AudioManager::instance->system->createSound(path.c_str(), FMOD_CREATESAMPLE, nullptr, &sound);
+        const FMOD_RESULT result =
+            AudioManager::instance->system->createSound(path.c_str(), FMOD_CREATESAMPLE, nullptr, &sound);
         soundOwner = sound != nullptr ? AudioManager::SystemSerial() : 0;
+        refused = result != FMOD_OK;
+        if (refused)
+            Debug::LogError("Sound file could not be decoded: " + path +
+                            (result == FMOD_ERR_FILE_NOTFOUND ? " (it cannot be opened)"
+                                                              : " (no Ogg Vorbis samples in it)"));
     }
     loaded = true;
 }

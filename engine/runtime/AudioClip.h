@@ -14,6 +14,8 @@ namespace OrvelEngine
 // A sound file decoded whole into memory, one per ".ogg" the resources cache is asked for, shared
 // by every source that plays it. It counts as loaded after its one load attempt even when nothing
 // was decoded (no audio, or a file the sound layer refused): playing it then reports the failure.
+// A file the sound layer refused is logged with its path, and the cache reports it as a failed
+// load, so the fields that name it stay empty and the game goes on without that sound.
 // Reflected as "AudioClip" with no properties; not a System::Object, so its reflection operations
 // follow the resource slots.
 class AudioClip : public IResource
@@ -29,7 +31,8 @@ public:
     // The name without its last extension: what scene and prefab files store for a clip field.
     String GetName() const override;
 
-    // When audio is available, decodes "assets/" + name; loaded is set in every case.
+    // When audio is available, decodes "assets/" + name; loaded is set in every case, refused when the
+    // sound layer rejected the file.
     void Load();
     bool IsLoaded() const;
 
@@ -41,6 +44,7 @@ public:
     bool loaded;         // the load was attempted; set by Load and never cleared
     uint64_t soundOwner; // the serial of the system that decoded sound (0: none); the sound dies
                          // with that system, so it is released only while that one lives
+    bool refused;        // audio was available and the file did not decode
 };
 
 template <>
@@ -49,6 +53,6 @@ struct ResourceTraits<AudioClip> : PlainResourceTraits<AudioClip>
     static constexpr const char* tag = "au";
     static constexpr const char* extension = "ogg";
     static constexpr const char* word = "AudioClip";
-    static bool IsUsable(const AudioClip& clip) { return clip.IsLoaded(); }
+    static bool IsUsable(const AudioClip& clip) { return clip.IsLoaded() && !clip.refused; }
 };
 } // namespace OrvelEngine

@@ -172,6 +172,9 @@ TEST_F(FmodSystemSounds, CreateSoundReportsUnreadableFiles)
         {KM_SOURCE_DIR "/tests/data/no-such-sound.ogg", FMOD_ERR_FILE_NOTFOUND},
         {KM_SOURCE_DIR "/CMakeLists.txt", FMOD_ERR_FORMAT},
         {KM_SOURCE_DIR "/tests/data", FMOD_ERR_FORMAT},
+        // They once crashed and hung the decoder.
+        {KM_SOURCE_DIR "/tests/data/bad-inputs/thirdparty-stb_vorbis-segv-setup_free.ogg", FMOD_ERR_FORMAT},
+        {KM_SOURCE_DIR "/tests/data/bad-inputs/thirdparty-stb_vorbis-hang-comment-header.ogg", FMOD_ERR_FORMAT},
     };
     for (const Case& c : cases)
     {

@@ -139,6 +139,35 @@ TEST_F(AudioFixture, ClipIsDecodedOnceThroughTheResourcesCache)
     EXPECT_EQ(Resources::LoadByTypeName("AudioClip", "sfx/tone").get(), static_cast<OrvelEngine::IResource*>(tone.get()));
 }
 
+// A file the decoder refuses (hostile ones included: they once crashed or hung the decoder) is a failed
+// load naming it; a source left without that clip stays silent and the rest plays on.
+TEST_F(AudioFixture, AClipThatDoesNotDecodeIsAFailedLoadAndLeavesItsSourceSilent)
+{
+    Start();
+    std::filesystem::copy_file(KM_SOURCE_DIR "/tests/data/bad-inputs/thirdparty-stb_vorbis-segv-setup_free.ogg",
+                               "assets/sfx/setup.ogg");
+    std::filesystem::copy_file(KM_SOURCE_DIR "/tests/data/bad-inputs/thirdparty-stb_vorbis-hang-comment-header.ogg",
+                               "assets/sfx/comment.ogg");
+    WriteText("assets/sfx/text.ogg", "not a sound");
+    for (const char* name : {"sfx/setup", "sfx/comment", "sfx/text"})
+    {
+        AudioSource* source = Source(false);
+        source->SetClip(Resources::Load<AudioClip>(name));
+        const String path = "assets/" + String(name) + ".ogg";
+        EXPECT_EQ(TakeLog(), "SYSTEM___ : Loading AudioClip: " + path +
+                                 "\nERROR____ : Sound file could not be decoded: " + path +
+                                 " (no Ogg Vorbis samples in it)\nERROR____ : Failed to load AudioClip \"" + path +
+                                 "\": unexpected.\n");
+        EXPECT_EQ(source->GetClip(), nullptr) << name;
+        source->Play();
+        EXPECT_EQ(TakeLog(), "") << name;
+        EXPECT_TRUE(Busy().empty()) << name;
+    }
+    AudioSource* speaker = Source();
+    speaker->Play();
+    EXPECT_EQ(Busy().size(), 1u);
+}
+
 TEST_F(AudioFixture, PlayAppliesEverySettingToItsChannel)
 {
     Start();
