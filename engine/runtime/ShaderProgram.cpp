@@ -1,10 +1,10 @@
 #include "engine/runtime/ShaderProgram.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
+#include "core/Debug.h"
+#include "core/File.h"
 #include "platform/Gl.h"
 
 namespace OrvelEngine
@@ -13,14 +13,14 @@ namespace
 {
 constexpr GLsizei InfoLogCapacity = 512; // characters of a compile or link log that are reported
 
-std::string ReadWhole(const String& path)
+// Nothing can be drawn without the shipped shaders, so a file that cannot be read stops start-up
+// with its path.
+String ReadWhole(const String& path)
 {
-    std::ifstream file;
-    file.exceptions(std::ifstream::failbit | std::ifstream::badbit);
-    file.open(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    String text;
+    if (!File::TryReadAllText(path, text))
+        Debug::LogAssert("Shader file could not be read: " + path);
+    return text;
 }
 
 GLuint CompileShader(const GLenum& kind, const std::string& source, const char* failure)
@@ -43,19 +43,8 @@ GLuint CompileShader(const GLenum& kind, const std::string& source, const char* 
 
 std::uint32_t CompileShaderProgram(const String& vertexPath, const String& fragmentPath)
 {
-    std::string vertexSource;
-    std::string fragmentSource;
-    try
-    {
-        vertexSource = ReadWhole(vertexPath);
-        fragmentSource = ReadWhole(fragmentPath);
-    }
-    catch (const std::ios_base::failure&)
-    {
-        vertexSource.clear();
-        fragmentSource.clear();
-        std::cout << "Error: Shader file could not be read. " << std::endl;
-    }
+    const String vertexSource = ReadWhole(vertexPath);
+    const String fragmentSource = ReadWhole(fragmentPath);
 
     const GLuint vertex = CompileShader(GL_VERTEX_SHADER, vertexSource, "Error: Vertex shader compilation failed. ");
     const GLuint fragment =

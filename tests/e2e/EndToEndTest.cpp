@@ -113,4 +113,18 @@ TEST_F(EndToEndTest, TheFrontEndClicksThroughFromTheSplashToTheEquipScreen)
     EXPECT_TRUE(equipped);
     EXPECT_EQ(Complaints(), std::vector<std::string>());
 }
+
+// Nothing can be drawn without a shader file: start-up stops naming it, with status 1.
+TEST_F(EndToEndTest, AMissingShaderFileStopsStartUpNamingIt)
+{
+    const std::string shader = "assets/movra/shaders/defaultFragment.GLSL";
+    fs::remove(root / shader);
+    Start();
+    ASSERT_TRUE(WaitForExit(std::chrono::seconds(30))) << "the program went on";
+    ASSERT_TRUE(WIFEXITED(exitStatus)) << "ended by signal " << WTERMSIG(exitStatus);
+    EXPECT_EQ(WEXITSTATUS(exitStatus), 1);
+    const std::vector<std::string> errors = Lines(root / "stderr.txt");
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "Shader file could not be read: " + shader), errors.end())
+        << Capture("cat " + (root / "stderr.txt").string());
+}
 } // namespace

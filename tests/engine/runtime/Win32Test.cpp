@@ -301,14 +301,36 @@ TEST_F(RealWindowTest, AFrameClearsWithThePreviousClearColourAndLeavesBlackForTh
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(RealWindowTest, ShaderFilesThatCannotBeReadAreReportedAndStillGiveAProgram)
+// Nothing can be drawn without them: the first file that cannot be read is a fatal assertion naming it.
+TEST_F(RealWindowTest, AShaderFileThatCannotBeReadStopsWithItsPath)
 {
+    const std::string vertex = KM_SOURCE_DIR "/assets/movra/shaders/defaultVertex.GLSL";
+    const std::string fragment = KM_SOURCE_DIR "/assets/movra/shaders/defaultFragment.GLSL";
+    struct Case
+    {
+        std::string vertex, fragment, missing;
+    };
+    const Case cases[] = {
+        {"no/such/vertex.GLSL", "no/such/fragment.GLSL", "no/such/vertex.GLSL"},
+        {vertex, "no/such/fragment.GLSL", "no/such/fragment.GLSL"},
+        {vertex, KM_SOURCE_DIR "/assets", KM_SOURCE_DIR "/assets"}, // a folder is no file
+    };
+    for (const Case& c : cases)
+    {
+        try
+        {
+            OrvelEngine::CompileShaderProgram(c.vertex, c.fragment);
+            ADD_FAILURE() << c.missing << ": went on";
+        }
+        catch (const String& text)
+        {
+            EXPECT_EQ(text, "Shader file could not be read: " + c.missing);
+        }
+    }
+    // The shipped pair builds.
     testing::internal::CaptureStdout();
-    const std::uint32_t program = OrvelEngine::CompileShaderProgram("no/such/vertex.GLSL", "no/such/fragment.GLSL");
-    const std::string output = testing::internal::GetCapturedStdout();
-    EXPECT_NE(program, 0u);
-    EXPECT_EQ(output.rfind("Error: Shader file could not be read. \n", 0), 0u) << output;
-    EXPECT_NE(output.find("Error: Shader linking failed. \n"), std::string::npos) << output;
+    EXPECT_NE(OrvelEngine::CompileShaderProgram(vertex, fragment), 0u);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 } // namespace
 } // namespace WindowTests
