@@ -44,6 +44,16 @@
 #include "game/scripts/player/Lucina_Deathline.h"
 #include "game/scripts/player/Lucina_Shotgun.h"
 #include "game/scripts/player/Lucina_Teatime.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/scripts/flow/SplashScript.h"
+#include "game/scripts/flow/Cinematic.h"
+#include "game/scripts/enemies/DreadnaughtMKII.h"
+#include "game/scripts/enemies/ApollyonPillar.h"
+#include "game/scripts/enemies/Apollyon.h"
+#include "game/scripts/combat/StormBolt.h"
+#include "game/scripts/combat/Shockwave.h"
+#include "game/scripts/combat/ICU.h"
 #include "game/scripts/player/Weapon.h"
 #include "engine/scene/SceneFile.h"
 #include "platform/Fmod.h"
@@ -280,7 +290,10 @@ TEST(ShippedDataTest, TheObjectsScenesAndPrefabsTheFrontEndLooksUpExist)
                               "WeaponLoadout", "PowerUpAnimation", "Pathfinding", "BossHealthBar", "TwinSouls", "Body",
                               "LensFlare", "PoofL", "PoofR", "Hand", "RedLine"}},
         {"scenes/scoreTwins", {"Rank", "RankText", "MaxComboText", "TotalTimeText", "TotalKilledText",
-                               "TotalDamageTakenText"}}};
+                               "TotalDamageTakenText"}},
+        {"scenes/apollyon", {"Main Camera", "GameManager", "InstantiatedPrefabs", "Bullets", "Enemies", "Destructibles",
+                             "PauseScreen", "CraftingWindow", "PlayerHealthBar", "ComboText", "Player", "Pathfinding",
+                             "EnemySpawners", "Kabooms", "Pillar0", "Pillar1", "Pillar2", "Pillar3", "AfterCinematic"}}};
 
     std::set<std::string> sceneNames;
     for (const std::string& sceneName : ShippedNames(".scene"))
@@ -339,7 +352,8 @@ TEST(ShippedDataTest, TheObjectsScenesAndPrefabsTheFrontEndLooksUpExist)
     }
     for (const char* scene : {"scenes/splash", "scenes/mainmenu", "scenes/equip", "scenes/score", "scenes/rewards",
                               "scenes/defeat", "scenes/credits", "scenes/level1", "scenes/twinsouls",
-                              "scenes/scoreTwins"})
+                              "scenes/scoreTwins",
+                              "scenes/apollyon"})
         EXPECT_EQ(sceneNames.count(scene), 1u) << scene;
 }
 
@@ -348,6 +362,19 @@ OrvelEngine::GameObject* ChildNamed(OrvelEngine::GameObject& parent, const char*
 {
     OrvelEngine::Transform* child = parent.transform()->Find(name);
     return child != nullptr ? child->gameObject : nullptr;
+}
+
+// The warnings and errors logged so far, but those of textures: they need the window's context,
+// and the screenshot test loads them in the real program.
+std::vector<std::string> LoggedComplaints()
+{
+    std::vector<std::string> complaints;
+    std::istringstream log(OrvelEngine::Debug::instance->logText);
+    for (std::string line; std::getline(log, line);)
+        if ((line.find("WARNING") != std::string::npos || line.find("ERROR") != std::string::npos) &&
+            line.find("Texture2D") == std::string::npos && line.find("No OpenGL context") == std::string::npos)
+            complaints.push_back(line);
+    return complaints;
 }
 
 TEST_F(ShippedResources, EveryPrefabLoadsAndTheGunsCarryTheirFlareFirePointAndBullet)
@@ -379,15 +406,9 @@ TEST_F(ShippedResources, EveryPrefabLoadsAndTheGunsCarryTheirFlareFirePointAndBu
         EXPECT_NE(flare->GetComponent<OrvelEngine::UI::AnimatedImage>(), nullptr);
         EXPECT_NE(ChildNamed(gun, "FirePoint"), nullptr);
     }
-    // Textures need the window's context; the screenshot test loads them in the real program.
-    std::vector<std::string> complaints;
-    std::istringstream log(OrvelEngine::Debug::instance->logText);
-    for (std::string line; std::getline(log, line);)
-        if ((line.find("WARNING") != std::string::npos || line.find("ERROR") != std::string::npos) &&
-            line.find("Texture2D") == std::string::npos && line.find("No OpenGL context") == std::string::npos)
-            complaints.push_back(line);
-    EXPECT_EQ(complaints, std::vector<std::string>());
+    EXPECT_EQ(LoggedComplaints(), std::vector<std::string>());
 }
+
 } // namespace
 
 namespace
@@ -518,11 +539,132 @@ TEST_F(ShippedResources, TheTwinSoulsLevelHoldsTheWholeBossItsGunsAndItsWayOn)
     for (const char* fill : {"Fill", "FillRed"})
         EXPECT_NE(Under(bar, fill)->GetComponent<OrvelEngine::UI::Image>(), nullptr) << fill;
 
-    std::vector<std::string> complaints;
-    std::istringstream log(OrvelEngine::Debug::instance->logText);
-    for (std::string text; std::getline(log, text);)
-        if ((text.find("WARNING") != std::string::npos || text.find("ERROR") != std::string::npos) &&
-            text.find("Texture2D") == std::string::npos && text.find("No OpenGL context") == std::string::npos)
-            complaints.push_back(text);
-    EXPECT_EQ(complaints, std::vector<std::string>());
+    EXPECT_EQ(LoggedComplaints(), std::vector<std::string>());
+}
+
+namespace
+{
+// The layer named in a controller, or null.
+const OrvelEngine::Animations::AnimatorClipInfo* LayerOf(const OrvelEngine::Animator& animator, const char* name)
+{
+    const auto& controller = animator.GetController();
+    const int index = controller ? controller->IndexOf(name) : -1;
+    return index < 0 ? nullptr : &controller->animatorClipInfos[uint64_t(index)];
+}
+
+} // namespace
+
+TEST_F(ShippedResources, TheLastLevelHoldsWhatItsBossesAndItsEndingLookUp)
+{
+    rapidjson::Document file = ReadJson("assets/scenes/apollyon.scene");
+    std::map<std::string, stde::shared_ptr<OrvelEngine::GameObject>> roots;
+    for (rapidjson::Value& root : JsonGetMember(file, "roots").GetArray())
+    {
+        stde::shared_ptr<OrvelEngine::GameObject> object = OrvelEngine::ReadGameObject(root);
+        ASSERT_TRUE(object);
+        roots[object->name()] = object;
+    }
+    for (const char* name : {"Main Camera", "GameManager", "World", "BossHealthBar", "CanvasScaler", "Pathfinding"})
+        ASSERT_EQ(roots.count(name), 1u) << name;
+    OrvelEngine::GameObject& world = *roots["World"];
+
+    const GameManager* manager = roots["GameManager"]->GetComponent<GameManager>();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->nextLevel, "scenes/credits");
+    EXPECT_EQ(manager->currentLevel, "scenes/apollyon");
+
+    // Apollyon: its pillars, its shield, its attacks, its layers, and the bar found from the top.
+    OrvelEngine::GameObject* boss = Under(&world, "Apollyon");
+    ASSERT_NE(boss, nullptr);
+    const Apollyon* apollyon = boss->GetComponent<Apollyon>();
+    ASSERT_NE(apollyon, nullptr);
+    EXPECT_EQ(boss->GetComponents<OrvelEngine::AudioSource>().Count(), 3u);
+    EXPECT_GT(apollyon->TriggerDistance, 0.0f);
+    EXPECT_NE(Under(&world, apollyon->ForceFieldName.c_str()), nullptr) << apollyon->ForceFieldName;
+    for (int i = 0; i < 4; ++i)
+    {
+        OrvelEngine::GameObject* pillar = Under(&world, ("Pillars/Pillar" + std::to_string(i)).c_str());
+        ASSERT_NE(pillar, nullptr) << i;
+        const ApollyonPillar* script = pillar->GetComponent<ApollyonPillar>();
+        ASSERT_NE(script, nullptr);
+        EXPECT_FALSE(script->StandAlone);
+        EXPECT_TRUE(script->CorruptSprite && script->NonCorruptSprite);
+        EXPECT_NE(Under(&world, ("Streaks/" + script->StreakName).c_str()), nullptr) << script->StreakName;
+    }
+    ExpectLayers(boss, {"Stationary", "Initiate", "Idle", "Fire", "Roar", "Shutdown", "Death"},
+                       {"Initiate", "Fire", "Roar", "Shutdown", "Death"});
+    ASSERT_TRUE(apollyon->ICUPrefab && apollyon->ICUPrefab->GetTemplate());
+    EXPECT_NE(apollyon->ICUPrefab->GetTemplate()->GetComponent<ICU>(), nullptr);
+    ASSERT_TRUE(apollyon->ShockwavePrefab && apollyon->ShockwavePrefab->GetTemplate());
+    OrvelEngine::GameObject& wave = *apollyon->ShockwavePrefab->GetTemplate();
+    EXPECT_NE(wave.GetComponent<Shockwave>(), nullptr);
+    EXPECT_NE(wave.GetComponent<OrvelEngine::BoxCollider2D>(), nullptr);
+    EXPECT_NE(wave.GetComponent<OrvelEngine::Rigidbody2D>(), nullptr);
+    ASSERT_TRUE(apollyon->StormBoltPrefab && apollyon->StormBoltPrefab->GetTemplate());
+    OrvelEngine::GameObject& bolt = *apollyon->StormBoltPrefab->GetTemplate();
+    EXPECT_NE(bolt.GetComponent<StormBolt>(), nullptr);
+    EXPECT_NE(bolt.GetComponent<OrvelEngine::CircleCollider2D>(), nullptr);
+    const OrvelEngine::Animator* boltAnimator = bolt.GetComponent<OrvelEngine::Animator>();
+    ASSERT_NE(boltAnimator, nullptr);
+    const OrvelEngine::Animations::AnimatorClipInfo* strike = LayerOf(*boltAnimator, "Strike");
+    ASSERT_TRUE(strike != nullptr && strike->clip);
+    EXPECT_FALSE(strike->clip->loop);
+    EXPECT_NE(LayerOf(*boltAnimator, "Strike"), &boltAnimator->GetController()->animatorClipInfos[0]);
+    for (const char* part : {"Fill", "FillRed"})
+    {
+        OrvelEngine::GameObject* fill = Under(roots["BossHealthBar"].get(), part);
+        ASSERT_NE(fill, nullptr) << part;
+        EXPECT_NE(fill->GetComponent<OrvelEngine::UI::Image>(), nullptr) << part;
+    }
+    OrvelEngine::GameObject* kabooms = Under(roots["CanvasScaler"].get(), "Kabooms");
+    ASSERT_NE(kabooms, nullptr);
+    EXPECT_FALSE(kabooms->activeSelf());
+    EXPECT_NE(Under(&world, "EnemySpawners"), nullptr);
+
+    // The ending: the camera's cut-scene and what it shows when it ends.
+    Cinematic* ending = roots["Main Camera"]->GetComponent<Cinematic>();
+    ASSERT_NE(ending, nullptr);
+    EXPECT_EQ(ending->cinematicId, "ending");
+    EXPECT_FALSE(ending->enabled);
+    EXPECT_NE(Under(&world, ending->targetDummy.c_str()), nullptr) << ending->targetDummy;
+    OrvelEngine::GameObject* letterbox = Under(roots["CanvasScaler"].get(), ("Kabooms/" + ending->letterbox).c_str());
+    ASSERT_NE(letterbox, nullptr) << ending->letterbox;
+    const OrvelEngine::Animator* bars = letterbox->GetComponent<OrvelEngine::Animator>();
+    ASSERT_TRUE(bars != nullptr && bars->GetController());
+    EXPECT_EQ(bars->GetController()->animatorClipInfos.Count(), 2u);
+    EXPECT_TRUE(bars->unscaledTime);
+    OrvelEngine::GameObject* after = Under(roots["CanvasScaler"].get(), "AfterCinematic");
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(ending->setActiveOnDestroy, "AfterCinematic");
+    EXPECT_FALSE(after->activeSelf());
+    const Game::Movra::SplashScript* onwards = after->GetComponent<Game::Movra::SplashScript>();
+    ASSERT_NE(onwards, nullptr);
+    EXPECT_EQ(onwards->nextScene, "scenes/credits");
+
+    // The Dreadnaught: its parent's field and fire points, its layers and missiles.
+    OrvelEngine::GameObject* bay = Under(&world, "Dreadnaught");
+    ASSERT_NE(bay, nullptr);
+    for (const char* part : {"ForceField", "FirePoint", "FirePoint2"})
+        EXPECT_NE(Under(bay, part), nullptr) << part;
+    OrvelEngine::GameObject* turret = Under(bay, "DreadnaughtMKII");
+    ASSERT_NE(turret, nullptr);
+    const DreadnaughtMKII* dreadnaught = turret->GetComponent<DreadnaughtMKII>();
+    ASSERT_NE(dreadnaught, nullptr);
+    EXPECT_NE(turret->GetComponent<OrvelEngine::AudioSource>(), nullptr);
+    EXPECT_GT(dreadnaught->MissileAmount, 0);
+    ASSERT_TRUE(dreadnaught->MissilePrefab && dreadnaught->MissilePrefab->GetTemplate());
+    EXPECT_NE(dreadnaught->MissilePrefab->GetTemplate()->GetComponent<ICU>(), nullptr);
+    ExpectLayers(turret, {"Idle", "Seeking", "Fire"}, {"Fire"});
+
+    // The vault's barrier: a pillar on every child of its "Pillars", and its field.
+    OrvelEngine::GameObject* barrier = Under(&world, "ForceFieldBarrier");
+    ASSERT_NE(barrier, nullptr);
+    EXPECT_NE(Under(barrier, "ForceField"), nullptr);
+    OrvelEngine::GameObject* pylons = Under(barrier, "Pillars");
+    ASSERT_NE(pylons, nullptr);
+    ASSERT_GT(pylons->transform()->childCount(), 0);
+    for (int i = 0; i < pylons->transform()->childCount(); ++i)
+        EXPECT_NE(pylons->transform()->GetChild(i)->gameObject->GetComponent<ApollyonPillar>(), nullptr) << i;
+
+    EXPECT_EQ(LoggedComplaints(), std::vector<std::string>());
 }

@@ -218,6 +218,38 @@ Samples Effect(const std::string& name)
         for (int i = 0; i < tier + 2; ++i)
             Tone(s, Frames(0.06 * i), 0.18, Note(steps[i] + tier), Note(steps[i] + tier), square, 0.22f, 0.002, 3);
     }
+    // The Apollyon level: the boss, its attacks and the Dreadnaught.
+    else if (name == "zap")
+    {
+        NoiseBurst(s, 0, 0.35, 0.95, 0.2, 0.8f, 3, 11);
+        Tone(s, 0, 0.3, 1800, 120, Saw, 0.35f, 0.001, 3);
+    }
+    else if (name == "charge")
+        Tone(s, 0, 0.6, 330, 660, pulse, 0.25f, 0.05, 0.5);
+    else if (name == "roar")
+    {
+        Tone(s, 0, 0.9, 110, 55, Saw, 0.45f, 0.05, 1.5);
+        NoiseBurst(s, 0, 0.9, 0.1, 0.02, 0.4f, 1.5, 12);
+    }
+    else if (name == "orbs")
+        for (int i = 0; i < 4; ++i)
+            Tone(s, Frames(0.07 * i), 0.2, Note(12 + 5 * i), Note(14 + 5 * i), pulse, 0.22f, 0.002, 3);
+    else if (name == "powerup")
+        Tone(s, 0, 1.0, 80, 640, square, 0.3f, 0.05, 1.5);
+    else if (name == "powerdown")
+        Tone(s, 0, 1.0, 640, 60, square, 0.3f, 0.01, 1.5);
+    else if (name == "engine")
+        Tone(s, 0, 1.0, 70, 70, pulse, 0.3f, 0.05, 0.1);
+    else if (name == "missile")
+    {
+        NoiseBurst(s, 0, 0.3, 0.3, 0.05, 0.4f, 2, 13);
+        Tone(s, 0, 0.25, 700, 300, pulse, 0.2f, 0.001, 3);
+    }
+    else if (name == "bossdeath")
+    {
+        NoiseBurst(s, 0, 1.6, 0.3, 0.01, 0.9f, 2, 14);
+        Tone(s, 0, 1.4, 160, 30, Saw, 0.5f, 0.002, 2);
+    }
     return s;
 }
 
@@ -249,6 +281,8 @@ const std::map<std::string, TuneSpec>& Tunes()
         {"tune-level", {140, 8, {0, 0, -4, -4, -7, -7, -5, -5}, true, 0.14f, 0.24f, 0.34f, true}},
         // The Twin Souls level.
         {"tune-twinsouls", {150, 8, {0, 1, 0, -2, -5, -4, -5, -7}, true, 0.14f, 0.26f, 0.36f, true}},
+        // The Apollyon level.
+        {"tune-apollyon", {150, 8, {0, 1, 0, -2, 0, 1, 3, -5}, true, 0.14f, 0.26f, 0.36f, true}},
     };
     return tunes;
 }

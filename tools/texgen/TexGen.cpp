@@ -28,6 +28,11 @@
 //   twinsidle the same pair breathing; twinsswipe the pair swinging its arms wide (one shot);
 //   twinsfall the pair sinking and fading (one shot)
 //   hand      a palm whose four fingers spread from a fist to an open hand over the frames (one shot)
+// The Apollyon level's shapes (sheets loop):
+//   eye       a spiked orb with an eye whose iris circles over the frames (the accent the iris)
+//   pillar    a column with a crystal on top (the accent the crystal)
+//   bolt      a lightning zigzag that flickers over the frames (the accent its core)
+//   turret    a round turret with two barrels and a light pulsing over the frames
 // format: rgba8 | bgra8 | dxt1 | dxt3 | dxt5 (a ".dds" file) or png (no mips). dxt1 drops alpha.
 // --mips writes every mip level down to 1x1 (2x2 box filter).
 
@@ -402,6 +407,49 @@ bool ShadeShape(const std::string& pattern, Vec p, float w, float h, float t, co
         out = style.fill;
         out.a = uint8_t(std::lround(style.fill.a * (1 - r) * (1 - r)));
         return true;
+    }
+    // The Apollyon level.
+    else if (pattern == "eye")
+    {
+        const float R = side / 2 - 1, a = 6.2831853f * t;
+        const Vec iris{c.x + std::cos(a) * R * 0.14f, c.y + std::sin(a) * R * 0.1f};
+        parts.push_back({Polygon(p, Star(c, R, R * 0.8f, 9, t * 0.35f)), Scale(style.fill, 0.75f)});
+        parts.push_back({Disc(p, c, R * 0.7f), fill});
+        parts.push_back({Disc(p, c, R * 0.46f), Colour{244, 239, 230, 255}});
+        parts.push_back({Disc(p, iris, R * 0.25f), style.accent});
+        parts.push_back({Disc(p, iris, R * 0.1f), Colour{20, 16, 28, 255}});
+    }
+    else if (pattern == "pillar")
+    {
+        parts.push_back({RoundBox(p, {c.x, h * 0.92f}, {w * 0.46f, h * 0.07f}, w * 0.08f), Scale(style.fill, 0.7f)});
+        parts.push_back({RoundBox(p, {c.x, h * 0.6f}, {w * 0.3f, h * 0.32f}, w * 0.06f), fill});
+        parts.push_back({Polygon(p, {{c.x, 1}, {w * 0.8f, h * 0.17f}, {c.x, h * 0.33f}, {w * 0.2f, h * 0.17f}}),
+                         style.accent});
+    }
+    else if (pattern == "bolt")
+    {
+        // A zigzag from top to bottom whose corners jitter from frame to frame.
+        float d = 1e9f, core = 1e9f;
+        Vec from{c.x, 0};
+        for (int i = 1; i <= 6; ++i)
+        {
+            const float y = h * float(i) / 6.0f;
+            const Vec to{c.x + (i % 2 == 0 ? -1.0f : 1.0f) * w * (0.18f + 0.14f * std::sin(float(i) * 2.3f + 6.2831853f * t)),
+                         y};
+            d = std::min(d, Capsule(p, from, to, w * 0.09f));
+            core = std::min(core, Capsule(p, from, to, w * 0.035f));
+            from = to;
+        }
+        parts.push_back({d, fill});
+        parts.push_back({core, style.accent});
+    }
+    else if (pattern == "turret")
+    {
+        const float R = side / 2 - 1, pulse = 0.5f + 0.5f * std::sin(6.2831853f * t);
+        parts.push_back({RoundBox(p, {c.x, c.y - R * 0.45f}, {R * 0.95f, R * 0.14f}, R * 0.06f), Scale(style.fill, 0.7f)});
+        parts.push_back({RoundBox(p, {c.x, c.y + R * 0.45f}, {R * 0.95f, R * 0.14f}, R * 0.06f), Scale(style.fill, 0.7f)});
+        parts.push_back({Disc(p, c, R * 0.7f), fill});
+        parts.push_back({Disc(p, c, R * 0.3f), Mix(Scale(style.accent, 0.4f), style.accent, pulse)});
     }
     else if (pattern == "vignette")
     {
