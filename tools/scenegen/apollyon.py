@@ -184,7 +184,7 @@ def dreadnaught(prefabs):
                                             component("DreadnaughtMKII", isEnabled=True,
                                                       **ai_fields(CoinPrefab="prefabs/Coin", PoofPrefab="prefabs/Poof",
                                                                   CoinMinValue=5, CoinMaxValue=10, IdleCD=2.5, SeekCD=2.0,
-                                                                  MissilePrefab=prefabs["Missile"], MissileAmount=8,
+                                                                  MissilePrefab=prefabs["Missile"], MissileAmount=6,
                                                                   MinDistance=750.0, SeekingSFX="sounds/sfx/charge",
                                                                   LoopSFX="sounds/sfx/engine",
                                                                   FireSFX="sounds/sfx/missile"))]),
@@ -199,7 +199,7 @@ def dreadnaught(prefabs):
 
 def pillar(index, x, y):
     return tagged(obj("Pillar%d" % index, [rect(x, y, 90, 180), image("sprites/apollyon/pillar_clean"),
-                                           body(layer="enemies", mass=50.0, drag=10.0), circle(42), health(150),
+                                           body("Static", layer="enemies"), circle(42), health(150),
                                            component("ApollyonPillar", isEnabled=True, MoveCD=1.0, MoveFactor=0.0,
                                                      CorruptSprite="sprites/apollyon/pillar_corrupt",
                                                      NonCorruptSprite="sprites/apollyon/pillar_clean",
@@ -247,7 +247,7 @@ def apollyon(prefabs):
 def vault():
     """A store of coins in a force field that two pylons hold up: it opens for good once both are shot."""
     pylons = [tagged(obj("VaultPylon%d" % k, [rect(px, 40, 60, 120), image("sprites/apollyon/pillar_corrupt"),
-                                              body(layer="enemies", mass=50.0, drag=10.0), circle(28), health(90),
+                                              body("Static", layer="enemies"), circle(28), health(90),
                                               component("ApollyonPillar", isEnabled=True, MoveCD=1.0, MoveFactor=0.0,
                                                         CorruptSprite="sprites/apollyon/pillar_corrupt",
                                                         NonCorruptSprite="sprites/apollyon/pillar_clean",
