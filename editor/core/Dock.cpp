@@ -4,12 +4,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include <imgui_internal.h>
+
+#include "core/Debug.h"
 
 namespace OrvelEditor
 {
@@ -30,6 +33,27 @@ DockSettingsEntry settingsEntry; // reset at every header
 
 // A file can ask for any node count; beyond this many nodes a dockspace is not a layout anyone made.
 constexpr int MaximumNodesPerDockspace = 4096;
+// The screen's side when ImGui does not know the display yet: no screen is larger.
+constexpr float LargestScreenSide = 16384.0f;
+
+// The range a position or size read from the file is held to: the display ImGui draws on.
+ImVec2 ScreenRange()
+{
+    const ImGuiContext* context = ImGui::GetCurrentContext();
+    const ImVec2 display = context != nullptr ? context->IO.DisplaySize : ImVec2(0, 0);
+    return ImVec2(display.x > 0.0f ? display.x : LargestScreenSide, display.y > 0.0f ? display.y : LargestScreenSide);
+}
+
+float ClampToScreen(int value, float side)
+{
+    return std::clamp(static_cast<float>(value), 0.0f, side);
+}
+
+// What the file holds for a coordinate: truncated, and defined for any float a node may carry.
+int TruncatedCoordinate(float value)
+{
+    return static_cast<int>(std::clamp(std::isnan(value) ? 0.0f : value, -LargestScreenSide, LargestScreenSide));
+}
 
 float TabLineHeight()
 {
@@ -917,6 +941,21 @@ bool Dockspace::LinksAreSound() const
     return true;
 }
 
+bool Dockspace::PanelsHaveLabels() const
+{
+    for (const DockNode* node : nodes)
+    {
+        if (node->IsSplit() || !node->label.empty())
+            continue;
+        // Unlabelled and alone it is never begun; in a tree or a tab group it would be drawn as a tab.
+        const bool placed = node->status != DockStatus_Floating || node->parent != nullptr ||
+                            node->prevTab != nullptr || node->nextTab != nullptr;
+        if (placed)
+            return false;
+    }
+    return true;
+}
+
 // ---- Free functions ----
 
 std::map<std::string, Dockspace>& Dockspaces()
@@ -1060,19 +1099,22 @@ void DockSettingsReadLine(void* entry, const char* line)
     auto link = [&](int index) { return index >= 0 && index < dockspace.nodes.Size ? dockspace.nodes[index] : nullptr; };
     char text[64];
     int value = 0;
+    // Positions and sizes lie on the screen: a file edited by hand or cut short cannot place a panel
+    // thousands of screens away, nor give a number that no longer fits an int when written back.
+    const ImVec2 screen = ScreenRange();
     if (ReadTextLine(line, "label=", text))
     {
         node->label = text;
         node->id = ImHashStr(text, 0, 0);
     }
     else if (ReadIntLine(line, "x=", value))
-        node->pos.x = static_cast<float>(value);
+        node->pos.x = ClampToScreen(value, screen.x);
     else if (ReadIntLine(line, "y=", value))
-        node->pos.y = static_cast<float>(value);
+        node->pos.y = ClampToScreen(value, screen.y);
     else if (ReadIntLine(line, "size_x=", value))
-        node->size.x = static_cast<float>(value);
+        node->size.x = ClampToScreen(value, screen.x);
     else if (ReadIntLine(line, "size_y=", value))
-        node->size.y = static_cast<float>(value);
+        node->size.y = ClampToScreen(value, screen.y);
     else if (ReadIntLine(line, "active=", value))
         node->active = value != 0;
     else if (ReadIntLine(line, "opened=", value))
@@ -1102,10 +1144,17 @@ void DockSettingsApplyAll()
 {
     for (auto it = dockspaces.begin(); it != dockspaces.end();)
     {
-        if (it->second.LinksAreSound())
+        const char* fault = !it->second.LinksAreSound()      ? "its links do not form trees and tab lists"
+                            : !it->second.PanelsHaveLabels() ? "a panel in its tree has no label"
+                                                             : nullptr;
+        if (fault == nullptr)
+        {
             ++it;
-        else
-            it = dockspaces.erase(it);
+            continue;
+        }
+        OrvelEngine::Debug::LogWarning("The saved dock layout of " + it->first + " is dropped (" + fault +
+                                       "); its panels dock afresh");
+        it = dockspaces.erase(it);
     }
     settingsEntry = DockSettingsEntry();
 }
@@ -1126,10 +1175,10 @@ void DockSettingsWriteAll(ImGuiTextBuffer* buffer)
             const DockNode* node = dockspace.nodes[i];
             buffer->appendf("[%s][Dock:%d]\n", "Dock", i);
             buffer->appendf("label=%s\n", node->label.c_str());
-            buffer->appendf("x=%d\n", static_cast<int>(node->pos.x));
-            buffer->appendf("y=%d\n", static_cast<int>(node->pos.y));
-            buffer->appendf("size_x=%d\n", static_cast<int>(node->size.x));
-            buffer->appendf("size_y=%d\n", static_cast<int>(node->size.y));
+            buffer->appendf("x=%d\n", TruncatedCoordinate(node->pos.x));
+            buffer->appendf("y=%d\n", TruncatedCoordinate(node->pos.y));
+            buffer->appendf("size_x=%d\n", TruncatedCoordinate(node->size.x));
+            buffer->appendf("size_y=%d\n", TruncatedCoordinate(node->size.y));
             buffer->appendf("active=%d\n", node->active ? 1 : 0);
             buffer->appendf("opened=%d\n", node->opened ? 1 : 0);
             buffer->appendf("location=%s\n", node->location);

@@ -105,6 +105,9 @@ struct Dockspace
     // Whether the links form tab lists and trees (what the settings reader needs before the layout
     // is used: a cycle would make the walks above endless).
     bool LinksAreSound() const;
+    // Whether every panel that is docked, dragged or in a tab group has a label (a tab without one
+    // cannot be drawn: ImGui refuses an empty ID).
+    bool PanelsHaveLabels() const;
 };
 
 // Every dockspace by host window name, in byte-wise name order.
@@ -128,8 +131,9 @@ void ShutdownDock();
 // The settings handler's callbacks. ReadOpen returns the entry that later lines go to, or null.
 void* DockSettingsReadOpen(const char* name);
 void DockSettingsReadLine(void* entry, const char* line);
-// After a whole file: a dockspace whose links do not form trees and tab lists is dropped, so its
-// panels dock afresh.
+// After a whole file: a dockspace whose links do not form trees and tab lists, or that places a panel
+// without a label, is dropped with a warning, so its panels dock afresh. Positions and sizes are read
+// clamped to the display.
 void DockSettingsApplyAll();
 void DockSettingsWriteAll(ImGuiTextBuffer* buffer);
 } // namespace OrvelEditor

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 
@@ -20,6 +22,7 @@ protected:
     {
         ImGui::CreateContext();
         ImGui::GetIO().IniFilename = nullptr;
+        ImGui::GetIO().DisplaySize = ImVec2(1280, 720);
         RegisterDockSettingsHandler();
     }
     ~DockSettingsTest() override
@@ -35,6 +38,11 @@ protected:
         return buffer.c_str();
     }
     static void Read(const std::string& text) { ImGui::LoadIniSettingsFromMemory(text.c_str(), text.size()); }
+    static std::string File(const char* name)
+    {
+        std::ifstream file(std::string(KM_SOURCE_DIR "/tests/data/bad-inputs/") + name);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
 };
 
 // A horizontal split (node 2) of a group of two tabs on the left and one panel on the right.
@@ -103,18 +111,23 @@ TEST_F(DockSettingsTest, LinesAreReadByTheirRules)
         {"status=0", [](const DockNode& n, const Dockspace&) { return n.status == DockStatus_Docked; }},
         {"status=2", [](const DockNode& n, const Dockspace&) { return n.status == DockStatus_Dragged; }},
         {"status=9", [](const DockNode& n, const Dockspace&) { return n.status == DockStatus_Floating; }},
-        {"x=99999999999", [](const DockNode& n, const Dockspace&) { return n.pos.x > 2.0e9f; }},
+        // Positions and sizes are held to the screen.
+        {"x=99999999999", [](const DockNode& n, const Dockspace&) { return n.pos.x == 1280.0f; }},
+        {"y=-40", [](const DockNode& n, const Dockspace&) { return n.pos.y == 0.0f; }},
+        {"size_x=-2147483648", [](const DockNode& n, const Dockspace&) { return n.size.x == 0.0f; }},
+        {"size_y=900", [](const DockNode& n, const Dockspace&) { return n.size.y == 720.0f; }},
         {"label=Tab^rest", [](const DockNode& n, const Dockspace&) { return n.label == "Tab"; }},
-        {"label=", [](const DockNode& n, const Dockspace&) { return n.label.empty(); }},
+        {"label=", [](const DockNode& n, const Dockspace&) { return n.label == "P##S"; }},
         {"location=1230123012301230123", [](const DockNode& n, const Dockspace&) {
              return std::string(n.location) == "123012301230123"; }},
         {"opened=1", [](const DockNode& n, const Dockspace&) { return n.opened; }},
-        {"unknown=1", [](const DockNode& n, const Dockspace&) { return !n.opened && n.label.empty(); }},
+        {"unknown=1", [](const DockNode& n, const Dockspace&) { return !n.opened && n.label == "P##S"; }},
     };
     for (const Case& c : cases)
     {
         ShutdownDock();
-        Read(std::string("[Dock][panel:S]\n[Dock][Size:5]\n[Dock][Dock:1]\n") + c.line + "\n");
+        // Labelled, so that the node may be docked.
+        Read(std::string("[Dock][panel:S]\n[Dock][Size:5]\n[Dock][Dock:1]\nlabel=P##S\n") + c.line + "\n");
         const Dockspace& dockspace = Dockspaces().at("S");
         EXPECT_TRUE(c.holds(*dockspace.nodes[1], dockspace)) << c.line;
     }
@@ -129,20 +142,21 @@ TEST_F(DockSettingsTest, SectionsOutsideTheirDockspaceOrRangeReadNothing)
     Read("[Dock][Dock:0]\nlabel=Lost\n"
          "[Dock][panel:S]\n[Dock][Size:2]\n[Dock][Size:3]\n"
          "[Dock][Dock:5]\nlabel=Beyond\n[Dock][Dock:-1]\nlabel=Negative\n[Dock][Other:1]\nlabel=Other\n"
-         "[Dock][Dock:4]\nlabel=Last\nprev=0\n[Dock][Dock:0]\nnext=4\n");
+         "[Dock][Dock:4]\nlabel=Last\nprev=0\n[Dock][Dock:0]\nlabel=First\nnext=4\n");
     ASSERT_EQ(Dockspaces().size(), 1u);
     const Dockspace& dockspace = Dockspaces().at("S");
     // Two size sections append: five nodes, and links reach across both.
     ASSERT_EQ(dockspace.nodes.Size, 5);
     EXPECT_EQ(dockspace.nodes[4]->label, "Last");
     EXPECT_EQ(dockspace.nodes[4]->prevTab, dockspace.nodes[0]);
-    for (int i = 0; i < 4; ++i)
+    EXPECT_EQ(dockspace.nodes[0]->label, "First");
+    for (int i = 1; i < 4; ++i)
         EXPECT_TRUE(dockspace.nodes[i]->label.empty()) << i;
     EXPECT_EQ(dockspace.nodes[1]->size.x, -1.0f);
     EXPECT_EQ(dockspace.nodes[1]->status, DockStatus_Floating);
 }
 
-TEST_F(DockSettingsTest, ADockspaceWhoseLinksDoNotFormATreeIsDropped)
+TEST_F(DockSettingsTest, ADockspaceWhoseLinksDoNotFormATreeOrThatPlacesAPanelWithoutALabelIsDropped)
 {
     const char* const broken[] = {
         // A split that is its own child.
@@ -151,6 +165,10 @@ TEST_F(DockSettingsTest, ADockspaceWhoseLinksDoNotFormATreeIsDropped)
         "[Dock][panel:S]\n[Dock][Size:2]\n[Dock][Dock:0]\nparent=1\n[Dock][Dock:1]\nparent=0\n",
         // A tab list that runs in a circle.
         "[Dock][panel:S]\n[Dock][Size:2]\n[Dock][Dock:0]\nnext=1\nprev=1\n[Dock][Dock:1]\nnext=0\nprev=0\n",
+        // Panels without a label: docked, dragged, and floating in a tab group.
+        "[Dock][panel:S]\n[Dock][Size:1]\n[Dock][Dock:0]\nstatus=0\n",
+        "[Dock][panel:S]\n[Dock][Size:1]\n[Dock][Dock:0]\nstatus=2\n",
+        "[Dock][panel:S]\n[Dock][Size:2]\n[Dock][Dock:0]\nlabel=A##S\nnext=1\n[Dock][Dock:1]\nprev=0\n",
     };
     for (const char* text : broken)
     {
@@ -161,6 +179,15 @@ TEST_F(DockSettingsTest, ADockspaceWhoseLinksDoNotFormATreeIsDropped)
     ShutdownDock();
     Read(layout);
     EXPECT_EQ(Dockspaces().count("EditorSystemDock"), 1u);
+}
+
+// A number beyond an int reads as the screen's edge and is written back as such.
+TEST_F(DockSettingsTest, APositionBeyondAnIntIsWrittenBackAtTheScreensEdge)
+{
+    Read(File("dock-position-int-max.ini"));
+    EXPECT_EQ(Dockspaces().at("").nodes[0]->pos.y, 720.0f);
+    const std::string text = Written();
+    EXPECT_NE(text.find("[Dock][Dock:0]\nlabel=\nx=0\ny=720\nsize_x=-1\nsize_y=-1\n"), std::string::npos) << text;
 }
 
 TEST_F(DockSettingsTest, AHugeNodeCountIsCapped)

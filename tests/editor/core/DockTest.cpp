@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 
 #include <imgui_internal.h>
 
+#include "core/Debug.h"
 #include "editor/core/Dock.h"
 
 namespace
@@ -66,6 +69,30 @@ protected:
         return nullptr;
     }
 };
+
+// ImGui refuses a tab without a name, so such a layout once ended the editor at its first frame, on
+// every start.
+TEST_F(DockTest, ASavedLayoutWithAnUnlabelledDockedPanelIsDroppedWithAWarningAndPanelsDockAfresh)
+{
+    OrvelEngine::Debug::Instantiate();
+    RegisterDockSettingsHandler();
+    std::ifstream file(KM_SOURCE_DIR "/tests/data/bad-inputs/dock-unlabelled-docked-node.ini");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    text.replace(text.find("EditorSystemDock"), std::strlen("EditorSystemDock"), "Host");
+    ImGui::LoadIniSettingsFromMemory(text.c_str(), text.size());
+    EXPECT_EQ(Dockspaces().count("Host"), 0u);
+    EXPECT_EQ(OrvelEngine::Debug::instance->logText, "WARNING__ : The saved dock layout of Host is dropped (a panel in "
+                                                     "its tree has no label); its panels dock afresh\n");
+    for (int i = 0; i < 3; ++i)
+        Frame([] {
+            Panel("Scene");
+            Panel("Console");
+        });
+    ASSERT_EQ(Host().nodes.Size, 2);
+    EXPECT_EQ(Node("Scene")->status, DockStatus_Docked);
+    EXPECT_EQ(Node("Scene")->nextTab, Node("Console"));
+    OrvelEngine::Debug::Destroy();
+}
 
 TEST_F(DockTest, BeginDockOutsideADockspaceDrawsNothing)
 {
