@@ -63,13 +63,17 @@ PLAYER_LAYERS = {
     # layer: (sheet, columns, seconds, loops)
     "Idle": ("sprites/characters/hero_idle", 4, 0.8, True),
     "Run": ("sprites/characters/hero_run", 6, 0.6, True),
-    "TutorialIdle": ("sprites/characters/hero_idle", 4, 0.8, True),
-    "TutorialRun": ("sprites/characters/hero_run", 6, 0.6, True),
-    "Dash": ("sprites/characters/hero_run", 6, 0.2, False),
-    "BraidBash": ("sprites/characters/hero_idle", 4, 0.3, False),
-    "Knockback": ("sprites/characters/hero_idle", 4, 0.3, False),
-    "DeathGeneric": ("sprites/characters/hero_idle", 4, 1.0, False),
+    "TutorialIdle": ("sprites/level/hero_tutorial_idle", 4, 0.8, True),
+    "TutorialRun": ("sprites/level/hero_tutorial_run", 6, 0.6, True),
+    "Dash": ("sprites/level/hero_dash", 4, 0.2, False),
+    "BraidBash": ("sprites/level/hero_braidbash", 6, 0.3, False),
+    "Knockback": ("sprites/level/hero_knockback", 3, 0.3, False),
+    "DeathGeneric": ("sprites/level/hero_death", 8, 1.0, False),
 }
+
+# The common enemies' sheets: name to (sprite, columns).
+ENEMY_SHEETS = {"dumdum": ("sprites/level/dumdum", 6), "shoggoth": ("sprites/level/shoggoth", 6),
+                "polyps": ("sprites/level/polyps", 6), "songstress": ("sprites/level/songstress", 6)}
 
 ENEMY_LAYERS = {
     "Move": (6, 0.6, True), "Attack": (6, 0.5, False), "Cower": (6, 0.8, True),
@@ -83,7 +87,7 @@ def write_animations():
         clip("player_" + name.lower(), seconds, loops, [frames("AnimatedImage", cols, seconds)])
         layers.append((name, "player_" + name.lower()))
     controller("player", layers)
-    for enemy in ("dumdum", "shoggoth"):
+    for enemy in ENEMY_SHEETS:
         layers = []
         for name, (cols, seconds, loops) in ENEMY_LAYERS.items():
             clip("%s_%s" % (enemy, name.lower()), seconds, loops, [frames("AnimatedImage", cols, seconds)])
@@ -107,6 +111,12 @@ def write_animations():
         clip("cutin_" + cut.lower(), 1.0, False,
              [binding("AnimatedImage", "color.a", "float", [(0, 0.0), (0.2, 1.0), (0.8, 1.0), (1.0, 0.0)])])
     controller("cutin", [(cut, "cutin_" + cut.lower()) for cut in ("HourglassCutIn", "RRODCutIn", "HBCutIn")])
+    # The scream's flash, the drops' bob and the interact prompt's pulse.
+    clip("scream_flash", 0.4, False, [binding("Image", "color.a", "float", [(0, 1.0), (0.4, 0.0)])])
+    controller("scream_flash", [("Play", "scream_flash")])
+    clip("drop_bob", 1.2, True, [binding("RectTransform", "localScale.x", "float", [(0, 1.0), (0.6, 1.15), (1.2, 1.0)]),
+                                 binding("RectTransform", "localScale.y", "float", [(0, 1.0), (0.6, 1.15), (1.2, 1.0)])])
+    controller("drop_bob", [("Play", "drop_bob")])
 
 
 # ---- prefabs ----
@@ -125,18 +135,24 @@ def impact(name, tint):
                       animator("animations/impact"), destroy_after(0.3)])
 
 
-def bullet(name, kind, sprite, size, damage, impact_name):
-    return obj(name, [rect(0, 0, size, size), image(sprite), body(layer="player", mass=0.1), circle(size * 0.4),
-                      component(kind, isEnabled=True, Damage=float(damage), EnemyBullet=False, CanHitPlayer=False,
-                                FloatingText="prefabs/FloatingText", FloatingTextSpread=30.0,
-                                FloatingTextSpeed=160.0, BulletImpact="prefabs/impacts/" + impact_name)])
+def bullet(name, kind, sprite, size, damage, impact_name, shot_sound=None):
+    """A player bullet; shot_sound is played by the bullet as it appears (guns that play no sound of
+    their own sound through their bullets)."""
+    sound = [audio(shot_sound), component("OnEnablePlayAudio", isEnabled=True)] if shot_sound else []
+    return obj(name, [rect(0, 0, size, size), image(sprite), body(layer="player", mass=0.1), circle(size * 0.4)] +
+               sound + [component(kind, isEnabled=True, Damage=float(damage), EnemyBullet=False, CanHitPlayer=False,
+                                  FloatingText="prefabs/FloatingText", FloatingTextSpread=30.0,
+                                  FloatingTextSpeed=160.0, BulletImpact="prefabs/impacts/" + impact_name)])
 
 
-def gun(name, kind, sprite, portrait, bullet_name, rate, damage, speed, extra_fields, w=96, h=48):
+def gun(name, kind, sprite, portrait, bullet_name, rate, damage, speed, extra_fields, w=96, h=48,
+        sounds=(("sounds/sfx/click", False),)):
+    """A gun; sounds are its audio sources in order (clip, loops)."""
     fields = dict(AmmoMax=200, BulletPrefab="prefabs/bullets/" + bullet_name, HUDPortrait=portrait,
                   FireRate=float(rate), Damage=float(damage), DamageMax=float(damage * 2), BulletSpeed=float(speed))
     fields.update(extra_fields)
-    return obj(name, [rect(40, 0, w, h), image(sprite), audio("sounds/sfx/click"), component(kind, isEnabled=True, **fields)],
+    return obj(name, [rect(40, 0, w, h), image(sprite)] + [audio(c, loop) for c, loop in sounds] +
+               [component(kind, isEnabled=True, **fields)],
                [obj("MuzzleFlare", [rect(w / 2 + 16, 4, 40, 40), animated_image("sprites/ui/spark", 6),
                                     animator("animations/muzzle_flare")]),
                 obj("FirePoint", [rect(w / 2 + 8, 4, 4, 4)])], active=False)
@@ -147,18 +163,22 @@ def write_weapons():
     write_prefab("impacts/BulletImpact", impact("BulletImpact", WHITE))
     write_prefab("impacts/TeaImpact", impact("TeaImpact", (0.6, 1.0, 0.8, 1.0)))
     write_prefab("bullets/EternityBullet", bullet("EternityBullet", "Bullet", "sprites/level/bullet", 20, 12,
-                                                  "BulletImpact"))
+                                                  "BulletImpact", "sounds/sfx/shot"))
     write_prefab("bullets/TeatimeBullet", bullet("TeatimeBullet", "TeatimeBullet", "sprites/level/tea_bullet", 24, 8,
                                                  "TeaImpact"))
+    write_prefab("bullets/RedRingBullet", bullet("RedRingBullet", "Bullet", "sprites/level/redring_bullet", 22, 20,
+                                                 "BulletImpact"))
     write_prefab("bullets/Pellet", bullet("Pellet", "Bullet", "sprites/level/pellet", 14, 7, "BulletImpact"))
     write_prefab("weapons/EternityPistol", gun("EternityPistol", "EternityPistol", "sprites/weapons/pistol",
                                                "sprites/weapons/pistol", "EternityBullet", 5, 12, 1200, {}))
     write_prefab("weapons/Teatime", gun("Teatime", "Teatime", "sprites/weapons/teatime", "sprites/weapons/teatime",
-                                        "TeatimeBullet", 10, 8, 900, {"MaxAngle": 20.0, "AngleSpeed": 6.0}))
+                                        "TeatimeBullet", 10, 8, 900, {"MaxAngle": 20.0, "AngleSpeed": 6.0},
+                                        sounds=(("sounds/sfx/tealoop", True), ("sounds/sfx/teaspray", False))))
     write_prefab("weapons/EngravedShotgun", gun("EngravedShotgun", "EngravedShotgun", "sprites/weapons/shotgun",
                                                 "sprites/weapons/shotgun", "Pellet", 1.5, 7, 1100,
                                                 {"MinSpeed": 900.0, "MaxSpeed": 1300.0, "Spread": 25.0,
-                                                 "ShotgunAudio": "sounds/sfx/heavyshot", "Pellets": 6}, w=128))
+                                                 "ShotgunAudio": "sounds/sfx/heavyshot", "Pellets": 6}, w=128,
+                                                sounds=(("sounds/sfx/heavyshot", False),)))
 
 
 def write_pickups_and_effects():
@@ -183,13 +203,38 @@ def write_pickups_and_effects():
                                                            ExplodePrefab="prefabs/Explosion", CoinMinValue=2,
                                                            CoinMaxValue=6)]), "destructible")
     write_prefab("Barrel", barrel)
+    write_prefab("PickupSpark", obj("PickupSpark", [rect(0, 0, 90, 90), animated_image("sprites/ui/spark", 6, WHITE),
+                                                    animator("animations/impact"), audio("sounds/sfx/pickup"),
+                                                    component("OnEnablePlayAudio", isEnabled=True),
+                                                    destroy_after(0.3)]))
+    for kind, (sprite, value) in DROPS.items():
+        write_prefab("drops/" + kind, drop(kind, sprite, value))
     write_prefab("BraidBash", obj("BraidBash", [rect(0, 0, 180, 180), image("sprites/ui/ring", (1, 0.6, 0.8, 1)),
                                                 circle(90, True), component("BraidBash", isEnabled=True, Damage=30.0),
                                                 animator("animations/braidbash")]))
     return barrel
 
 
-def enemy(name, kind, sheet_sprite, size, health, fields, children=()):
+# The items barrels leave and the level holds: type to (sprite, value). HP heals a share of the
+# player's health, AMMO refills a share of the other guns' ammunition; the rest are power-ups.
+DROPS = {"HP": ("sprites/level/drop_hp", 0.3), "AMMO": ("sprites/level/drop_ammo", 0.5),
+         "ATT": ("sprites/level/drop_att", 0.0), "DEF": ("sprites/level/drop_def", 0.0),
+         "SPD": ("sprites/level/drop_spd", 0.0), "HEAVEN": ("sprites/level/drop_heaven", 0.0),
+         "REDRING": ("sprites/level/drop_redring", 0.0), "HOURGLASS": ("sprites/level/drop_hourglass", 0.0)}
+
+
+def drop(kind, sprite, value):
+    return obj("Drop" + kind, [rect(0, 0, 44, 44), image(sprite), body(layer="pickups", drag=4.0), circle(22, True),
+                               animator("animations/drop_bob"),
+                               component("DropItem", isEnabled=True, ItemType=kind, ItemValue=float(value),
+                                         ItemSpawn="prefabs/PickupSpark", MinAttractDistance=160.0)])
+
+
+def enemy(name, kind, sheet_sprite, size, health, fields, children=(), own=(), buffable=True, sheet_ctrl=None):
+    """A common enemy: its body, collider, health and agent on itself, its sheet on "Body". A scream
+    boosts and swells the buffable ones."""
+    buffs = [component("BuffModifier", isEnabled=True, BuffDuration=5.0, damageBuff=1.5, speedBuff=1.4),
+             component("TransformResizeGrow", isEnabled=True)] if buffable else []
     common = dict(Speed=180.0, Damage=10.0, KnockbackCD=0.4, StunDuration=0.5, CoinPrefab="prefabs/Coin",
                   PoofPrefab="prefabs/Poof", AreaClearName="", CoinMinValue=1, CoinMaxValue=3)
     common.update(fields)
@@ -198,9 +243,9 @@ def enemy(name, kind, sheet_sprite, size, health, fields, children=()):
                              component("Health", isEnabled=True, FloatingText="prefabs/FloatingText",
                                        FloatingTextSpread=30.0, FloatingTextSpeed=160.0, MaxHealth=float(health),
                                        DamageReductionFactor=1.0),
-                             component("NavMeshAgent", isEnabled=True),
-                             component(kind, isEnabled=True, **common)],
-                      [sheet("Body", sheet_sprite, 0, 0, size, size, 6, "animations/" + name.lower())] +
+                             component("NavMeshAgent", isEnabled=True)] + list(own) +
+                            [component(kind, isEnabled=True, **common)] + list(buffs),
+                      [sheet("Body", sheet_sprite, 0, 0, size, size, 6, "animations/" + (sheet_ctrl or name.lower()))] +
                       list(children)), "enemy")
 
 
@@ -214,14 +259,43 @@ def write_enemies():
     write_prefab("enemies/DumDum", dumdum)
     write_prefab("enemies/ShoggothBullet", obj("ShoggothBullet", [rect(0, 0, 22, 22), image("sprites/level/enemy_bullet"),
                                                                   body(layer="enemies", mass=0.1), circle(9),
+                                                                  audio("sounds/sfx/enemyshot"),
+                                                                  component("OnEnablePlayAudio", isEnabled=True),
                                                                   component("Bullet", isEnabled=True, Damage=8.0,
                                                                             EnemyBullet=True, CanHitPlayer=True,
                                                                             BulletImpact="prefabs/impacts/BulletImpact")]))
     shoggoth = enemy("Shoggoth", "Shoggoth", "sprites/level/shoggoth", 130, 90,
                      {"Speed": 120.0, "FireRate": 0.8, "BulletSpeed": 500.0, "IsMini": False,
-                      "ShoggothBullet": "prefabs/enemies/ShoggothBullet", "MinDistance": 350.0})
+                      "ShoggothBullet": "prefabs/enemies/ShoggothBullet",
+                      "ShoggothPrefab": "prefabs/enemies/ShoggothMini", "MinDistance": 350.0})
+    write_prefab("enemies/ShoggothMini", enemy("ShoggothMini", "Shoggoth", "sprites/level/shoggoth", 70, 30,
+                                               {"Speed": 170.0, "FireRate": 0.6, "BulletSpeed": 450.0,
+                                                "IsMini": True, "ShoggothBullet": "prefabs/enemies/ShoggothBullet",
+                                                "MinDistance": 300.0, "CoinMaxValue": 1}, sheet_ctrl="shoggoth"))
     write_prefab("enemies/Shoggoth", shoggoth)
-    return dumdum, shoggoth
+    # The walking bomb: its own image is the fuse that blinks faster and faster before the blast.
+    polyps = enemy("Polyps", "Polyps", "sprites/level/polyps", 90, 40,
+                   {"Speed": 230.0, "Damage": 20.0, "ExplosionPrefab": "prefabs/Explosion", "MinDistance": 110.0,
+                    "ExpansionRate": 1.5, "BlinkDuration": 1.2, "MaxRadius": 90.0},
+                   own=[image("sprites/ui/glow", (1.0, 0.35, 0.2, 0.0))])
+    write_prefab("enemies/Polyps", polyps)
+    write_prefab("enemies/Scream", obj("Scream", [rect(0, 0, 20, 20), image("sprites/ui/ring", (0.95, 0.5, 0.63, 0.7)),
+                                                  circle(1, True), component("Scream", isEnabled=True, Speed=6.0,
+                                                                             BuffSize=1.4),
+                                                  destroy_after(1.2)]))
+    write_prefab("enemies/ScreamEffect", obj("ScreamEffect", [rect(0, 0, 160, 160),
+                                                              image("sprites/ui/glow", (0.95, 0.5, 0.63, 1.0)),
+                                                              animator("animations/scream_flash"),
+                                                              component("ScreamEffect", isEnabled=True, OffsetX=0.0,
+                                                                        OffsetY=40.0), destroy_after(0.4)]))
+    songstress = enemy("Songstress", "Songstress", "sprites/level/songstress", 100, 50,
+                       {"Speed": 160.0, "coolDown": 4.0, "MinDistance": 220.0,
+                        "ScreamSpawn": "prefabs/enemies/Scream", "ScreamEffect": "prefabs/enemies/ScreamEffect"},
+                       buffable=False)
+    songstress["components"] = [c if c["name"] != "AudioSource" else audio("sounds/sfx/scream")
+                                for c in songstress["components"]]
+    write_prefab("enemies/Songstress", songstress)
+    return dumdum, shoggoth, polyps, songstress
 
 
 def write_player():
@@ -237,10 +311,13 @@ def write_player():
                             component("PowerUpHandler", isEnabled=True, AttackMultiplier=2.0, DamageReduction=0.5,
                                       SpeedMultiplier=1.5, TimeScale=0.5, AttackDuration=8.0, DefenceDuration=8.0,
                                       SpeedDuration=8.0, BulletSpeed=900.0, BulletAmount=16, HeavenDuration=5.0,
-                                      Damage=20.0, DamageMax=40.0, AttSprite="sprites/ui/star",
-                                      DefSprite="sprites/ui/heart", SpdSprite="sprites/ui/arrow",
-                                      HeavenSprite="sprites/ui/glow", RedRingSprite="sprites/ui/ring",
-                                      HourglassSprite="sprites/ui/diamond", HourglassDuration=4.0),
+                                      Damage=20.0, DamageMax=40.0, AttSprite="sprites/level/drop_att",
+                                      DefSprite="sprites/level/drop_def", SpdSprite="sprites/level/drop_spd",
+                                      HeavenSprite="sprites/level/drop_heaven", RedRingSprite="sprites/level/drop_redring",
+                                      HourglassSprite="sprites/level/drop_hourglass", HourglassDuration=4.0,
+                                      RedRingBullet="prefabs/bullets/RedRingBullet", RRODSFX="sounds/sfx/redring",
+                                      HeavenSFX="sounds/sfx/heaven", RRODFireSFX="sounds/sfx/shot",
+                                      HourglassSFX="sounds/sfx/hourglass"),
                             component("PlayerStatistics", isEnabled=True, ComboTimer=3.0),
                             component("CoinBag", isEnabled=True),
                             component("Player", isEnabled=True, Tutorial=False, DashDuration=0.2, DashCooldown=0.8,
@@ -258,6 +335,8 @@ def write_player():
                                         component("WeaponLoadout", isEnabled=True,
                                                   EternityPistolPrefab="prefabs/weapons/EternityPistol")]),
                   obj("PowerUpAnimation", [rect(0, 0, 10, 10)], power_ups)])
+    # Tagged so that the navigation grid leaves the player's cells open for the enemies' paths.
+    player = tagged(player, "player")
     write_prefab("Player", player)
     return player
 
@@ -269,6 +348,7 @@ ARENA_W, ARENA_H, WALL = 2400, 1400, 80
 
 CELL = 80
 COLS, ROWS = ARENA_W // CELL, ARENA_H // CELL + 1
+THICK = 3
 # Inner blocks of wall, as cell rectangles (x0, y0, x1, y1), inclusive.
 BLOCKS = [(-5, 2, -4, 3), (3, -4, 4, -3), (-1, -7, 0, -5)]
 
@@ -284,9 +364,11 @@ def pathfinding():
     leads the enemies round the blocks."""
     grid = []
     x0, y0 = -COLS // 2, -ROWS // 2
-    for y in range(y0, y0 + ROWS):
-        for x in range(x0, x0 + COLS):
-            border = x in (x0, x0 + COLS - 1) or y in (y0, y0 + ROWS - 1)
+    # The outer wall is THICK cells deep: a body knocked hard into a one-cell wall can pass its middle
+    # in one step and be pushed out on the far side.
+    for y in range(y0 - THICK + 1, y0 + ROWS + THICK - 1):
+        for x in range(x0 - THICK + 1, x0 + COLS + THICK - 1):
+            border = not (x0 < x < x0 + COLS - 1 and y0 < y < y0 + ROWS - 1)
             block = any(a <= x <= c and b <= y <= d for a, b, c, d in BLOCKS)
             grid.append({"pos": {"x": x, "y": y}, "tileId": 1 if border or block else 0})
     return tagged(obj("Pathfinding", [transform(),
@@ -297,27 +379,53 @@ def pathfinding():
 
 
 def world(player, enemies, barrel):
-    zone = obj("CaptureZone", [rect(950, 0, 260, 260), image("sprites/ui/ring", (0.56, 0.89, 0.69, 0.5)), box(260, 260, True),
+    # Against the east wall, so a player pressing on to the wall stands in it.
+    zone = obj("CaptureZone", [rect(1000, 0, 300, 300), image("sprites/ui/ring", (0.56, 0.89, 0.69, 0.5)), box(300, 300, True),
                                animator("animations/capture"),
                                component("CaptureZone", isEnabled=True, AreaClearName="", ImpedeFactor=0.5,
-                                         DecayRate=0.5, CaptureRate=1.0)])
+                                         DecayRate=8.0, CaptureRate=20.0)])
     player = dict(player)
     player["components"] = [dict(c) for c in player["components"]]
     player["components"][0] = rect(-900, 0, 64, 96)
     spawners = [obj(name, [rect(x, y, 500, 500), body("Static"), circle(250, True),
                            component("Spawner", isEnabled=True, timeBetweenSpawnsMin=2.5, timeBetweenSpawnsMax=4.0,
                                      warningDuration=0.6, spawnPoof="prefabs/Poof",
-                                     enemyA="prefabs/enemies/DumDum", enemyB="prefabs/enemies/Shoggoth",
-                                     maxSpawn=3)])
-                for name, x, y in (("SpawnerMiddle", 0, 0), ("SpawnerEast", 600, 300))]
-    barrels = [placed(barrel, "Barrel%d" % k, x, y) for k, (x, y) in enumerate([(-700, 300), (-650, -350), (450, 0)], 1)]
+                                     enemyA="prefabs/enemies/" + a, enemyB="prefabs/enemies/" + b,
+                                     enemyC="prefabs/enemies/" + c, maxSpawn=3)])
+                for name, x, y, a, b, c in (("SpawnerMiddle", 0, 0, "DumDum", "Polyps", "DumDum"),
+                                            ("SpawnerEast", 600, 300, "Shoggoth", "Songstress", "DumDum"))]
+    # Each barrel leaves one thing: health, ammunition or a held power-up.
+    barrels = []
+    for k, (x, y, kind) in enumerate([(-700, 300, "HP"), (-650, -350, "AMMO"), (450, 0, "HEAVEN"),
+                                      (-250, -500, "REDRING"), (700, -450, "HOURGLASS")], 1):
+        b = placed(barrel, "Barrel%d" % k, x, y)
+        b["components"] = [dict(c) for c in b["components"]]
+        for c in b["components"]:
+            if c["name"] == "Barrel":
+                c["fields"] = dict(c["fields"], DropObject="prefabs/drops/" + kind)
+        barrels.append(b)
+    # The timed power-ups lie about the floor: one on the way from the start.
+    drops = [placed(drop(kind, *DROPS[kind]), "Drop%s%d" % (kind, k), x, y)
+             for k, (kind, x, y) in enumerate([("ATT", -650, 0), ("DEF", -200, 450), ("SPD", 300, -250)], 1)]
+    opening = obj("OpeningTrigger", [rect(-900, 0, 240, 240), box(240, 240, True),
+                                     component("DialogueTrigger", isEnabled=True, dialogue="OpeningDialogue")])
+    board = obj("NoticeBoard", [rect(-1050, 300, 110, 90), image("sprites/level/notice_board"), box(200, 180, True),
+                                component("InteractTrigger", isEnabled=True, prefab="prefabs/InteractPrompt"),
+                                component("InteractableWindowPopper", isEnabled=True, windowPopper="NoticeWindow")])
     return obj("World", [rect(0, 0, 10, 10), component("Canvas", isEnabled=True, renderMode="CameraSpace")],
-               [zone, obj("EnemySpawners", [rect(0, 0, 10, 10)], spawners),
-                                obj("InstantiatedPrefabs", [rect(0, 0, 10, 10)]),
-                                obj("Destructibles", [rect(0, 0, 10, 10)], barrels),
-                                obj("Enemies", [rect(0, 0, 10, 10)], enemies),
-                                obj("Bullets", [rect(0, 0, 10, 10)]),
-                                player])
+               [zone, opening, board, obj("EnemySpawners", [rect(0, 0, 10, 10)], spawners),
+                obj("InstantiatedPrefabs", [rect(0, 0, 10, 10)]),
+                obj("Destructibles", [rect(0, 0, 10, 10)], barrels),
+                obj("Pickups", [rect(0, 0, 10, 10)], drops),
+                obj("Enemies", [rect(0, 0, 10, 10)], enemies),
+                obj("Bullets", [rect(0, 0, 10, 10)]),
+                player])
+
+
+def interact_prompt():
+    """The key hint shown over what the player can use."""
+    return obj("InteractPrompt", [rect(0, 70, 56, 56), image("sprites/level/prompt")],
+               [label("InteractKey", "E", 0, 2, 56, 56, 34, INK)])
 
 
 def placed(o, name, x, y):
@@ -368,16 +476,61 @@ def hud():
                    [label("CraftingTitle", "Workbench", 0, 180, 600, 60, 44, GOLD)], active=False)
     return canvas([vignette, bar, portrait, wheel, combo, cut_in,
                    label("ZoneHint", "stand in the green ring to clear the area", 0, -410, 1000, 36, 24, MIST),
-                   crafting, pause], name="HUD")
+                   opening_dialogue(), notice_window(), crafting, pause], name="HUD")
 
 
-def level1(player, dumdum, shoggoth, barrel):
+# The opening words: Movra on the left, a DumDum on the right.
+OPENING = [
+    ("OpeningMsg1", "Movra", "Quiet night. Too quiet for a district full of DumDums.", "Idle", ""),
+    ("OpeningMsg2", "DumDum", "Dum? DUM DUM!", "", "Move"),
+    ("OpeningMsg3", "Movra", "Right. Clear them out, then hold the green ring until it fills.", "Idle", ""),
+    ("OpeningMsg4", "Movra", "Barrels hide supplies. F uses a held power-up.", "Idle", ""),
+]
+
+
+def opening_dialogue():
+    speakers = [obj("OpeningMovra", [rect(-560, 0, 120, 180), animated_image("sprites/characters/hero_idle", 4),
+                                     animator("animations/hero_idle_only")], active=False),
+                obj("OpeningDumDum", [rect(560, 0, 150, 150), animated_image("sprites/level/dumdum", 6),
+                                      animator("animations/dumdum")], active=False)]
+    messages = []
+    for k, (name, speaker, words, left, right) in enumerate(OPENING):
+        after = OPENING[k + 1][0] if k + 1 < len(OPENING) else ""
+        messages.append(obj(name, [rect(0, 0, 860, 150), text(speaker + ":  " + words, 32, PAPER, "UpperLeft"),
+                                   component("DialogueMsg", isEnabled=True, dialogue="OpeningDialogue",
+                                             leftGuy="OpeningMovra" if left else "",
+                                             rightGuy="OpeningDumDum" if right else "", leftLayer=left,
+                                             rightLayer=right, nextMsg=after, leftVanishes=False,
+                                             rightVanishes=bool(right))], active=False))
+    return obj("OpeningDialogue", [rect(0, -250, 1400, 260), image("sprites/ui/panel_dark", raycast=True),
+                                   component("Dialogue", isEnabled=True, timeBetweenChars=0.02,
+                                             firstMsg="OpeningMsg1")],
+               speakers + messages + [label("OpeningHint", "space or click to go on", 520, -105, 360, 30, 20, MIST,
+                                            "MiddleRight")], active=False)
+
+
+def notice_window():
+    lines = ["WASD  walk          Space  dash", "Left mouse  fire     Right mouse  braid bash",
+             "1 2 3 or the wheel  change guns", "F  use a held power-up     Escape  pause"]
+    return obj("NoticeWindow", [rect(0, -1000, 900, 460), image("sprites/ui/panel", raycast=True),
+                                component("WindowPopper", isEnabled=True, pausesGameplay=True)],
+               [obj("WindowPopper.OpenPos", [transform(0, 1000)]),
+                label("NoticeTitle", "Notice board", 0, 170, 800, 60, 44, GOLD)] +
+               [label("NoticeLine%d" % k, line, 0, 80 - k * 60, 840, 50, 30, PAPER) for k, line in enumerate(lines, 1)] +
+               [button("NoticeClose", "Got it", 0, -180, [component("ClickedWindowOpen", isEnabled=True, close=True,
+                                                                     window="")], w=240, h=60)], active=False)
+
+
+def level1(player, dumdum, shoggoth, polyps, songstress, barrel):
     enemies = [placed(dumdum, "DumDum1", -450, 0), placed(dumdum, "DumDum2", 150, 300),
-               placed(shoggoth, "Shoggoth1", 600, -350)]
-    cam = obj("Main Camera", [transform(-900, 0), component("Camera", isEnabled=True, orthographicSize=360.0),
-                              component("FollowPlayer", isEnabled=True, lerpSpeed=6.0, boundArea=True,
-                                        halfBound=vec(120, 80), unitsFront=0.0),
-                              component("CameraShake", isEnabled=True)])
+               placed(shoggoth, "Shoggoth1", 600, -350), placed(polyps, "Polyps1", -100, -300),
+               placed(songstress, "Songstress1", 350, 350)]
+    # The rig follows the player; the camera under it shakes about the rig, so a shake (which moves the
+    # camera's own position about its parent) never fights the follow.
+    cam = obj("CameraRig", [transform(-900, 0), component("FollowPlayer", isEnabled=True, lerpSpeed=6.0,
+                                                          boundArea=True, halfBound=vec(120, 80), unitsFront=0.0)],
+              [obj("Main Camera", [transform(), component("Camera", isEnabled=True, orthographicSize=360.0),
+                                   component("CameraShake", isEnabled=True)])])
     manager = obj("GameManager", [transform(), component("GameManager", isEnabled=True, nextLevel="scenes/level1",
                                                          currentLevel="scenes/level1", disableBag=False,
                                                          initialInputDisableDuration=0.3)])
@@ -389,9 +542,10 @@ def main():
     write_tiles()
     write_weapons()
     barrel = write_pickups_and_effects()
-    dumdum, shoggoth = write_enemies()
+    dumdum, shoggoth, polyps, songstress = write_enemies()
+    write_prefab("InteractPrompt", interact_prompt())
     player = write_player()
-    write("scenes/level1.scene", level1(player, dumdum, shoggoth, barrel))
+    write("scenes/level1.scene", level1(player, dumdum, shoggoth, polyps, songstress, barrel))
 
 
 if __name__ == "__main__":

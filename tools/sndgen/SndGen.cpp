@@ -210,6 +210,26 @@ Samples Effect(const std::string& name)
         Tone(s, 0, 1.6, 300, 40, Saw, 0.3f, 0.01, 1.5);
         NoiseBurst(s, Frames(0.3), 1.2, 0.3, 0.01, 0.8f, 2, 13);
     }
+    // The first level: the tea gun's hum and spray, the enemies' shot and scream, the held power-ups.
+    else if (name == "tealoop")
+        for (int i = 0; i < 4; ++i)
+            Tone(s, Frames(0.25 * i), 0.25, Note(-5), Note(-3), Sine, 0.12f, 0.05, 0.5);
+    else if (name == "teaspray")
+        NoiseBurst(s, 0, 0.15, 0.4, 0.6, 0.35f, 3, 9);
+    else if (name == "enemyshot")
+        Tone(s, 0, 0.15, 520, 240, Sine, 0.3f, 0.002, 3);
+    else if (name == "scream")
+    {
+        Tone(s, 0, 0.6, Note(20), Note(26), Saw, 0.25f, 0.02, 2);
+        Tone(s, 0, 0.6, Note(27), Note(33), Sine, 0.15f, 0.02, 2);
+    }
+    else if (name == "redring")
+        Tone(s, 0, 0.5, 200, 1200, square, 0.22f, 0.01, 2);
+    else if (name == "heaven")
+        for (int i = 0; i < 4; ++i)
+            Tone(s, Frames(0.08 * i), 0.5, Note(12 + 4 * i), Note(12 + 4 * i), Sine, 0.2f, 0.01, 3);
+    else if (name == "hourglass")
+        Tone(s, 0, 0.8, 800, 200, Sine, 0.3f, 0.01, 2);
     else if (name.size() == 6 && name.compare(0, 5, "combo") == 0 && name[5] >= '1' && name[5] <= '5')
     {
         // An arpeggio that climbs higher and longer with the tier.
