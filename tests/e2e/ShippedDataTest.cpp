@@ -40,6 +40,7 @@
 #include "game/scripts/enemies/Lucina_Left_Hand.h"
 #include "game/scripts/enemies/TS_Spawned_Collider.h"
 #include "game/scripts/enemies/Twin_Souls.h"
+#include "game/scripts/flow/DialogueMsg.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Lucina_Deathline.h"
 #include "game/scripts/player/Lucina_Shotgun.h"
@@ -264,7 +265,8 @@ TEST(ShippedDataTest, TheObjectsScenesAndPrefabsTheFrontEndLooksUpExist)
         {"ClickedChangeScene", "sceneName", Scene},       {"SplashScript", "nextScene", Scene},
         {"WeaponSelector", "prefabPath", PrefabFile},      {"Dialogue", "firstMsg", Object},
         {"DialogueMsg", "dialogue", Object},              {"DialogueMsg", "leftGuy", Object},
-        {"DialogueMsg", "rightGuy", Object},              {"DialogueMsg", "nextMsg", Object}};
+        {"DialogueMsg", "rightGuy", Object},              {"DialogueMsg", "nextMsg", Object},
+        {"DialogueTrigger", "dialogue", Object},          {"InteractableWindowPopper", "windowPopper", Object}};
     // Fields where no name is a choice: a closing button pops the top window, a message may have one
     // speaker or be the last.
     const std::set<std::string> mayBeEmpty = {"ClickedWindowOpen.window", "DialogueMsg.leftGuy",
@@ -667,4 +669,139 @@ TEST_F(ShippedResources, TheLastLevelHoldsWhatItsBossesAndItsEndingLookUp)
         EXPECT_NE(pylons->transform()->GetChild(i)->gameObject->GetComponent<ApollyonPillar>(), nullptr) << i;
 
     EXPECT_EQ(LoggedComplaints(), std::vector<std::string>());
+}
+
+namespace
+{
+// The shipped file a resource name stands for, found by the extensions its kind is stored with
+// ("sprites/tiles/floor" is a tile, the tile's sprite a texture); empty when none is shipped.
+std::string ShippedFile(const std::string& name)
+{
+    const std::vector<std::pair<std::string, std::vector<const char*>>> kinds = {
+        {"prefabs/", {".prefab"}},      {"sprites/", {".dds", ".png", ".tile"}}, {"sounds/", {".ogg"}},
+        {"animations/", {".controller", ".anim"}}, {"scenes/", {".scene"}}};
+    for (const auto& [prefix, extensions] : kinds)
+        if (name.rfind(prefix, 0) == 0)
+            for (const char* extension : extensions)
+                if (Shipped(name, extension))
+                    return name + extension;
+    return std::string();
+}
+
+// Every resource name in a JSON value, and in turn in the prefabs, tiles and controllers it names;
+// the names with no shipped file go to missing.
+void CheckNamedResources(const rapidjson::Value& value, std::set<std::string>& visited,
+                         std::vector<std::string>& missing)
+{
+    if (value.IsObject())
+        for (const auto& member : value.GetObject())
+            CheckNamedResources(member.value, visited, missing);
+    else if (value.IsArray())
+        for (const rapidjson::Value& element : value.GetArray())
+            CheckNamedResources(element, visited, missing);
+    if (!value.IsString())
+        return;
+    const std::string name = value.GetString();
+    if (name.find('/') == std::string::npos || name.rfind("builtin/", 0) == 0 || !visited.insert(name).second)
+        return;
+    const std::string file = ShippedFile(name);
+    if (file.empty())
+    {
+        if (name.rfind("prefabs/", 0) == 0 || name.rfind("sprites/", 0) == 0 || name.rfind("sounds/", 0) == 0 ||
+            name.rfind("animations/", 0) == 0 || name.rfind("scenes/", 0) == 0)
+            missing.push_back(name);
+        return;
+    }
+    const std::string extension = fs::path(file).extension().string();
+    if (extension == ".prefab" || extension == ".tile" || extension == ".controller")
+    {
+        const rapidjson::Document inner = ReadJson(("assets/" + file).c_str());
+        CheckNamedResources(inner, visited, missing);
+    }
+}
+
+// The layer of an object's animator controller; null when the object, its animator or the layer is missing.
+const OrvelEngine::Animations::AnimatorClipInfo* LayerOf(OrvelEngine::GameObject* object, const std::string& layer)
+{
+    const OrvelEngine::Animator* animator = object != nullptr ? object->GetComponent<OrvelEngine::Animator>() : nullptr;
+    if (animator == nullptr || !animator->GetController())
+        return nullptr;
+    const int index = animator->GetController()->IndexOf(layer);
+    return index >= 0 ? &animator->GetController()->animatorClipInfos[uint64_t(index)] : nullptr;
+}
+} // namespace
+
+TEST_F(ShippedResources, TheFirstLevelNamesShippedFilesAndTheLayersItsScriptsPlay)
+{
+    // Every sprite, sound, prefab, clip and scene the level and its prefabs name is shipped.
+    std::set<std::string> visited;
+    std::vector<std::string> missing;
+    // The level, and the guns the records may put in the loadout.
+    rapidjson::Document level = ReadJson("assets/scenes/level1.scene");
+    rapidjson::Value guns(rapidjson::kArrayType);
+    for (const char* gun : {"prefabs/weapons/Teatime", "prefabs/weapons/EngravedShotgun"})
+        guns.PushBack(rapidjson::StringRef(gun), level.GetAllocator());
+    level.AddMember("guns", guns, level.GetAllocator());
+    CheckNamedResources(level, visited, missing);
+    EXPECT_EQ(missing, std::vector<std::string>());
+    for (const char* name : {"prefabs/drops/HP", "prefabs/drops/AMMO", "prefabs/drops/HEAVEN", "prefabs/drops/REDRING",
+                             "prefabs/drops/HOURGLASS", "prefabs/enemies/Polyps", "prefabs/enemies/Songstress",
+                             "prefabs/enemies/Scream", "prefabs/enemies/ScreamEffect", "prefabs/enemies/ShoggothMini",
+                             "prefabs/InteractPrompt", "sounds/sfx/tealoop", "sounds/sfx/teaspray",
+                             "sounds/sfx/heavyshot", "sounds/sfx/shot"})
+        EXPECT_EQ(visited.count(name), 1u) << "the level never names " << name;
+    // The manager's own level, written to the records for the retry button, and the level after it.
+    rapidjson::Document scene = ReadJson("assets/scenes/level1.scene");
+    std::map<std::string, rapidjson::Value*> byName;
+    for (rapidjson::Value& root : JsonGetMember(scene, "roots").GetArray())
+        CollectObjects(root, byName);
+    ASSERT_EQ(byName.count("GameManager"), 1u);
+    rapidjson::Value& manager = JsonGetMember(*ComponentOf(*byName["GameManager"], "GameManager"), "fields");
+    EXPECT_EQ(JsonGetString(JsonGetMember(manager, "currentLevel")), "scenes/level1");
+    EXPECT_TRUE(Shipped(JsonGetString(JsonGetMember(manager, "nextLevel")), ".scene"));
+
+    const stde::shared_ptr<OrvelEngine::GameObject> world = SceneRoot("assets/scenes/level1.scene", "World");
+    const stde::shared_ptr<OrvelEngine::GameObject> hud = SceneRoot("assets/scenes/level1.scene", "HUD");
+    ASSERT_TRUE(world && hud);
+    // The player's body layers (those it waits on end), the cut-ins the power-ups wait on through a
+    // nearly stopped clock, and the vignette's pulse.
+    ExpectLayers(Under(world.get(), "Player/PlayerBody"),
+                 {"Idle", "Run", "TutorialIdle", "TutorialRun", "Dash", "BraidBash", "Knockback", "DeathGeneric"},
+                 {"Dash", "BraidBash", "Knockback", "DeathGeneric"});
+    OrvelEngine::GameObject* cutIn = Under(hud.get(), "PowerUpCutIn");
+    ExpectLayers(cutIn, {"HourglassCutIn", "RRODCutIn", "HBCutIn"}, {"HourglassCutIn", "RRODCutIn", "HBCutIn"});
+    ASSERT_NE(cutIn, nullptr);
+    EXPECT_TRUE(cutIn->GetComponent<OrvelEngine::Animator>()->unscaledTime);
+    EXPECT_NE(LayerOf(Under(hud.get(), "Vignette"), "Play"), nullptr);
+
+    // Each common enemy's body plays the enemy layers; a Songstress waits on its scream's two halves
+    // and a DumDum on its attack.
+    for (const char* enemy : {"DumDum1", "Shoggoth1", "Polyps1", "Songstress1"})
+        for (const char* layer : {"Move", "Attack", "Cower", "ScreamStart", "ScreamEnd"})
+        {
+            const auto* info = LayerOf(Under(world.get(), (std::string("Enemies/") + enemy + "/Body").c_str()), layer);
+            ASSERT_TRUE(info != nullptr && info->clip) << enemy << " has no layer " << layer;
+            EXPECT_EQ(info->clip->loop, std::string(layer) == "Move" || std::string(layer) == "Cower")
+                << enemy << " " << layer;
+        }
+
+    // The opening dialogue's speakers play the layers its messages name.
+    OrvelEngine::GameObject* dialogue = Under(hud.get(), "OpeningDialogue");
+    ASSERT_NE(dialogue, nullptr);
+    int messages = 0;
+    for (const auto& child : dialogue->children)
+        if (const DialogueMsg* message = child->GetComponent<DialogueMsg>())
+        {
+            ++messages;
+            for (const auto& [speaker, layer] : {std::make_pair(message->leftGuy, message->leftLayer),
+                                                 std::make_pair(message->rightGuy, message->rightLayer)})
+            {
+                if (!speaker.empty())
+                {
+                    EXPECT_NE(LayerOf(Under(dialogue, speaker.c_str()), layer), nullptr)
+                        << child->name() << ": " << speaker << " " << layer;
+                }
+            }
+        }
+    EXPECT_GE(messages, 2);
 }

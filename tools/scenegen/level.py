@@ -476,7 +476,7 @@ def hud():
                    [label("CraftingTitle", "Workbench", 0, 180, 600, 60, 44, GOLD)], active=False)
     return canvas([vignette, bar, portrait, wheel, combo, cut_in,
                    label("ZoneHint", "stand in the green ring to clear the area", 0, -410, 1000, 36, 24, MIST),
-                   opening_dialogue(), notice_window(), crafting, pause], name="HUD")
+                   crafting, pause], name="HUD")
 
 
 # The opening words: Movra on the left, a DumDum on the right.
@@ -534,7 +534,12 @@ def level1(player, dumdum, shoggoth, polyps, songstress, barrel):
     manager = obj("GameManager", [transform(), component("GameManager", isEnabled=True, nextLevel="scenes/level1",
                                                          currentLevel="scenes/level1", disableBag=False,
                                                          initialInputDisableDuration=0.3)])
-    return {"roots": [cam, scene_root("level"), manager, pathfinding(), world(player, enemies, barrel), hud()]}
+    # The first level's own windows go with the shared HUD, under the crafting and pause windows.
+    screen = hud()
+    children = screen["children"]
+    at = [c["name"] for c in children].index("CraftingWindow")
+    screen["children"] = children[:at] + [opening_dialogue(), notice_window()] + children[at:]
+    return {"roots": [cam, scene_root("level"), manager, pathfinding(), world(player, enemies, barrel), screen]}
 
 
 def main():
