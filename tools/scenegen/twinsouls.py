@@ -78,7 +78,7 @@ def hostile_bullet(name, kind, sprite, size, damage, impact, trigger=False, extr
 def write_prefabs():
     splash = write_prefab("TeaPuddle", obj("TeaPuddle", [
         rect(0, 0, 150, 150), image("sprites/twinsouls/puddle"), circle(60, True),
-        component("Lucina_Teatime_Splash", isEnabled=True, hpRegen=0.002, damage=5.0, speedMultiplier=0.6,
+        component("Lucina_Teatime_Splash", isEnabled=True, hpRegen=0.002, damage=5.0, speedMultiplier=0.75,
                   **{"hp regen": 0.002}),
         destroy_after(4.0)]))
     pellet = write_prefab("BossPellet", hostile_bullet("BossPellet", "Bullet", "sprites/twinsouls/pellet", 18, 5,
@@ -138,14 +138,14 @@ def boss(pellet, line, tea, flare):
     extra = tagged(obj("Extra", [rect(0, 0, 10, 10), circle(115, True), component("TS_Spawned_Collider", isEnabled=True)],
                        active=False), "boss")
     twins = obj("TwinSouls", [
-        rect(0, 320, 220, 240), body(layer="enemies", mass=40.0, drag=4.0), circle(95), audio(),
+        rect(0, 260, 220, 240), body(layer="enemies", mass=40.0, drag=4.0), circle(95), audio(),
         component("Health", isEnabled=True, FloatingText="prefabs/FloatingText", FloatingTextSpread=60.0,
                   FloatingTextSpeed=200.0, MaxHealth=2500.0, DamageReductionFactor=1.0),
         component("NavMeshAgent", isEnabled=True),
         component("Twin_Souls", isEnabled=True, Speed=150.0, Damage=15.0, KnockbackCD=0.2, StunDuration=0.2,
                   CoinPrefab="prefabs/Coin", PoofPrefab="prefabs/Poof", AreaClearName="", CoinMinValue=20,
                   CoinMaxValue=40, grab_n_smash_cd=9.0, default_attk_cd=2.5, max_dist_=350.0, melee_dist_=280.0,
-                  trigger_dist_=650.0, damage_=15.0, warning_prefab_=flare, WarningFlare=sounds + "twins-warning",
+                  trigger_dist_=600.0, damage_=15.0, warning_prefab_=flare, WarningFlare=sounds + "twins-warning",
                   poof_audio_=sounds + "twins-stomp", Idle=sounds + "twins-hum", Movement=sounds + "twins-stomp",
                   Melee=sounds + "twins-swipe", Death=sounds + "twins-fall")],
         [obj("Body", [rect(0, 10, 280, 280), animated_image(front[0], front[1]), animator("animations/twinsouls_body"),
@@ -211,14 +211,15 @@ def level_hud():
 
 
 def twinsouls(boss_object):
-    player = placed(read_prefab("Player"), "Player", 0, -560)
+    player = placed(read_prefab("Player"), "Player", 0, -420)
     player["tags"] = ["player"]
     barrel = read_prefab("Barrel")
     barrels = [placed(barrel, "Barrel%d" % k, x, y) for k, (x, y) in
                enumerate([(-300, 120), (300, 120), (-820, -80), (820, -80)], 1)]
-    cam = obj("Main Camera", [transform(0, -560), component("Camera", isEnabled=True, orthographicSize=360.0),
-                              component("FollowPlayer", isEnabled=True, lerpSpeed=6.0, boundArea=True,
-                                        halfBound=vec(120, 80), unitsFront=0.0),
+    # Wider than the first level's view, and leading towards the aim, so the twins stay in sight.
+    cam = obj("Main Camera", [transform(0, -200), component("Camera", isEnabled=True, orthographicSize=420.0),
+                              component("FollowPlayer", isEnabled=True, lerpSpeed=4.0, boundArea=False,
+                                        halfBound=vec(120, 80), unitsFront=220.0),
                               component("CameraShake", isEnabled=True)])
     manager = obj("GameManager", [transform(), component("GameManager", isEnabled=True, nextLevel="scenes/apollyon",
                                                          currentLevel="scenes/twinsouls", disableBag=False,

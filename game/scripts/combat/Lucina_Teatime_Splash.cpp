@@ -46,8 +46,9 @@ bool Lucina_Teatime_Splash::SpeedFactorUsable() const
 
 void Lucina_Teatime_Splash::OnTriggerEnter(OrvelEngine::GameObject& other)
 {
+    // Multiplied, as the exit divides: puddles that overlap then each undo only their own slowing.
     if (GameLookups::IsPlayer(other) && SpeedFactorUsable())
-        Player::instance->SpeedMultiplier = speedMultiplier;
+        Player::instance->SpeedMultiplier *= speedMultiplier;
 }
 
 void Lucina_Teatime_Splash::OnTriggerStay(OrvelEngine::GameObject& other)

@@ -72,6 +72,35 @@ TEST_F(LucinaTeatimeSplashTest, ThePlayerInTheTeaIsSlowedAndDrainedPerSecondWhat
     EXPECT_FLOAT_EQ(playerHealth->CurrentHealth, after);
 }
 
+TEST_F(LucinaTeatimeSplashTest, OverlappingPuddlesAndAPuddleThatDriesUnderThePlayerLeaveItsSpeedAsItWas)
+{
+    // A second puddle over the first: two slowings while inside both, and leaving both undoes both
+    // (assigning the factor on entry would leave the player 1 / 0.5 times faster for good).
+    GameObject* second = Root("Puddle2");
+    second->transform()->SetPosition(Vector2(30.0f, 0.0f));
+    CircleCollider2D* area = second->AddComponent<CircleCollider2D>();
+    area->radius = 40.0f;
+    area->isTrigger = true;
+    Lucina_Teatime_Splash* other = second->AddComponent<Lucina_Teatime_Splash>();
+    other->speedMultiplier = 0.5f;
+    Frame();
+    EXPECT_FLOAT_EQ(player->SpeedMultiplier, 0.25f);
+    MovePlayer(Vector2(-35.0f, 0.0f)); // out of the second only
+    Frame();
+    EXPECT_FLOAT_EQ(player->SpeedMultiplier, 0.5f);
+    MovePlayer(Vector2(300.0f, 0.0f));
+    Frame();
+    EXPECT_FLOAT_EQ(player->SpeedMultiplier, 1.0f);
+
+    // The first puddle dries up with the player in it.
+    MovePlayer(Vector2(-35.0f, 0.0f));
+    Frame();
+    ASSERT_FLOAT_EQ(player->SpeedMultiplier, 0.5f);
+    splash->gameObject->Destroy();
+    Frame();
+    EXPECT_FLOAT_EQ(player->SpeedMultiplier, 1.0f);
+}
+
 TEST_F(LucinaTeatimeSplashTest, ATeaWithoutASpeedFactorLeavesThePlayersSpeedAlone)
 {
     MovePlayer(Vector2(300.0f, 0.0f));
