@@ -531,7 +531,7 @@ def level1(player, dumdum, shoggoth, polyps, songstress, barrel):
                                                           boundArea=True, halfBound=vec(120, 80), unitsFront=0.0)],
               [obj("Main Camera", [transform(), component("Camera", isEnabled=True, orthographicSize=360.0),
                                    component("CameraShake", isEnabled=True)])])
-    manager = obj("GameManager", [transform(), component("GameManager", isEnabled=True, nextLevel="scenes/level1",
+    manager = obj("GameManager", [transform(), component("GameManager", isEnabled=True, nextLevel="scenes/twinsouls",
                                                          currentLevel="scenes/level1", disableBag=False,
                                                          initialInputDisableDuration=0.3)])
     # The first level's own windows go with the shared HUD, under the crafting and pause windows.
