@@ -2,6 +2,7 @@
 
 #include <png.h>
 
+#include <new>
 #include <vector>
 
 #include "core/Debug.h"
@@ -147,13 +148,18 @@ String DecodePng(const std::vector<uint8_t>& file, uint8_t*& pixels, int32_t& wi
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, file.data(), file.size()))
         return image.message;
-    if (image.width == 0 || image.height == 0 || image.width > maxPngSide || image.height > maxPngSide)
+    if (image.width > maxPngSide || image.height > maxPngSide)
     {
         png_image_free(&image);
         return "the image is larger than " + std::to_string(maxPngSide) + " pixels on a side";
     }
     image.format = PNG_FORMAT_RGBA;
-    uint8_t* decoded = new uint8_t[PNG_IMAGE_SIZE(image)];
+    uint8_t* decoded = new (std::nothrow) uint8_t[PNG_IMAGE_SIZE(image)];
+    if (decoded == nullptr)
+    {
+        png_image_free(&image);
+        return "not enough memory for the image";
+    }
     if (!png_image_finish_read(&image, nullptr, decoded, 0, nullptr))
     {
         delete[] decoded;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -159,6 +160,29 @@ TEST_F(FmodSystemSounds, CreateSoundDecodesTheWholeFile)
     EXPECT_EQ(tone->channelCount(), 1);
     EXPECT_EQ(tone->sampleRate(), 22050);
     EXPECT_EQ(tone->loopMode(), FMOD_LOOP_OFF);
+}
+
+// Left, centre and right: the centre goes to both sides. The file holds a tone on the right alone for
+// its first quarter second, then on the centre alone.
+TEST_F(FmodSystemSounds, CreateSoundMixesMoreThanTwoChannelsDownToStereo)
+{
+    FMOD::Sound* sound = nullptr;
+    ASSERT_EQ(system->createSound(KM_SOURCE_DIR "/tests/data/three-channels.ogg", FMOD_CREATESAMPLE, nullptr, &sound),
+              FMOD_OK);
+    EXPECT_EQ(sound->channelCount(), 2);
+    EXPECT_EQ(sound->sampleRate(), 22050);
+    ASSERT_EQ(sound->frameCount(), 11025);
+    const auto peak = [sound](int64_t from, int64_t to, int channel) {
+        int peak = 0;
+        for (int64_t frame = from; frame < to; ++frame)
+            peak = std::max(peak, std::abs(int(sound->sample(frame, channel))));
+        return peak;
+    };
+    // Half scale is 16384; the edges of the halves are left out, where the codec blurs the change.
+    EXPECT_LT(peak(500, 5000, 0), 500);
+    EXPECT_GT(peak(500, 5000, 1), 15000);
+    EXPECT_GT(peak(6000, 10500, 0), 15000);
+    EXPECT_GT(peak(6000, 10500, 1), 15000);
 }
 
 TEST_F(FmodSystemSounds, CreateSoundReportsUnreadableFiles)
