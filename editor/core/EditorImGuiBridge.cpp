@@ -31,7 +31,6 @@ struct TypedKey
     char shifted;
 };
 
-// In the order the characters of one frame are queued, whatever order the keys were pressed in.
 const TypedKey typedKeys[] = {
     {KeyCode::A, 'a', 'A'}, {KeyCode::B, 'b', 'B'}, {KeyCode::C, 'c', 'C'}, {KeyCode::D, 'd', 'D'},
     {KeyCode::E, 'e', 'E'}, {KeyCode::F, 'f', 'F'}, {KeyCode::G, 'g', 'G'}, {KeyCode::H, 'h', 'H'},
@@ -60,6 +59,15 @@ const TypedKey typedKeys[] = {
     {KeyCode::NumPadDivide, '/', '/'}, {KeyCode::NumPadMultiply, '*', '*'},
     {KeyCode::NumPadMinus, '-', '-'}, {KeyCode::NumPadPlus, '+', '+'},
 };
+
+// The character a press types; 0 for a key that types nothing.
+char TypedCharacter(const Input::RawPress& press)
+{
+    for (const TypedKey& typed : typedKeys)
+        if (typed.key == press.key)
+            return press.shifted ? typed.shifted : typed.plain;
+    return 0;
+}
 
 void SetClipboard(void*, const char* text)
 {
@@ -163,12 +171,11 @@ void EditorSystem::UpdateInput()
     io.MouseDown[1] = DownForImGui(KeyCode::MouseRight);
     io.MouseDown[2] = DownForImGui(KeyCode::MouseMiddle);
 
-    // Typed characters follow key presses alone: a held key types once, caps lock is not looked at.
-    for (const TypedKey& typed : typedKeys)
+    // Typed characters follow key presses alone, in the order they came and with the Shift held at
+    // each: a held key types once, caps lock is not looked at.
+    for (const Input::RawPress& press : Input::instance->rawPresses)
     {
-        if (!Input::GetRawKeyDown(typed.key))
-            continue;
-        const char c = io.KeyShift ? typed.shifted : typed.plain;
+        const char c = TypedCharacter(press);
         if (c != 0)
             io.AddInputCharacter(static_cast<unsigned int>(static_cast<unsigned char>(c)));
     }

@@ -89,7 +89,15 @@ void Input::SetRawKeyState(const KeyCode& key, const bool& down)
 {
     Input& self = *instance;
     if (down)
+    {
+        // A key held by auto-repeat is no new press.
+        if (!self.rawKeys.Contains(key))
+        {
+            const bool shifted = self.rawKeys.Contains(KeyCode::LeftShift) || self.rawKeys.Contains(KeyCode::RightShift);
+            self.rawPresses.Add(RawPress{key, shifted});
+        }
         Press(self.rawKeys, self.rawKeysDown, key);
+    }
     else
         self.rawKeys.Remove(key);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/HashSet.h"
+#include "core/List.h"
 #include "core/Singleton.h"
 #include "core/Vector2.h"
 #include "core/KeyCode.h"
@@ -20,11 +21,19 @@ class Camera;
 // A press counts once however often the keyboard repeats it, a release only for a held key, and a
 // press and release within one frame leave the key in both per-frame sets and not held. The game loop
 // empties the per-frame sets and the wheel values itself at the end of every unpaused frame; while
-// the application is paused they pile up until the first frame after.
+// the application is paused they pile up until the first frame after. The raw presses are also kept
+// in the order they came, with the Shift state of each, so that typed text keeps its order.
 class Input : public Orvel::Singleton<Input>
 {
 public:
     using KeySet = System::Collections::Generic::HashSet<KeyCode>;
+
+    // One raw press as it arrived: what was typed depends on the Shift held at that moment.
+    struct RawPress
+    {
+        KeyCode key;  // the key pressed
+        bool shifted; // a Shift key was held when it came
+    };
 
     Input();
     ~Input() override = default;
@@ -68,6 +77,7 @@ public:
     KeySet keysUp;               // game view: released this frame
     KeySet rawKeys;              // raw view: held
     KeySet rawKeysDown;          // raw view: pressed this frame
+    System::Collections::Generic::List<RawPress> rawPresses; // raw view: this frame's presses in arrival order
 };
 
 // The key code of a Windows virtual key; false, with out untouched, for a key the engine does not

@@ -43,17 +43,28 @@ void ClickedChangeScene::OnClick()
     const bool waited = waitOneFrame;
     clicked = true;
     if (!waited)
-        SceneTransition::ChangeScene(sceneName, volumeDuring, volumeAfter, 1.0f);
+        Ask();
     waitOneFrame = true;
+}
+
+void ClickedChangeScene::Ask()
+{
+    if (!SceneTransition::ChangeScene(sceneName, volumeDuring, volumeAfter, 1.0f))
+        return;
+    clicked = false;
+    framePassed = false;
 }
 
 void ClickedChangeScene::Update()
 {
     if (!clicked)
         return;
-    if (framePassed)
-        SceneTransition::ChangeScene(sceneName, volumeDuring, volumeAfter, 1.0f);
-    framePassed = true;
+    if (!framePassed)
+    {
+        framePassed = true;
+        return;
+    }
+    Ask();
 }
 
 namespace

@@ -80,7 +80,7 @@ bool SceneTransition::IsSafeSceneName(const String& sceneName)
     return true;
 }
 
-void SceneTransition::ChangeScene(const String& sceneName, const float& volumeDuring, const float& volumeAfter,
+bool SceneTransition::ChangeScene(const String& sceneName, const float& volumeDuring, const float& volumeAfter,
                                   const float& timeScaleAfter)
 {
     SceneTransition* t = Live();
@@ -90,15 +90,16 @@ void SceneTransition::ChangeScene(const String& sceneName, const float& volumeDu
         RequestScene(sceneName);
         OrvelEngine::Time::SetTimeScale(timeScaleAfter);
         SetMusicVolume(volumeAfter);
-        return;
+        return true;
     }
     if (t->state != 0)
-        return;
+        return false;
     t->targetScene = sceneName;
     t->gameObject->SetActive(true);
     SetMusicVolume(volumeDuring);
     t->volumeAfter = volumeAfter;
     t->timeScaleAfter = timeScaleAfter;
+    return true;
 }
 
 void SceneTransition::Update()

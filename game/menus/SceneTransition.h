@@ -32,8 +32,8 @@ public:
 
     // Starts a transition to sceneName on the live transition; ignored while one runs. Without a live
     // transition the scene is asked for at once, and the time scale and music volume are set to
-    // their after-values straight away.
-    static void ChangeScene(const String& sceneName, const float& volumeDuring, const float& volumeAfter,
+    // their after-values straight away. False when a running transition ignored the request.
+    static bool ChangeScene(const String& sceneName, const float& volumeDuring, const float& volumeAfter,
                             const float& timeScaleAfter);
     // The live transition, or null.
     static SceneTransition* Live();

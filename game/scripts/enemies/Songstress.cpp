@@ -104,6 +104,10 @@ void Songstress::OnMoveState()
     using OrvelEngine::Vector2;
     const Vector2 own = transform()->position();
     OrvelEngine::GameObject* leader = OrvelEngine::AI::NavMesh::FindNearestAgent();
+    // Following itself empties its own path, so a Songstress that nobody else leads is its own
+    // leader: it holds its place and screams whenever its cooldown allows.
+    if (leader == nullptr && !navAgent.expired())
+        leader = gameObject;
     const Vector2 leaderAt = leader != nullptr ? leader->transform()->position() : Vector2(0.0f, 0.0f);
     if (leader == nullptr || !OrvelEngine::Physics::GetGrid().ContainsPoint(leaderAt))
     {

@@ -9,7 +9,8 @@ class Prefab;
 
 // A support enemy: it follows the enemy whose path to its goal is shortest (itself when alone), and
 // when close to it screams: the camera shakes, a Scream ring spreads from it and buffs the enemies it
-// touches, and the Songstress waits coolDown seconds before the next. With nobody to follow it cowers.
+// touches, and the Songstress waits coolDown seconds before the next. Without a navigation agent of
+// its own and nobody to follow, or with a leader outside the physics grid, it cowers.
 // The scream runs through the animator: "ScreamStart", then the ring and "ScreamEnd", then "Move".
 class Songstress : public AI_Base
 {

@@ -20,7 +20,7 @@ protected:
     EditorImGuiBridgeTest() { StartEditor(); }
     ~EditorImGuiBridgeTest() override { OrvelEditor::Windows::PrefabView::focused = false; }
 
-    // The characters UpdateInput queues for the keys pressed this frame; the frame's input is
+    // The characters UpdateInput queues for the keys pressed this frame; the frame's presses are
     // cleared afterwards, held keys stay held.
     static std::string Typed()
     {
@@ -32,6 +32,7 @@ protected:
             text += static_cast<char>(c);
         io.InputQueueCharacters.resize(0);
         Input::instance->rawKeysDown.Clear();
+        Input::instance->rawPresses.Clear();
         Input::instance->keysDown.Clear();
         return text;
     }
@@ -41,11 +42,12 @@ protected:
         Input::instance->rawKeys.Clear();
         Input::instance->keys.Clear();
         Input::instance->rawKeysDown.Clear();
+        Input::instance->rawPresses.Clear();
         Input::instance->keysDown.Clear();
     }
 };
 
-TEST_F(EditorImGuiBridgeTest, TypedCharactersFollowTheKeyTableInItsOwnOrder)
+TEST_F(EditorImGuiBridgeTest, EachPressTypesTheCharacterOfTheKeyTable)
 {
     using K = KeyCode;
     struct Case
@@ -55,24 +57,24 @@ TEST_F(EditorImGuiBridgeTest, TypedCharactersFollowTheKeyTableInItsOwnOrder)
         std::string expected;
     };
     const Case cases[] = {
-        {"letters in table order", {K::H, K::A}, "ah"},
+        {"letters", {K::H, K::A}, "ha"},
         {"Shift gives capitals", {K::LeftShift, K::Q}, "Q"},
         {"right Shift too", {K::RightShift, K::Z}, "Z"},
         {"caps lock is not looked at", {K::CapsLock, K::B}, "b"},
-        {"top row and keypad digits", {K::NumPad2, K::Num1, K::Num0}, "120"},
+        {"top row and keypad digits", {K::NumPad2, K::Num1, K::Num0}, "210"},
         {"Shift: top row symbols, keypad digits nothing", {K::LeftShift, K::Num1, K::NumPad2, K::Num0}, "!)"},
         {"punctuation",
-         {K::Slash, K::Period, K::Comma, K::Quote, K::SemiColon, K::BackSlash, K::RightBracket, K::LeftBracket,
-          K::Equal, K::Minus, K::BackQuote},
+         {K::BackQuote, K::Minus, K::Equal, K::LeftBracket, K::RightBracket, K::BackSlash, K::SemiColon, K::Quote,
+          K::Comma, K::Period, K::Slash},
          "`-=[]\\;',./"},
         {"Shift punctuation",
-         {K::LeftShift, K::Slash, K::Period, K::Comma, K::Quote, K::SemiColon, K::BackSlash, K::RightBracket,
-          K::LeftBracket, K::Equal, K::Minus, K::BackQuote},
+         {K::LeftShift, K::BackQuote, K::Minus, K::Equal, K::LeftBracket, K::RightBracket, K::BackSlash,
+          K::SemiColon, K::Quote, K::Comma, K::Period, K::Slash},
          "~_+{}|:\"<>?"},
         {"keypad period, without and with Shift", {K::NumPadPeriod}, "."},
         {"keypad period with Shift", {K::LeftShift, K::NumPadPeriod}, ""},
         {"blank and keypad operators ignore Shift",
-         {K::LeftShift, K::NumPadPlus, K::NumPadMinus, K::NumPadMultiply, K::NumPadDivide, K::Space},
+         {K::LeftShift, K::Space, K::NumPadDivide, K::NumPadMultiply, K::NumPadMinus, K::NumPadPlus},
          " /*-+"},
         {"keys that type nothing", {K::Return, K::Back, K::Tab, K::F1}, ""},
     };
@@ -82,6 +84,47 @@ TEST_F(EditorImGuiBridgeTest, TypedCharactersFollowTheKeyTableInItsOwnOrder)
         EXPECT_EQ(Typed(), c.expected) << c.name;
         ReleaseAll();
     }
+}
+
+// Fast typing: several keys pressed and released within one frame.
+TEST_F(EditorImGuiBridgeTest, CharactersTypedWithinOneFrameKeepTheirOrderAndTheirShift)
+{
+    using K = KeyCode;
+    struct Event
+    {
+        KeyCode key;
+        bool down;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Event> events;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"against the table's order",
+         {{K::C, true}, {K::C, false}, {K::A, true}, {K::A, false}, {K::B, true}, {K::B, false}},
+         "cab"},
+        {"keys that overlap", {{K::Num2, true}, {K::Z, true}, {K::Num2, false}, {K::Space, true}}, "2z "},
+        {"the same key twice", {{K::A, true}, {K::A, false}, {K::A, true}, {K::A, false}}, "aa"},
+        {"Shift for one letter only",
+         {{K::RightShift, true}, {K::H, true}, {K::H, false}, {K::RightShift, false}, {K::I, true}, {K::I, false}},
+         "Hi"},
+        {"Shift pressed after the letter", {{K::Q, true}, {K::LeftShift, true}, {K::Num1, true}}, "q!"},
+        {"auto-repeat of a held key", {{K::X, true}, {K::X, true}, {K::X, true}}, "x"},
+    };
+    for (const Case& c : cases)
+    {
+        for (const Event& e : c.events)
+            Input::SetRawKeyState(e.key, e.down);
+        EXPECT_EQ(Typed(), c.expected) << c.name;
+        ReleaseAll();
+    }
+
+    // A frame of the game loop forgets its presses.
+    PressRaw({K::A});
+    Frame();
+    EXPECT_EQ(Typed(), "");
 }
 
 TEST_F(EditorImGuiBridgeTest, AHeldKeyTypesOnceButStaysDownForTheKeyMap)

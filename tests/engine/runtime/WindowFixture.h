@@ -84,6 +84,7 @@ protected:
         input.keysDown.Clear();
         input.keysUp.Clear();
         input.rawKeysDown.Clear();
+        input.rawPresses.Clear();
         input.mouseScroll = 0.0f;
         input.guiMouseScroll = 0.0f;
     }

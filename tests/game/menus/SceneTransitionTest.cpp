@@ -165,6 +165,31 @@ protected:
 
     void Click() { button->onClick->Invoke(); }
 
+    // Two clicks for a scene that cannot load: each asks the scene manager once, and the transition,
+    // when there is one, ends idle.
+    void ClickForAMissingScene()
+    {
+        Clickable(false)->sceneName = "scenes/missing";
+        TakeLog();
+        for (int click = 0; click < 2; ++click)
+        {
+            Click();
+            // Long enough for "In" and "Out" to play out several times over. A scene that fails to
+            // load leaves no request pending and the current scene in place.
+            for (int i = 0; i < 40; ++i)
+            {
+                SceneManager::instance->pendingSceneName.clear();
+                Step(0.1f);
+            }
+            EXPECT_EQ(TakeLog(), "SYSTEM___ : Requested to change to Scene: scenes/missing\n") << "click " << click;
+            if (SceneTransition* live = SceneTransition::Live())
+            {
+                EXPECT_EQ(live->state, 0);
+                EXPECT_FALSE(live->gameObject->activeSelf());
+            }
+        }
+    }
+
     GameObject* buttonObject = nullptr;
     OrvelEngine::UI::Button* button = nullptr;
 };
@@ -185,6 +210,32 @@ TEST_F(ClickedChangeSceneTest, WaitingAsksOneFrameAfterTheClick)
     Step();
     EXPECT_EQ(transition->targetScene, "");
     Step();
+    EXPECT_EQ(transition->targetScene, "scenes/menu");
+}
+
+TEST_F(ClickedChangeSceneTest, AClickAsksOnceSoAMissingSceneFailsOnceAndTheNextClickAsksAgain)
+{
+    ClickForAMissingScene();
+}
+
+TEST_F(ClickedChangeSceneTest, WithoutATransitionAClickAlsoAsksOnce)
+{
+    transitionObject->Destroy();
+    Step();
+    ClickForAMissingScene();
+}
+
+// A click that comes while a transition runs waits for it to end.
+TEST_F(ClickedChangeSceneTest, AClickTurnedAwayByARunningTransitionIsAskedWhenItEnds)
+{
+    Clickable(false);
+    SceneTransition::ChangeScene("scenes/missing", 0.3f, 1.0f, 1.0f);
+    for (int i = 0; i < 3 && transition->state == 0; ++i)
+        Step(0.01f);
+    ASSERT_EQ(transition->state, 1);
+    Click();
+    for (int i = 0; i < 30 && transition->targetScene != "scenes/menu"; ++i)
+        Step(0.1f);
     EXPECT_EQ(transition->targetScene, "scenes/menu");
 }
 

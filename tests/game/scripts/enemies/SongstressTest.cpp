@@ -98,6 +98,37 @@ TEST_F(SongstressTest, ASongstressNearItsLeaderScreamsAndTheRingBuffsTheEnemyOnc
     EXPECT_FALSE(singer->status.flags[Status::Buffed]); // a Songstress is never buffed
 }
 
+TEST_F(SongstressTest, ASongstressAloneLeadsItselfHoldsItsPlaceAndScreamsOnItsCooldown)
+{
+    Songstress* singer = Enemy<Songstress>(Vector2(300.0f, 180.0f), "Singer");
+    singer->coolDown = 0.5f;
+    singer->MinDistance = 50.0f;
+    singer->Speed = 50.0f;
+    singer->ScreamSpawn = ring;
+    OrvelEngine::Animator* animator = singer->gameObject->AddComponent<OrvelEngine::Animator>();
+    animator->SetController(
+        OrvelEngine::Resources::Load<OrvelEngine::Animations::AnimatorController>("enemies/songstress"));
+    Load();
+
+    // A scream every 0.6 s or so: its first 0.1 s of animation, then the cooldown.
+    int screams = 0;
+    bool screaming = false;
+    for (int frame = 0; frame < 180; ++frame)
+    {
+        Frame();
+        if (singer->state == AI_Base::AttackState && !screaming)
+            ++screams;
+        screaming = singer->state == AI_Base::AttackState;
+        if (!screaming)
+        {
+            EXPECT_NE(animator->GetCurrentLayerName(), "Cower") << "frame " << frame;
+        }
+    }
+    EXPECT_GE(screams, 5) << screams;
+    EXPECT_LE(screams, 7) << screams;
+    EXPECT_TRUE(Near(singer->transform()->position(), Vector2(300.0f, 180.0f)));
+}
+
 TEST_F(SongstressTest, ARingBuffsEachOrdinaryEnemyOnceAndNeverABoss)
 {
     DumDum* plain = Buffable(Vector2(300.0f, 180.0f));
