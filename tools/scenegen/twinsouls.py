@@ -78,7 +78,7 @@ def hostile_bullet(name, kind, sprite, size, damage, impact, trigger=False, extr
 def write_prefabs():
     splash = write_prefab("TeaPuddle", obj("TeaPuddle", [
         rect(0, 0, 150, 150), image("sprites/twinsouls/puddle"), circle(60, True),
-        component("Lucina_Teatime_Splash", isEnabled=True, hpRegen=0.002, damage=5.0, speedMultiplier=0.75,
+        component("Lucina_Teatime_Splash", isEnabled=True, hpRegen=0.002, damage=3.0, speedMultiplier=0.75,
                   **{"hp regen": 0.002}),
         destroy_after(4.0)]))
     pellet = write_prefab("BossPellet", hostile_bullet("BossPellet", "Bullet", "sprites/twinsouls/pellet", 18, 5,
@@ -131,7 +131,7 @@ def boss(pellet, line, tea, flare):
                         component("Lucida_Right_Hand", isEnabled=True, Open=sounds + "hover",
                                   Close=sounds + "twins-grip", Flight=sounds + "whoosh")])
     arm = obj("Arm", [rect(0, -200, 10, 10),
-                      component("Lucida_Right_Arm", isEnabled=True, damage_=20.0, speed_=1.6, sweep_radius_=400.0,
+                      component("Lucida_Right_Arm", isEnabled=True, damage_=15.0, speed_=1.6, sweep_radius_=400.0,
                                 ratio_=0.0, max_warn_duration_=1.0)], [hand])
     poofs = [obj(name, [rect(x, -120, 110, 110), animated_image("sprites/ui/kaboom", 8, MIST),
                         animator("animations/twinsouls_poof")]) for name, x in (("PoofL", -70), ("PoofR", 70))]
@@ -140,7 +140,7 @@ def boss(pellet, line, tea, flare):
     twins = obj("TwinSouls", [
         rect(0, 260, 220, 240), body(layer="enemies", mass=40.0, drag=4.0), circle(95), audio(),
         component("Health", isEnabled=True, FloatingText="prefabs/FloatingText", FloatingTextSpread=60.0,
-                  FloatingTextSpeed=200.0, MaxHealth=2500.0, DamageReductionFactor=1.0),
+                  FloatingTextSpeed=200.0, MaxHealth=1800.0, DamageReductionFactor=1.0),
         component("NavMeshAgent", isEnabled=True),
         component("Twin_Souls", isEnabled=True, Speed=150.0, Damage=15.0, KnockbackCD=0.2, StunDuration=0.2,
                   CoinPrefab="prefabs/Coin", PoofPrefab="prefabs/Poof", AreaClearName="", CoinMinValue=20,
@@ -174,11 +174,13 @@ def arena():
     the navigation grid over it leads the boss round the blocks."""
     grid = []
     x0, y0 = -COLS // 2, -ROWS // 2
-    for y in range(y0, y0 + ROWS):
-        for x in range(x0, x0 + COLS):
-            border = x in (x0, x0 + COLS - 1) or y in (y0, y0 + ROWS - 1)
-            block = any(a <= x <= c and b <= y <= d for a, b, c, d in BLOCKS)
-            grid.append({"pos": {"x": x, "y": y}, "tileId": 1 if border or block else 0})
+    # Three cells deep, so a player knocked or dragged hard into the wall cannot pass its middle in one
+    # step and come out on the far side.
+    inner_x, inner_y = range(x0 + 1, x0 + COLS - 1), range(y0 + 1, y0 + ROWS - 1)
+    for y in range(y0 - 2, y0 + ROWS + 2):
+        for x in range(x0 - 2, x0 + COLS + 2):
+            wall = x not in inner_x or y not in inner_y or any(a <= x <= c and b <= y <= d for a, b, c, d in BLOCKS)
+            grid.append({"pos": {"x": x, "y": y}, "tileId": int(wall)})
     return tagged(obj("Pathfinding", [transform(),
                                       component("Tilemap", isEnabled=True, cellSize=vec(CELL, CELL),
                                                 tiles=["sprites/tiles/twins_floor", "sprites/tiles/twins_wall"],
