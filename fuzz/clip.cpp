@@ -1,0 +1,7 @@
+// libFuzzer harness: every input is an animation clip.
+#include "fuzz/Readers.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return Readers::Fuzz(&Readers::ReadClip, data, size);
+}
