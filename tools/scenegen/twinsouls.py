@@ -86,9 +86,10 @@ def write_prefabs():
     line = write_prefab("BossLineBullet", hostile_bullet(
         "BossLineBullet", "DeathLineBullet", "sprites/twinsouls/line_bullet", 40, 25, "prefabs/impacts/BulletImpact",
         trigger=True, fields=dict(CriticalMultiplier=1.0, InstantKillChance=0.0, InstantKillThreshold=0.0)))
-    # The sprayer fires a drop every frame; each lives briefly so the stream stays short.
+    # The sprayer fires a drop every frame (800 units a second); each lives 0.8 s, so the stream reaches
+    # the sprayer's range and fewer drops are alive at once than their pool holds.
     tea = write_prefab("BossTea", hostile_bullet("BossTea", "TeatimeBullet", "sprites/twinsouls/tea", 18, 1, splash,
-                                                 extra=[destroy_after(1.0)]))
+                                                 extra=[destroy_after(0.8)]))
     flare = write_prefab("WarningFlare", obj("WarningFlare", [rect(0, 0, 180, 180), image("sprites/twinsouls/flare"),
                                                               animator("animations/twinsouls_flare"),
                                                               destroy_after(1.0)]))
@@ -111,15 +112,15 @@ def boss(pellet, line, tea, flare):
     walk_cols = {n: (s, c) for n, (s, c, _, _) in BODY_LAYERS.items()}
     front = BODY_LAYERS["IdleFront"]
     shotgun = boss_gun("Shotgun", "Lucina_Shotgun", "sprites/twinsouls/shotgun", pellet,
-                       dict(Damage=4.0, DamageMax=7.0, MinSpeed=450.0, MaxSpeed=650.0, Spread=35.0,
-                            ShotgunAudio=sounds + "heavyshot", Pellets=7), w=128)
+                       dict(Damage=2.0, DamageMax=4.0, MinSpeed=450.0, MaxSpeed=650.0, Spread=40.0,
+                            ShotgunAudio=sounds + "heavyshot", Pellets=5), w=128)
     deathline = boss_gun("Deathline", "Lucina_Deathline", "sprites/twinsouls/deathline", line,
                          dict(Damage=25.0, DamageMax=25.0, BulletSpeed=6000.0, CriticalChance=0.0, FadeFactor=0.8,
                               damage_=25.0),
                          children=[obj("RedLine", [rect(330, 4, 560, 10), image("sprites/twinsouls/redline", (1, 1, 1, 0)),
                                                    audio(sounds + "twins-charge")])])
     teatime = boss_gun("Teatime", "Lucina_Teatime", "sprites/twinsouls/teatime", tea,
-                       dict(Damage=1.0, DamageMax=2.0, FireRate=10.0, BulletSpeed=2500.0, MaxAngle=8.0, AngleSpeed=5.0,
+                       dict(Damage=1.0, DamageMax=2.0, FireRate=10.0, BulletSpeed=4000.0, MaxAngle=8.0, AngleSpeed=5.0,
                             max_duration_=5.0), w=96, active=True)
     left = obj("LeftHand", [rect(-110, -10, 64, 64), image("sprites/twinsouls/left_hand"),
                             component("Lucina_Left_Hand", isEnabled=True, point_blank_damage_=30.0, max_interval_=0.45,
@@ -140,7 +141,7 @@ def boss(pellet, line, tea, flare):
     twins = obj("TwinSouls", [
         rect(0, 260, 220, 240), body(layer="enemies", mass=40.0, drag=4.0), circle(95), audio(),
         component("Health", isEnabled=True, FloatingText="prefabs/FloatingText", FloatingTextSpread=60.0,
-                  FloatingTextSpeed=200.0, MaxHealth=1800.0, DamageReductionFactor=1.0),
+                  FloatingTextSpeed=200.0, MaxHealth=1500.0, DamageReductionFactor=1.0),
         component("NavMeshAgent", isEnabled=True),
         component("Twin_Souls", isEnabled=True, Speed=150.0, Damage=15.0, KnockbackCD=0.2, StunDuration=0.2,
                   CoinPrefab="prefabs/Coin", PoofPrefab="prefabs/Poof", AreaClearName="", CoinMinValue=20,
