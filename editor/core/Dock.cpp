@@ -523,6 +523,36 @@ void Dockspace::Attach(DockNode* node, DockNode* target, int slot)
     node->Activate();
 }
 
+DockNode* Dockspace::DockPanel(const std::string& label, DockNode* target, int slot, float share)
+{
+    DockNode* node = FindOrCreateNode(label.c_str(), true);
+    node->opened = true;
+    node->firstUse = false;
+    // Counted as drawn now, so the stale check leaves it docked until its window begins it.
+    node->lastFrame = ImGui::GetFrameCount();
+    Attach(node, target, target == nullptr ? DropSlot_Tab : slot);
+    DockNode* split = node->parent;
+    if (slot < DropSlot_Left || slot > DropSlot_Bottom || split == nullptr || !split->IsSplit())
+        return node;
+    DockNode* rest = split->children[0] == node ? split->children[1] : split->children[0];
+    ImVec2 nodeSize = split->size;
+    ImVec2 restSize = split->size;
+    if (slot == DropSlot_Left || slot == DropSlot_Right)
+    {
+        nodeSize.x = static_cast<float>(static_cast<int>(split->size.x * share));
+        restSize.x = split->size.x - nodeSize.x;
+    }
+    else
+    {
+        nodeSize.y = static_cast<float>(static_cast<int>(split->size.y * share));
+        restSize.y = split->size.y - nodeSize.y;
+    }
+    node->size = nodeSize;
+    rest->size = restSize;
+    split->SetRect(split->pos, split->size);
+    return node;
+}
+
 void Dockspace::Detach(DockNode* node)
 {
     if (node->prevTab != nullptr)
@@ -992,10 +1022,15 @@ bool BeginDock(const char* title, bool* open, ImGuiWindowFlags flags)
     Dockspace* dockspace = CurrentDockspace();
     if (dockspace == nullptr)
         return false;
+    return dockspace->BeginPanel(PanelLabel(title, currentDockspace).c_str(), open, flags);
+}
+
+std::string PanelLabel(const char* title, const std::string& hostName)
+{
     // Labels that do not fit are cut.
     char label[128];
-    std::snprintf(label, sizeof(label), "%s##%s", title, currentDockspace.c_str());
-    return dockspace->BeginPanel(label, open, flags);
+    std::snprintf(label, sizeof(label), "%s##%s", title, hostName.c_str());
+    return label;
 }
 
 void EndDock()

@@ -92,6 +92,11 @@ struct Dockspace
     DockNode* FindRoot();
     void DropStaleNodes();
     void Attach(DockNode* node, DockNode* target, int slot);
+    // For a layout made before any panel is begun: the open panel label docked by slot onto target
+    // (null: it fills the host area); a side slot gives it share of target's area, a tab slot joins
+    // target's group. The panel becomes the shown tab of its group. Its first BeginDock then keeps
+    // it in place and takes its window's open flag as it is, so that window must be open.
+    DockNode* DockPanel(const std::string& label, DockNode* target, int slot, float share);
     void Detach(DockNode* node);
     void UpdateSplitters();
     bool DrawTabBar(DockNode* firstTab, bool closeButtons);
@@ -121,6 +126,9 @@ void EndDockspace();
 // dragged) and the result says whether its contents should be drawn. open may be null (always open,
 // no close button). EndDock must follow every BeginDock, whatever it returned.
 bool BeginDock(const char* title, bool* open, ImGuiWindowFlags flags);
+// The label under which the dockspace of host window hostName knows the panel title:
+// "title##hostName", cut to 127 bytes.
+std::string PanelLabel(const char* title, const std::string& hostName);
 void EndDock();
 // Hooks the dock layout into ImGui's settings file as its "Dock" sections. Called after the ImGui
 // context exists and before its first frame, when ImGui reads the file.

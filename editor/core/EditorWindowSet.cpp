@@ -25,6 +25,8 @@ namespace OrvelEditor
 {
 namespace
 {
+constexpr const char* hostName = "EditorSystemDock"; // the full-screen window that holds the dockspace
+
 // A Windows menu entry that shows the window as selected while it is open and toggles it.
 template <class T>
 void ToggleItem(const char* label, const stde::shared_ptr<T>& window)
@@ -96,15 +98,39 @@ void EditorWindowSet::Draw()
     // The menu-bar flag only moves the content, and so the dockspace, below the main menu bar.
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove |
                                    ImGuiWindowFlags_MenuBar | ImGuiWindowFlags_NoBringToFrontOnFocus;
-    if (ImGui::Begin("EditorSystemDock", nullptr, flags))
+    if (ImGui::Begin(hostName, nullptr, flags))
     {
         BeginDockspace();
+        DockDefaultLayout();
         DrawWindows();
         EndDockspace();
     }
     ImGui::End();
     if (showDemo)
         ImGui::ShowDemoWindow(&showDemo);
+}
+
+void EditorWindowSet::DockDefaultLayout()
+{
+    auto found = Dockspaces().find(hostName);
+    if (found == Dockspaces().end() || !found->second.nodes.empty())
+        return;
+    if (sceneView == nullptr || hierarchy == nullptr || inspector == nullptr || projectView == nullptr ||
+        console == nullptr)
+        return;
+    Dockspace& dockspace = found->second;
+    auto dock = [&dockspace](const Window& window, DockNode* target, int slot, float share) {
+        return dockspace.DockPanel(PanelLabel(window.title.c_str(), hostName), target, slot, share);
+    };
+    DockNode* scene = dock(*sceneView, nullptr, DropSlot_Tab, 1.0f);
+    dock(*hierarchy, scene, DropSlot_Left, 0.2f);
+    dock(*inspector, scene, DropSlot_Right, 0.3f);
+    DockNode* project = dock(*projectView, scene, DropSlot_Bottom, 0.3f);
+    dock(*console, project, DropSlot_Tab, 0.0f);
+    project->Activate();
+    projectView->open = true;
+    // Windows opened later join the scene's group, the largest area.
+    dockspace.nextParent = scene;
 }
 
 void EditorWindowSet::DrawWindows()

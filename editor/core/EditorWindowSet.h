@@ -40,6 +40,11 @@ struct EditorWindowSet
     void Create(const int& profilerSMA);
     // The host window with the dockspace and every open window, then the ImGui demo when shown.
     void Draw();
+    // The layout of a host dockspace that has none (no settings file, or one without a layout):
+    // the Hierarchy left, the Scene in the middle with the Project view and the Console as tabs
+    // below it, the Inspector right. The Project view is opened for it, and windows opened later
+    // become tabs beside the Scene.
+    void DockDefaultLayout();
     // Each live window in creation order; entries whose window is gone are dropped.
     void DrawWindows();
     // The "Windows" menu of the main menu bar.

@@ -8,6 +8,8 @@
 #include "editor/core/Dock.h"
 #include "editor/core/Window.h"
 #include "editor/windows/About.h"
+#include "editor/windows/ProjectView.h"
+#include "engine/runtime/EditorState.h"
 #include "tests/editor/core/EditorFixture.h"
 
 namespace EditorTests
@@ -71,6 +73,69 @@ TEST_F(EditorWindowSetTest, OpenWindowsAreDrawnInTheHostWindowUnderTheirDockLabe
     Frame();
     EXPECT_TRUE(opened("History##12##EditorSystemDock"));
     EXPECT_TRUE(opened("Profiler##4##EditorSystemDock"));
+}
+
+TEST_F(EditorWindowSetTest, WithoutASavedLayoutTheMainWindowsAreDockedSideBySideAndShown)
+{
+    Frame();
+    const OrvelEditor::Dockspace& dockspace = OrvelEditor::Dockspaces().at("EditorSystemDock");
+    auto panel = [&dockspace](const std::string& title) -> const OrvelEditor::DockNode* {
+        for (const OrvelEditor::DockNode* node : dockspace.nodes)
+            if (node->label == title + "##EditorSystemDock")
+                return node;
+        return nullptr;
+    };
+    const OrvelEditor::DockNode* hierarchy = panel("Hierarchy##2");
+    const OrvelEditor::DockNode* scene = panel("Scene##1");
+    const OrvelEditor::DockNode* inspector = panel("Inspector##6");
+    const OrvelEditor::DockNode* project = panel("Project##5");
+    const OrvelEditor::DockNode* console = panel("Console##0");
+    for (const OrvelEditor::DockNode* shown : {hierarchy, scene, inspector, project})
+    {
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->status, OrvelEditor::DockStatus_Docked) << shown->label;
+        EXPECT_TRUE(shown->active) << shown->label;
+        EXPECT_TRUE(shown->opened) << shown->label;
+        EXPECT_GT(shown->size.x, 60.0f) << shown->label;
+        EXPECT_GT(shown->size.y, 60.0f) << shown->label;
+    }
+    EXPECT_TRUE(editor().windows.projectView->open);
+    ASSERT_NE(console, nullptr);
+    EXPECT_EQ(console->prevTab, project);
+    EXPECT_FALSE(console->active);
+
+    // Left to right: hierarchy, scene over project, inspector, together filling the host area.
+    const ImVec2 origin = dockspace.workspacePos;
+    const ImVec2 area = dockspace.workspaceSize;
+    EXPECT_EQ(hierarchy->pos.x, origin.x);
+    EXPECT_EQ(hierarchy->size.y, area.y);
+    EXPECT_EQ(scene->pos.x, hierarchy->pos.x + hierarchy->size.x);
+    EXPECT_EQ(project->pos.x, scene->pos.x);
+    EXPECT_EQ(project->pos.y, scene->pos.y + scene->size.y);
+    EXPECT_GT(scene->size.y, project->size.y);
+    EXPECT_EQ(inspector->pos.x, scene->pos.x + scene->size.x);
+    EXPECT_EQ(inspector->pos.x + inspector->size.x, origin.x + area.x);
+
+    // The scene view is drawn, so its picture has a size; the layout stays over later frames.
+    for (int i = 0; i < 5; ++i)
+        Frame();
+    EXPECT_GT(OrvelEngine::EditorState::imageWidth, 0);
+    EXPECT_EQ(scene->status, OrvelEditor::DockStatus_Docked);
+    EXPECT_TRUE(scene->active);
+    EXPECT_EQ(project->pos.y, scene->pos.y + scene->size.y);
+}
+
+TEST_F(EditorWindowSetTest, ASavedLayoutIsUsedAsItIs)
+{
+    const char* saved = "[Dock][panel:EditorSystemDock]\n[Dock][Size:1]\n"
+                        "[Dock][Dock:0]\nlabel=Scene##1##EditorSystemDock\nx=0\ny=20\nsize_x=640\nsize_y=340\n"
+                        "active=1\nopened=1\nlocation=\nstatus=0\nprev=-1\nnext=-1\nchild0=-1\nchild1=-1\nparent=-1\n";
+    ImGui::LoadIniSettingsFromMemory(saved);
+    Frame();
+    const OrvelEditor::Dockspace& dockspace = OrvelEditor::Dockspaces().at("EditorSystemDock");
+    EXPECT_FALSE(editor().windows.projectView->open);
+    for (const OrvelEditor::DockNode* node : dockspace.nodes)
+        EXPECT_FALSE(node->IsSplit()) << "a split made by the default layout";
 }
 
 TEST_F(EditorWindowSetTest, AWindowThatIsGoneLeavesTheDrawListAndTheOthersKeepTheirOrder)

@@ -29,7 +29,8 @@ protected:
     void SetUp() override
     {
         OrvelEngine::FrontEnd::RegisterScriptNames();
-        Start({{"editorMode", "true"}, {"windowWidth", "700"}, {"windowHeight", "1300"}});
+        // As wide as the game's window, so a window opened beside the Scene gets about 700 pixels.
+        Start({{"editorMode", "true"}, {"windowWidth", "1280"}, {"windowHeight", "1300"}});
         ImGui::GetIO().IniFilename = nullptr;
         Frame();
     }
