@@ -260,7 +260,8 @@ def vault():
                                      circle(14, True),
                                      component("Coin", isEnabled=True, MinValue=5, MaxValue=10, CoinType=0,
                                                KachingPrefab="prefabs/Kaching")])
-             for k, (cx, cy) in enumerate([(-30, 0), (30, 0), (0, 35), (0, -35)])]
+             for k, (cx, cy) in enumerate([(-40, -30), (40, -30)])]
+    coins += [read_prefab("drops/HP", "VaultHealth", -30, 30), read_prefab("drops/DEF", "VaultShield", 30, 30)]
     return obj("ForceFieldBarrier", [rect(300, -470, 10, 10), component("ForceFieldBarrier", isEnabled=True)],
                [obj("Pillars", [rect(0, 0, 10, 10)], pylons), field] + coins)
 
@@ -274,17 +275,18 @@ def spawners():
                 for name, sx, sy in (("SpawnerNorth", 900, 450), ("SpawnerSouth", 1500, -450))], active=False)
 
 
-def read_player():
-    with open(os.path.join(ROOT, "prefabs", "Player.prefab")) as f:
-        player = json.load(f)
-    return placed(player, "Player", *PLAYER_START)
+def read_prefab(name, new_name, x, y):
+    """A copy of a prefab written by level.py, renamed and placed: scenes hold whole objects."""
+    with open(os.path.join(ROOT, "prefabs", name + ".prefab")) as f:
+        return placed(json.load(f), new_name, x, y)
 
 
 def world(prefabs):
     return obj("World", [rect(0, 0, 10, 10), component("Canvas", isEnabled=True, renderMode="CameraSpace")],
                [dreadnaught(prefabs), vault(), spawners()] + apollyon(prefabs) +
                [obj("InstantiatedPrefabs", [rect(0, 0, 10, 10)]), obj("Destructibles", [rect(0, 0, 10, 10)]),
-                obj("Enemies", [rect(0, 0, 10, 10)]), obj("Bullets", [rect(0, 0, 10, 10)]), read_player()])
+                obj("Enemies", [rect(0, 0, 10, 10)]), obj("Bullets", [rect(0, 0, 10, 10)]),
+                read_prefab("drops/HP", "BayHealth", -420, -420), read_prefab("Player", "Player", *PLAYER_START)])
 
 
 def boss_bar():
@@ -315,7 +317,7 @@ def canvas_scaler():
                                                    (260, 190, 220), (60, -230, 280), (-340, 20, 200),
                                                    (350, 40, 230)])] + [bars], active=False)
     after = obj("AfterCinematic", [rect(0, 0, 1600, 900), image("sprites/ui/fade", (1, 1, 1, 0.75)),
-                                   component("SplashScript", isEnabled=True, nextScene="scenes/credits", duration=6.0)],
+                                   component("SplashScript", isEnabled=True, nextScene="scenes/credits", duration=4.0)],
                 [picture("AfterPanel", "sprites/ui/panel_dark", 0, 20, 1000, 300),
                  label("AfterTitle", "Apollyon is silent.", 0, 80, 900, 90, 64, GOLD),
                  label("AfterText", "The night is over.", 0, 0, 900, 50, 36, PAPER),
