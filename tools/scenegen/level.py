@@ -512,12 +512,12 @@ def opening_dialogue():
 def notice_window():
     lines = ["WASD  walk          Space  dash", "Left mouse  fire     Right mouse  braid bash",
              "1 2 3 or the wheel  change guns", "F  use a held power-up     Escape  pause"]
-    return obj("NoticeWindow", [rect(0, -1000, 900, 460), image("sprites/ui/panel", raycast=True),
+    return obj("NoticeWindow", [rect(0, -1000, 900, 560), image("sprites/ui/panel", raycast=True),
                                 component("WindowPopper", isEnabled=True, pausesGameplay=True)],
                [obj("WindowPopper.OpenPos", [transform(0, 1000)]),
-                label("NoticeTitle", "Notice board", 0, 170, 800, 60, 44, GOLD)] +
-               [label("NoticeLine%d" % k, line, 0, 80 - k * 60, 840, 50, 30, PAPER) for k, line in enumerate(lines, 1)] +
-               [button("NoticeClose", "Got it", 0, -180, [component("ClickedWindowOpen", isEnabled=True, close=True,
+                label("NoticeTitle", "Notice board", 0, 200, 800, 60, 44, GOLD)] +
+               [label("NoticeLine%d" % k, line, 0, 160 - k * 60, 840, 50, 30, PAPER) for k, line in enumerate(lines, 1)] +
+               [button("NoticeClose", "Got it", 0, -200, [component("ClickedWindowOpen", isEnabled=True, close=True,
                                                                      window="")], w=240, h=60)], active=False)
 
 

@@ -71,7 +71,9 @@ TEST_F(LevelTest, APlayerWhoLetsTheEnemiesInDiesIntoTheDefeatScene)
 {
     ASSERT_NO_FATAL_FAILURE(StartLevel());
     ASSERT_TRUE(PlayPastTheDialogue());
-    // Standing at the start without firing while the DumDums, the Polyps and the Shoggoth come.
+    // A second's walk east, to the open middle where the DumDums, the Polyps and the Shoggoth come from
+    // every side; then standing there without firing.
+    Keys("keydown d sleep 1 keyup d");
     ASSERT_TRUE(WaitForLoads("scenes/defeat", 0, std::chrono::seconds(50))) << "the player never died";
     EXPECT_TRUE(Running());
     EXPECT_EQ(Complaints(), std::vector<std::string>());
