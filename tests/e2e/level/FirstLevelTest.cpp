@@ -71,10 +71,17 @@ TEST_F(LevelTest, APlayerWhoLetsTheEnemiesInDiesIntoTheDefeatScene)
 {
     ASSERT_NO_FATAL_FAILURE(StartLevel());
     ASSERT_TRUE(PlayPastTheDialogue());
-    // A second's walk east, to the open middle where the DumDums, the Polyps and the Shoggoth come from
-    // every side; then standing there without firing.
-    Keys("keydown d sleep 1 keyup d");
-    ASSERT_TRUE(WaitForLoads("scenes/defeat", 0, std::chrono::seconds(50))) << "the player never died";
+    // Two seconds' walk east, into the middle spawner's ring where more DumDums and Polyps appear; then
+    // pacing there without firing, so the enemies keep finding new paths to the player.
+    Keys("keydown d sleep 2 keyup d");
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(50);
+    bool died = false;
+    for (int step = 0; Clock::now() < end && Running() && !(died = Count(LoadLine("scenes/defeat")) > 0); ++step)
+        Keys(step % 2 == 0 ? "keydown a sleep 0.5 keyup a" : "keydown d sleep 0.5 keyup d");
+    if (!died)
+        SaveRecords();
+    ASSERT_TRUE(died) << "the player never died: " << RecordNumber(RecordsFile(root), "TotalDamageTaken")
+                      << " damage taken in " << RecordNumber(RecordsFile(root), "TotalTime") << " s of play";
     EXPECT_TRUE(Running());
     EXPECT_EQ(Complaints(), std::vector<std::string>());
 }
