@@ -380,10 +380,11 @@ def pathfinding():
 
 def world(player, enemies, barrel):
     # Against the east wall, so a player pressing on to the wall stands in it.
-    zone = obj("CaptureZone", [rect(1000, 0, 300, 300), image("sprites/ui/ring", (0.56, 0.89, 0.69, 0.5)), box(300, 300, True),
+    zone = obj("CaptureZone", [rect(1000, 0, 300, 300), image("sprites/level/zone"), box(300, 300, True),
                                animator("animations/capture"),
                                component("CaptureZone", isEnabled=True, AreaClearName="", ImpedeFactor=0.5,
-                                         DecayRate=8.0, CaptureRate=20.0)])
+                                         DecayRate=8.0, CaptureRate=20.0)],
+               [picture("ZoneGlow", "sprites/ui/glow", 0, 0, 300, 300, (0.56, 0.89, 0.69, 0.35))])
     player = dict(player)
     player["components"] = [dict(c) for c in player["components"]]
     player["components"][0] = rect(-900, 0, 64, 96)
