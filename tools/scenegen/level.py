@@ -298,13 +298,27 @@ def write_enemies():
     return dumdum, shoggoth, polyps, songstress
 
 
+def particles(sprite, tint, pps, speed, lifetime, size, emitter="Omni", direction=90.0, spread=180.0):
+    return component("ParticleContainer", isEnabled=True, warmuptime=0.0, sprite=sprite, offset=vec(0, -40),
+                     direction=float(direction), spread=float(spread),
+                     particleAttributes={"fadein": 0.0, "fadeout": 0.5, "rotation": 0.0, "speed": float(speed),
+                                         "color": colour(tint), "mass": 1.0, "conserve": 0.95,
+                                         "lifetime": float(lifetime), "size": vec(size, size), "transparency": 0.7,
+                                         "exposure": 1.0, "rotatetoVelocity": False, "lifetimeTransparency": True},
+                     emitterType=emitter, maxParticles=64, pps=pps, isLocal=False, isChild=False,
+                     inheritVelocity=False)
+
+
 def write_player():
     layers = {n: (s, c) for n, (s, c, _, _) in PLAYER_LAYERS.items()}
     power_ups = [obj(n, [rect(0, 0, 150, 150), image("sprites/ui/glow", tint)], active=False)
                  for n, tint in (("ATT", (1, 0.4, 0.4, 0.6)), ("DEF", (0.4, 0.6, 1, 0.6)), ("SPD", (0.4, 1, 0.6, 0.6)),
                                  ("HOURGLASS", (1, 0.9, 0.5, 0.6)), ("HEAVEN", (1, 1, 1, 0.6)),
                                  ("REDRING", (1, 0.2, 0.2, 0.6)))]
+    # The walk's dust, then the dash's trail (which the player turns on while dashing).
     player = obj("Player", [rect(0, 0, 64, 96), body(layer="player", mass=1.0, drag=0.0), circle(30), audio(),
+                            particles("sprites/ui/disc", MIST, 12, 30.0, 0.5, 10),
+                            particles("sprites/ui/glow", (0.94, 0.5, 0.63, 1.0), 0, 20.0, 0.3, 40),
                             component("Health", isEnabled=True, FloatingText="prefabs/FloatingText",
                                       FloatingTextSpread=30.0, FloatingTextSpeed=160.0, MaxHealth=100.0,
                                       DamageReductionFactor=1.0),
