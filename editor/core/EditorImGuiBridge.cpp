@@ -60,9 +60,11 @@ const TypedKey typedKeys[] = {
     {KeyCode::NumPadMinus, '-', '-'}, {KeyCode::NumPadPlus, '+', '+'},
 };
 
-// The character a press types; 0 for a key that types nothing.
+// The character a press types; 0 for a key that types nothing and for a Control shortcut.
 char TypedCharacter(const Input::RawPress& press)
 {
+    if (press.controlled)
+        return 0;
     for (const TypedKey& typed : typedKeys)
         if (typed.key == press.key)
             return press.shifted ? typed.shifted : typed.plain;
@@ -162,7 +164,11 @@ void EditorSystem::UpdateInput()
     ImGuiIO& io = ImGui::GetIO();
     for (int key = 0; key <= lastKeyCode; ++key)
         io.KeysDown[key] = DownForImGui(static_cast<KeyCode>(key));
-    io.KeyCtrl = DownForImGui(KeyCode::LeftControl) || DownForImGui(KeyCode::RightControl);
+    // Control also counts when it was let go within the frame after a key pressed under it.
+    bool shortcut = false;
+    for (const Input::RawPress& press : Input::instance->rawPresses)
+        shortcut = shortcut || press.controlled;
+    io.KeyCtrl = shortcut || DownForImGui(KeyCode::LeftControl) || DownForImGui(KeyCode::RightControl);
     io.KeyShift = DownForImGui(KeyCode::LeftShift) || DownForImGui(KeyCode::RightShift);
 
     const OrvelEngine::Vector2 mouse = Input::GetWindowMousePosition();

@@ -1,6 +1,7 @@
 // The editor's main menu bar: File, Edit, View, Windows and Managers, the play controls and Ctrl+S.
 #include <imgui.h>
 
+#include "core/Debug.h"
 #include "editor/core/EditorSystem.h"
 #include "editor/core/Undo.h"
 #include "engine/physics/Physics.h"
@@ -48,6 +49,12 @@ void ChangeScene(const char* name)
 
 void SaveScene(const char* name)
 {
+    // An empty name would write a file called ".scene" that no scene name can load.
+    if (name[0] == '\0')
+    {
+        OrvelEngine::Debug::LogError("The scene is not saved: give it a name in File > Save As..");
+        return;
+    }
     OrvelEngine::SaveActiveScene(name);
 }
 

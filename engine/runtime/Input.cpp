@@ -94,7 +94,9 @@ void Input::SetRawKeyState(const KeyCode& key, const bool& down)
         if (!self.rawKeys.Contains(key))
         {
             const bool shifted = self.rawKeys.Contains(KeyCode::LeftShift) || self.rawKeys.Contains(KeyCode::RightShift);
-            self.rawPresses.Add(RawPress{key, shifted});
+            const bool controlled =
+                self.rawKeys.Contains(KeyCode::LeftControl) || self.rawKeys.Contains(KeyCode::RightControl);
+            self.rawPresses.Add(RawPress{key, shifted, controlled});
         }
         Press(self.rawKeys, self.rawKeysDown, key);
     }

@@ -22,17 +22,19 @@ class Camera;
 // press and release within one frame leave the key in both per-frame sets and not held. The game loop
 // empties the per-frame sets and the wheel values itself at the end of every unpaused frame; while
 // the application is paused they pile up until the first frame after. The raw presses are also kept
-// in the order they came, with the Shift state of each, so that typed text keeps its order.
+// in the order they came, with the Shift and Control state of each, so that typed text keeps its
+// order and a shortcut whose keys came apart within a frame is still one.
 class Input : public Orvel::Singleton<Input>
 {
 public:
     using KeySet = System::Collections::Generic::HashSet<KeyCode>;
 
-    // One raw press as it arrived: what was typed depends on the Shift held at that moment.
+    // One raw press as it arrived: what it types depends on the modifiers held at that moment.
     struct RawPress
     {
-        KeyCode key;  // the key pressed
-        bool shifted; // a Shift key was held when it came
+        KeyCode key;     // the key pressed
+        bool shifted;    // a Shift key was held when it came
+        bool controlled; // a Control key was held when it came: a shortcut, not typing
     };
 
     Input();

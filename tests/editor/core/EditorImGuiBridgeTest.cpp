@@ -127,6 +127,25 @@ TEST_F(EditorImGuiBridgeTest, CharactersTypedWithinOneFrameKeepTheirOrderAndThei
     EXPECT_EQ(Typed(), "");
 }
 
+// xdotool's "key ctrl+a" can bring Control in one frame and the rest in the next.
+TEST_F(EditorImGuiBridgeTest, AKeyPressedUnderControlIsAShortcutEvenWhenControlIsLetGoWithinTheFrame)
+{
+    const ImGuiIO& io = ImGui::GetIO();
+    Input::SetRawKeyState(KeyCode::LeftControl, true);
+    EXPECT_EQ(Typed(), "");
+    Input::SetRawKeyState(KeyCode::A, true);
+    Input::SetRawKeyState(KeyCode::A, false);
+    Input::SetRawKeyState(KeyCode::LeftControl, false);
+    EXPECT_EQ(Typed(), "");
+    EXPECT_TRUE(io.KeyCtrl);
+    EXPECT_TRUE(io.KeysDown[io.KeyMap[ImGuiKey_A]]);
+
+    // The next frame types again.
+    Input::SetRawKeyState(KeyCode::A, true);
+    EXPECT_EQ(Typed(), "a");
+    EXPECT_FALSE(io.KeyCtrl);
+}
+
 TEST_F(EditorImGuiBridgeTest, AHeldKeyTypesOnceButStaysDownForTheKeyMap)
 {
     PressRaw({KeyCode::A, KeyCode::Back});

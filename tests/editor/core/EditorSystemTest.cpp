@@ -304,15 +304,17 @@ TEST_F(EditorSystemTest, CtrlSSavesTheActiveSceneUnderTheSaveNameInTheWorkingFol
     Root("Saved");
     std::snprintf(editor().menu.saveSceneName, sizeof(editor().menu.saveSceneName), "scenes/%s", "mine");
     Chord({KeyCode::LeftControl, KeyCode::S});
-    // An empty name writes the file ".scene", as typed.
+    // An empty name, as right after start-up, saves nothing and says so.
     editor().menu.saveSceneName[0] = '\0';
+    OrvelEngine::Debug::instance->logText.clear();
     Chord({KeyCode::RightControl, KeyCode::S});
     std::filesystem::current_path(previous);
 
     String text;
     ASSERT_TRUE(File::TryReadAllText(folder + "/assets/scenes/mine.scene", text));
     EXPECT_NE(text.find("\"Saved\""), std::string::npos);
-    EXPECT_TRUE(std::filesystem::exists(static_cast<const std::string&>(folder + "/assets/.scene")));
+    EXPECT_FALSE(std::filesystem::exists(static_cast<const std::string&>(folder + "/assets/.scene")));
+    EXPECT_NE(Log().find("ERROR____ : The scene is not saved: give it a name in File > Save As..\n"), std::string::npos);
 }
 
 TEST_F(EditorSystemTest, TheProfilerMeasuresTheEditorsFramesOnlyWhileOpen)
