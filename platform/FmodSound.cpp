@@ -29,6 +29,9 @@ size_t ReadStream(void* into, size_t size, size_t count, void* source)
     if (size == 0)
         return 0;
     const size_t whole = std::min(count, (stream.size - stream.at) / size);
+    // An empty file has no bytes at all, and copying from nowhere is undefined even when nothing is copied.
+    if (whole == 0)
+        return 0;
     std::memcpy(into, stream.data + stream.at, whole * size);
     stream.at += whole * size;
     return whole;
