@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 // Each input that once made a reader crash, hang, fill the memory, end the program or change data,
 // with what the reader now does with it: the asset loads (a part of it left out) or fails, and one
-// whole line its log must hold. The records load back exactly in every case.
+// whole line its log must hold (none: it logs nothing). The records load back exactly in every case.
 struct Case
 {
     const char* file;
@@ -25,8 +25,14 @@ struct Case
 const Case cases[] = {
     {"config-smoothDeltaSMA-int-max.config", false,
      "Assertion in core/Debug.cpp line 44: Engine setting smoothDeltaSMA is 2147483647: expected at most 10000"},
+    {"dock-position-int-max.ini", true, nullptr},
+    {"dock-unlabelled-docked-node.ini", false,
+     "WARNING__ : The saved dock layout of EditorSystemDock is dropped (a panel in its tree has no label); its "
+     "panels dock afresh"},
     {"font-huge-glyph-hang.ttf", true, "SYSTEM___ : Loading Font: assets/fuzz.ttf"},
     {"font-huge-glyph-slow.ttf", true, "SYSTEM___ : Loading Font: assets/fuzz.ttf"},
+    {"ogg-empty-file.ogg", false,
+     "ERROR____ : Sound file could not be decoded: assets/fuzz.ogg (no Ogg Vorbis samples in it)"},
     {"prefab-self-reference.prefab", true,
      "ERROR____ : Failed to load Prefab \"assets/fuzz.prefab\": it refers to itself, directly or through another "
      "asset."},
@@ -39,12 +45,10 @@ const Case cases[] = {
      "ERROR____ : Sound file could not be decoded: assets/fuzz.ogg (no Ogg Vorbis samples in it)"},
     {"thirdparty-stb_vorbis-segv-setup_free.ogg", false,
      "ERROR____ : Sound file could not be decoded: assets/fuzz.ogg (no Ogg Vorbis samples in it)"},
+    {"thirdparty-rapidjson-zero-with-large-exponent.record", true, "LOG______ : Saving Record to: RECORDS"},
     {"tile-cut-short.tile", false,
      "ERROR____ : JSON Parsing error in assets/fuzz.tile at line 1, offset 20: Missing a name for object member."},
 };
-
-// The editor's layout reader still breaks on these; they join the cases with its mend.
-const char* const awaitingTheirMend[] = {"dock-position-int-max.ini", "dock-unlabelled-docked-node.ini"};
 
 std::string Bytes(const fs::path& path)
 {
@@ -78,8 +82,6 @@ TEST_F(BadInputTest, EveryBadInputFailsCleanlyOrLoadsBackExactly)
     std::set<std::string> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
         files.insert(entry.path().filename().string());
-    for (const char* file : awaitingTheirMend)
-        files.erase(file);
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.file);
@@ -89,6 +91,11 @@ TEST_F(BadInputTest, EveryBadInputFailsCleanlyOrLoadsBackExactly)
         const Readers::Outcome outcome = reader->read(Bytes(folder / c.file));
         EXPECT_EQ(outcome.loaded, c.loaded) << outcome.log;
         EXPECT_TRUE(outcome.exact);
+        if (c.line == nullptr)
+        {
+            EXPECT_EQ(outcome.log, "");
+            continue;
+        }
         std::string line = c.line;
         const std::size_t records = line.find("RECORDS");
         if (records != std::string::npos)
