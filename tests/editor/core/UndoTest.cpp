@@ -273,6 +273,41 @@ TEST_F(UndoTest, UndoingADeleteReturnsTheEntityAndAwakensIt)
     EXPECT_EQ(room->transform()->childCount(), 0);
 }
 
+TEST_F(UndoTest, AnUndoneDeleteTakesBackItsPlaceAmongItsSiblings)
+{
+    GameObject* room = Root("Room");
+    GameObject* middleRoot = Root("Hall");
+    Root("Yard");
+    Child("Chair", room);
+    GameObject* lamp = Child("Lamp", room);
+    Child("Rug", room);
+    Frame();
+    auto childNames = [room] {
+        std::vector<std::string> names;
+        for (int i = 0; i < room->transform()->childCount(); ++i)
+            names.push_back(room->transform()->GetChild(i)->gameObject->name());
+        return names;
+    };
+
+    Record(new OrvelEditor::Command_RemoveEntity(lamp, room->transform()));
+    room->transform()->RemoveChild(lamp->transform());
+    Record(new OrvelEditor::Command_RemoveEntity(middleRoot, nullptr));
+    SceneManager::GetActiveScene()->RemoveRootGameObject(*middleRoot);
+    Frame();
+    Undo::UndoLast();
+    Undo::UndoLast();
+    Frame();
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"Room", "Hall", "Yard"}));
+    EXPECT_EQ(childNames(), (std::vector<std::string>{"Chair", "Lamp", "Rug"}));
+
+    // Undone again after a redo, still in place.
+    Undo::RedoNext();
+    Frame();
+    Undo::UndoLast();
+    Frame();
+    EXPECT_EQ(childNames(), (std::vector<std::string>{"Chair", "Lamp", "Rug"}));
+}
+
 TEST_F(UndoTest, ADeleteUndoneAfterASceneChangeLandsAmongTheNewRoots)
 {
     GameObject* room = Root("Room");

@@ -179,7 +179,7 @@ TEST_F(HierarchyTest, ShortcutsCopyPasteAcrossScenesDuplicateAndDelete)
     EXPECT_EQ(Newest(), "Remove root Entity(Lamp)");
     Undo::UndoLast();
     Frame();
-    EXPECT_EQ(RootNames(), (std::vector<std::string>{"Room", "Lamp", "Lamp"}));
+    EXPECT_EQ(RootNames(), (std::vector<std::string>{"Lamp", "Room", "Lamp"})); // back in its place
 
     // Into another scene: under the selection, or as a root without one.
     SceneManager::NewScene();
