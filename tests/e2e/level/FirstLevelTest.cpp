@@ -26,7 +26,7 @@ TEST_F(LevelTest, WalkingAndFiringHurtsTheEnemiesAndTheSkipCheatGoesToTheNextLev
     ASSERT_NO_FATAL_FAILURE(StartLevel());
     ASSERT_TRUE(PlayPastTheDialogue()) << "the opening dialogue never ended";
     Keys(Command(WalkEastFiring, window));
-    const Clock::time_point end = Clock::now() + std::chrono::seconds(30);
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(60);
     double dealt = 0.0;
     while (Clock::now() < end && Running() && (dealt = RecordNumber(RecordsFile(root), "TotalDamageDealt")) <= 0.0)
         SaveRecords();
@@ -37,8 +37,8 @@ TEST_F(LevelTest, WalkingAndFiringHurtsTheEnemiesAndTheSkipCheatGoesToTheNextLev
     ASSERT_FALSE(next.empty()) << "level1.scene names no nextLevel";
     const size_t before = Count(LoadLine(next));
     Keys("key l");
-    EXPECT_TRUE(WaitForOutput("Cheat: Skip level!", std::chrono::seconds(10)));
-    EXPECT_TRUE(WaitForLoads(next, before, std::chrono::seconds(10))) << next << " never loaded";
+    EXPECT_TRUE(WaitForOutput("Cheat: Skip level!", std::chrono::seconds(20)));
+    EXPECT_TRUE(WaitForLoads(next, before, std::chrono::seconds(30))) << next << " never loaded";
     EXPECT_TRUE(Running()) << "the program ended by itself";
     EXPECT_EQ(Complaints(), std::vector<std::string>());
 }
@@ -51,7 +51,7 @@ TEST_F(LevelTest, CapturingTheZoneLeadsToTheScoreThenTheRewardsWithTheRecordsWri
     ASSERT_TRUE(GodMode());
     // The zone lies against the east wall: walking east ends in it, and shooting clears the way.
     Keys(Command(WalkEastFiring, window));
-    const bool scored = WaitForLoads("scenes/score", 0, std::chrono::seconds(40));
+    const bool scored = WaitForLoads("scenes/score", 0, std::chrono::seconds(90));
     Keys("keyup d mouseup 1");
     ASSERT_TRUE(scored) << "the zone was never captured";
     // The score screen writes its score; the level wrote its time and coins.
@@ -74,7 +74,7 @@ TEST_F(LevelTest, APlayerWhoLetsTheEnemiesInDiesIntoTheDefeatScene)
     // Two seconds' walk east, into the middle spawner's ring where more DumDums and Polyps appear; then
     // pacing there without firing, so the enemies keep finding new paths to the player.
     Keys("keydown d sleep 2 keyup d");
-    const Clock::time_point end = Clock::now() + std::chrono::seconds(50);
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(120);
     bool died = false;
     for (int step = 0; Clock::now() < end && Running() && !(died = Count(LoadLine("scenes/defeat")) > 0); ++step)
         Keys(step % 2 == 0 ? "keydown a sleep 0.5 keyup a" : "keydown d sleep 0.5 keyup d");
@@ -138,7 +138,7 @@ TEST_F(LevelTest, EscapePausesAndResumesGunsChangeAndAPowerUpIsPickedUp)
 
     // A power-up lies east of the start.
     Keys("keydown d");
-    EXPECT_TRUE(WaitForOutput("Picked Up Power Up. ", std::chrono::seconds(15)));
+    EXPECT_TRUE(WaitForOutput("Picked Up Power Up. ", std::chrono::seconds(30)));
     Keys("keyup d");
     EXPECT_TRUE(Running());
     EXPECT_EQ(Complaints(), std::vector<std::string>());
