@@ -38,13 +38,19 @@ Physics::Physics() : gravity(0.0f, 0.0f), extrusionRate(0.0f), stepDt(0.0f)
 void Physics::Gather(GameObject* go)
 {
     Collider2D* collider = go->collider2D;
+    const bool colliderLive = collider != nullptr && !collider->destroyed && collider->IsEnabled();
     if (Rigidbody2D* body = go->rigidbody2D)
     {
         if (!body->destroyed && body->simulated)
         {
             bodies.Add(go);
-            // Each object is visited once per gathering, so it cannot be in the list already.
-            if (collider != nullptr && !collider->destroyed && collider->IsEnabled())
+            // A tilemap with a (static) body, as the levels' outer wall has, still needs its own pass
+            // after the bodies moved: among the colliders it would only see the bodies that happen
+            // to share a grid cell with another collider, and a dash would end inside the wall.
+            // Each object is visited once per gathering, so it cannot be in a list already.
+            if (colliderLive && IsTilemapCollider(collider))
+                tilemapColliders.Add(collider);
+            else if (colliderLive)
                 colliders.Add(go);
         }
     }
@@ -64,7 +70,7 @@ void Physics::Gather(GameObject* go)
             if (!tilemapCollider->destroyed && tilemapCollider->IsEnabled())
                 tilemapColliders.Add(tilemapCollider);
         }
-        else if (collider != nullptr && !collider->destroyed && collider->IsEnabled() && collider->isTrigger)
+        else if (colliderLive && collider->isTrigger)
             colliders.Add(go);
     }
     for (const stde::shared_ptr<GameObject>& child : go->children)

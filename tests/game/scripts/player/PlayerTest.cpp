@@ -12,6 +12,9 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/Tile.h"
+#include "engine/physics/Tilemap.h"
+#include "engine/physics/TilemapCollider2D.h"
 #include "engine/runtime/AudioSource.h"
 #include "engine/runtime/Resources.h"
 #include "engine/runtime/Screen.h"
@@ -375,6 +378,43 @@ TEST_F(PlayerTest, ADashIntoAWallIsPutBackWhereItStoodTheFrameBefore)
     EXPECT_EQ(player->MoveState, Player::Dashing); // the dash goes on
     EXPECT_LT(farthest, 40.0f + 10.0f);            // never deeper into the wall than one step
     EXPECT_LT(Position().x, 40.0f);
+}
+
+// The level's outer wall: a tilemap with a static body, its origin far from the wall cells (so the two
+// sit in different cells of the broad-phase grid), cells 80 wide from x = 80 to 160. The dash alone
+// would end at x = 100.
+TEST_F(PlayerTest, ADashIntoATilemapWallEndsOutsideItsCellsAndWalkingOnStaysOutside)
+{
+    File::WriteAllText("assets/playertests/rock.tile", R"({"collidable": true})");
+    GameObject* outer = Root("Pathfinding");
+    outer->AddTag("wall");
+    outer->transform()->SetPosition(Vector2(-800.0f, 0.0f));
+    OrvelEngine::Tilemaps::Tilemap* map = outer->AddComponent<OrvelEngine::Tilemaps::Tilemap>();
+    map->SetCellSize(Vector2(80.0f, 80.0f));
+    for (int y = -3; y < 3; ++y)
+        map->GetCells()[OrvelEngine::Vector2Int(11, y)] =
+            OrvelEngine::Resources::Load<OrvelEngine::Tilemaps::Tile>("playertests/rock");
+    outer->AddComponent<Rigidbody2D>()->bodyType = OrvelEngine::RigidbodyType2D::Static;
+    outer->AddComponent<OrvelEngine::Tilemaps::TilemapCollider2D>();
+    Load();
+    Frame();
+
+    Press(KeyCode::D);
+    Press(KeyCode::Space);
+    Frame();
+    ASSERT_EQ(player->MoveState, Player::Dashing);
+    float farthest = 0.0f;
+    while (player->MoveState == Player::Dashing && farthest < 400.0f)
+    {
+        Frame();
+        farthest = std::max(farthest, Position().x);
+    }
+    EXPECT_LT(farthest, 80.0f + 10.0f); // the snap-back comes within a step of touching
+    EXPECT_LT(Position().x, 80.0f);
+
+    Run(1.0f); // still walking right, now solid
+    EXPECT_LT(Position().x, 80.0f);
+    EXPECT_GT(Position().x, 40.0f);
 }
 
 TEST_F(PlayerTest, ABraidBashEndsADashAndItsObjectHitsEnemiesByTheirTags)
