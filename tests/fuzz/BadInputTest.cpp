@@ -47,6 +47,8 @@ const Case cases[] = {
      "ERROR____ : Sound file could not be decoded: assets/fuzz.ogg (no Ogg Vorbis samples in it)"},
     {"thirdparty-libvorbisfile-leak-after-clear.ogg", false,
      "ERROR____ : Sound file could not be decoded: assets/fuzz.ogg (no Ogg Vorbis samples in it)"},
+    {"thirdparty-libvorbisfile-leaks-link-headers.ogg", false,
+     "ERROR____ : Sound file could not be decoded: assets/fuzz.ogg (no Ogg Vorbis samples in it)"},
     {"thirdparty-rapidjson-huge-number-past-its-table.record", true,
      "WARNING__ : Records file RECORDS: the number of \"n\" is too large and is dropped"},
     {"thirdparty-rapidjson-zero-with-large-exponent.record", true, "LOG______ : Saving Record to: RECORDS"},
