@@ -12,7 +12,7 @@ TEST_F(GameTest, TheDreadnaughtTakesShotsAndApollyonKilledEndsTheGameInTheCredit
 {
     ASSERT_NO_FATAL_FAILURE(StartIn("scenes/apollyon"));
     // God mode keeps the player standing through the missiles and the boss's attacks.
-    ASSERT_TRUE(GodModeAgain());
+    ASSERT_TRUE(GodMode());
     // A step east brings the turret within its range; aimed at it, the shots that reach it while its
     // shield is down are counted as damage dealt (the gun cheat saves the records).
     Keys("keydown d");

@@ -49,21 +49,28 @@ inline std::string ShippedNextLevel()
 class LevelTest : public EndToEndTest
 {
 protected:
-    // Starts the program in the first level with the given records (none when empty) and waits for its
-    // loop, with the window focused for the keys.
-    void StartLevel(const std::string& records = std::string())
+    // Starts the program on scene (the configured first scene when empty) and waits for its loop, with
+    // the window focused for the keys.
+    void StartIn(const std::string& scene)
     {
-        SetInitialScene("scenes/level1");
-        if (!records.empty())
-        {
-            fs::create_directories(RecordsFile(root).parent_path());
-            ASSERT_TRUE(File::TryWriteAllText(RecordsFile(root).string(), records));
-        }
+        if (!scene.empty())
+            SetInitialScene(scene);
         Start();
         window = WaitForWindow(std::chrono::seconds(30));
         ASSERT_FALSE(window.empty()) << "no window appeared";
         ASSERT_TRUE(WaitForOutput("Running game loop", std::chrono::seconds(30)));
         ASSERT_EQ(std::system(OnDisplay("xdotool windowfocus --sync " + window).c_str()), 0);
+    }
+
+    // Starts the program in the first level with the given records (none when empty).
+    void StartLevel(const std::string& records = std::string())
+    {
+        if (!records.empty())
+        {
+            fs::create_directories(RecordsFile(root).parent_path());
+            ASSERT_TRUE(File::TryWriteAllText(RecordsFile(root).string(), records));
+        }
+        StartIn("scenes/level1");
     }
 
     void Keys(const std::string& keys) { std::system(OnDisplay("xdotool " + keys).c_str()); }
@@ -104,16 +111,19 @@ protected:
         return false;
     }
 
-    // Switches god mode on (the player takes no damage) with "0", which works only while the game runs.
+    // Switches god mode on (the player takes no damage) with "0", which works only while the game runs;
+    // each level's player starts without it, so it is said once more for each.
     bool GodMode()
     {
+        const std::string said = "GOD MODE Activated";
+        const size_t before = Count(said);
         const Clock::time_point end = Clock::now() + std::chrono::seconds(10);
-        while (Clock::now() < end && Running() && Count("GOD MODE Activated") == 0)
+        while (Clock::now() < end && Running() && Count(said) == before)
         {
             Keys("key 0");
-            WaitForOutput("GOD MODE Activated", std::chrono::seconds(1));
+            WaitForOutput(said, std::chrono::seconds(1));
         }
-        return Count("GOD MODE Activated") == 1;
+        return Count(said) > before;
     }
 
     // The loading line of a scene ("scenes/score").

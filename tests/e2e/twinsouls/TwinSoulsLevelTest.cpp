@@ -2,23 +2,18 @@
 // damage dealt, the boss-kill cheat runs their death into "scenes/scoreTwins", and its continue
 // button leads to the rewards.
 
-#include "../EndToEndFixture.h"
+#include "../level/LevelPlay.h"
 
 namespace
 {
 using namespace e2e;
-TEST_F(EndToEndTest, TheTwinSoulsTakeShotsDieByTheCheatAndTheScoreLeadsToTheRewards)
+TEST_F(LevelTest, TheTwinSoulsTakeShotsDieByTheCheatAndTheScoreLeadsToTheRewards)
 {
-    SetInitialScene("scenes/twinsouls");
-    Start();
-    const std::string window = WaitForWindow(std::chrono::seconds(30));
-    ASSERT_FALSE(window.empty()) << "no window appeared";
-    ASSERT_TRUE(WaitForOutput("Running game loop", std::chrono::seconds(30)));
-    ASSERT_EQ(std::system(OnDisplay("xdotool windowfocus --sync " + window).c_str()), 0);
+    ASSERT_NO_FATAL_FAILURE(StartIn("scenes/twinsouls"));
     // The boss stands straight above the player: walking up wakes it, and the gun aimed up fires at
     // it. The gun cheat ("8") saves the records, which hold the damage dealt so far.
     std::system(OnDisplay("xdotool mousemove --window " + window + " 640 60 mousedown 1 keydown w").c_str());
-    const fs::path records = root / "home/OrvelEngine/data/records/Kelvorn Movra.record";
+    const fs::path records = RecordsFile(root);
     const Clock::time_point end = Clock::now() + std::chrono::seconds(40);
     double dealt = 0.0;
     bool walking = true;

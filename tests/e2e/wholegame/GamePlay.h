@@ -1,5 +1,5 @@
-// Playing through scenes from outside: god mode for each level's player, clicks on the layout that
-// lead to a scene, keys held until a scene loads, and the scenes loaded so far.
+// Playing through scenes from outside: clicks on the layout that lead to a scene, keys held until a
+// scene loads, and the scenes loaded so far.
 
 #pragma once
 
@@ -20,33 +20,6 @@ inline int PixelY(float y)
 class GameTest : public LevelTest
 {
 protected:
-    // Starts the program on scene (the configured first scene when empty) and waits for its loop, with
-    // the window focused for the keys.
-    void StartIn(const std::string& scene)
-    {
-        if (!scene.empty())
-            SetInitialScene(scene);
-        Start();
-        window = WaitForWindow(std::chrono::seconds(30));
-        ASSERT_FALSE(window.empty()) << "no window appeared";
-        ASSERT_TRUE(WaitForOutput("Running game loop", std::chrono::seconds(30)));
-        ASSERT_EQ(std::system(OnDisplay("xdotool windowfocus --sync " + window).c_str()), 0);
-    }
-
-    // God mode for the current level's player, who starts without it.
-    bool GodModeAgain()
-    {
-        const std::string said = "GOD MODE Activated";
-        const size_t before = Count(said);
-        const Clock::time_point end = Clock::now() + std::chrono::seconds(10);
-        while (Clock::now() < end && Running() && Count(said) == before)
-        {
-            Keys("key 0");
-            WaitForOutput(said, std::chrono::seconds(1));
-        }
-        return Count(said) > before;
-    }
-
     // Clicks the point of the layout until scene loads once more.
     bool ClickInto(float x, float y, const std::string& scene)
     {

@@ -21,7 +21,7 @@ TEST_F(GameTest, FromTheSplashThroughEveryLevelToTheCreditsThenADeathIntoTheDefe
 
     // The first level: past its dialogue, walking east and firing into the capture zone.
     ASSERT_TRUE(PlayPastTheDialogue()) << "the opening dialogue never ended";
-    ASSERT_TRUE(GodModeAgain());
+    ASSERT_TRUE(GodMode());
     ASSERT_TRUE(HoldUntil(Aim(1100, 360) + " keydown d", "", "scenes/score", std::chrono::seconds(40)))
         << "the zone was never captured";
     // The score's "Continue", then the rewards' "Next level", which goes where the level said.
@@ -30,7 +30,7 @@ TEST_F(GameTest, FromTheSplashThroughEveryLevelToTheCreditsThenADeathIntoTheDefe
 
     // The Twin Souls stand straight above the player: a step up wakes them, and the cheat held down
     // kills them; their score scene follows their death.
-    ASSERT_TRUE(GodModeAgain());
+    ASSERT_TRUE(GodMode());
     Keys(Aim(640, 60) + " keydown w");
     std::this_thread::sleep_for(std::chrono::milliseconds(700)); // the length of the step, not a wait
     Keys("keyup w");
@@ -41,7 +41,7 @@ TEST_F(GameTest, FromTheSplashThroughEveryLevelToTheCreditsThenADeathIntoTheDefe
 
     // The last level: east past the Dreadnaught and through the door to Apollyon, which wakes as the
     // player comes near; the cheat kills it once awake, and the ending leads to the credits.
-    ASSERT_TRUE(GodModeAgain());
+    ASSERT_TRUE(GodMode());
     ASSERT_TRUE(HoldUntil(Aim(1100, 360) + " keydown d", "key o", "scenes/credits", std::chrono::seconds(120)))
         << "the ending never led to the credits";
 
