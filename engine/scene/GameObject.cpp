@@ -874,11 +874,21 @@ bool GameObject::DestroyWorkPending() const
 {
     if (destroyedChildren.Count() != 0 || removedComponents.Count() != 0 || (destroyed && !preDestroyDone))
         return true;
+    // Each child once: childrenIteration, then the entries of children it does not hold. Most
+    // frames the two lists hold the same entries, and the second walk is skipped.
     for (const stde::shared_ptr<GameObject>& child : childrenIteration)
         if (child->DestroyWorkPending())
             return true;
+    bool same = children.Count() == childrenIteration.Count();
+    for (uint64_t i = 0; same && i < children.Count(); i++)
+        same = children[i] == childrenIteration[i];
+    if (same)
+        return false;
+    HashSet<stde::shared_ptr<GameObject>> visited;
+    for (const stde::shared_ptr<GameObject>& child : childrenIteration)
+        visited.Add(child);
     for (const stde::shared_ptr<GameObject>& child : children)
-        if (child->DestroyWorkPending())
+        if (!visited.Contains(child) && child->DestroyWorkPending())
             return true;
     return false;
 }

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,28 @@ TEST_F(DestroyTest, DestroyingAParentMarksTheSubtreeAndRunsTheAwakenedPartsTopDo
     }
     Frame();
     EXPECT_EQ(TakeHooksWith("OnDestroy"), (Hooks{"P.OnDestroy", "A.OnDestroy", "A1.OnDestroy"}));
+}
+
+// The pass asks each object once whether destroy work waits below it: a chain 64 deep ends its frames
+// at once, where asking each child twice per level would cost 2^64 visits and never end.
+TEST_F(DestroyTest, ADeepChainCostsEachFrameOneVisitPerObject)
+{
+    std::vector<GameObject*> chain{Root("N0")};
+    std::vector<std::string> names{"N0"};
+    for (int depth = 1; depth < 64; depth++)
+    {
+        names.push_back("N" + std::to_string(depth));
+        chain.push_back(Child(chain.back(), names.back().c_str()));
+    }
+    chain.back()->AddComponent<Probe>();
+    LoadAndRun();
+    Frame();
+    chain.back()->Destroy();
+    Frame();
+    EXPECT_EQ(TakeHooksWith("OnDestroy"), Hooks{"N63.OnDestroy"});
+    chain[0]->Destroy();
+    Frame();
+    EXPECT_EQ(scene().roots.Count(), 0u);
 }
 
 TEST_F(DestroyTest, AnObjectThatWasNeverAwakenedRunsNoPreDestroyWork)
