@@ -11,21 +11,16 @@ TEST_F(LevelTest, TheTwinSoulsTakeShotsDieByTheCheatAndTheScoreLeadsToTheRewards
 {
     ASSERT_NO_FATAL_FAILURE(StartIn("scenes/twinsouls"));
     // The boss stands straight above the player: walking up wakes it, and the gun aimed up fires at
-    // it. The gun cheat ("8") saves the records, which hold the damage dealt so far.
+    // it. The player walks on until a shot lands (on a loaded machine a step of fixed length may fall
+    // short of waking the twins), under god mode so their swipes cannot end the run. The gun cheat
+    // ("8") saves the records, which hold the damage dealt so far.
+    ASSERT_TRUE(GodMode());
     std::system(OnDisplay("xdotool mousemove --window " + window + " 640 60 mousedown 1 keydown w").c_str());
     const fs::path records = RecordsFile(root);
     const Clock::time_point end = Clock::now() + std::chrono::seconds(40);
     double dealt = 0.0;
-    bool walking = true;
-    const Clock::time_point started = Clock::now();
     while (Clock::now() < end && Running() && (dealt = RecordNumber(records, "TotalDamageDealt")) <= 0.0)
     {
-        // Close enough to wake the twins, not so close that the swipe reaches: stop after a step.
-        if (walking && Clock::now() - started > std::chrono::milliseconds(700))
-        {
-            std::system(OnDisplay("xdotool keyup w").c_str());
-            walking = false;
-        }
         std::system(OnDisplay("xdotool key 8").c_str());
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
     }

@@ -28,13 +28,10 @@ TEST_F(GameTest, FromTheSplashThroughEveryLevelToTheCreditsThenADeathIntoTheDefe
     ASSERT_TRUE(ClickInto(0, -250, "scenes/rewards"));
     ASSERT_TRUE(ClickInto(180, -320, "scenes/twinsouls"));
 
-    // The Twin Souls stand straight above the player: a step up wakes them, and the cheat held down
-    // kills them; their score scene follows their death.
+    // The Twin Souls stand straight above the player: walking up wakes them, and the cheat held down
+    // kills them once awake; their score scene follows their death.
     ASSERT_TRUE(GodMode());
-    Keys(Aim(640, 60) + " keydown w");
-    std::this_thread::sleep_for(std::chrono::milliseconds(700)); // the length of the step, not a wait
-    Keys("keyup w");
-    ASSERT_TRUE(HoldUntil("keydown o", "", "scenes/scoreTwins", std::chrono::seconds(40)));
+    ASSERT_TRUE(HoldUntil(Aim(640, 60) + " keydown w keydown o", "", "scenes/scoreTwins", std::chrono::seconds(40)));
     Keys("keyup o");
     ASSERT_TRUE(ClickInto(0, -250, "scenes/rewards"));
     ASSERT_TRUE(ClickInto(180, -320, "scenes/apollyon"));
