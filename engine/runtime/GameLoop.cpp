@@ -54,6 +54,8 @@ void OneFixedStep()
 }
 } // namespace
 
+GameLoop::FrameHook GameLoop::beforeSwap = nullptr;
+
 GameLoop::GameLoop() : quit(false)
 {
 }
@@ -127,6 +129,8 @@ void GameLoop::Frame()
         ClearFrameInput();
 
         EditorSystem::Render();
+        if (beforeSwap != nullptr)
+            beforeSwap();
         EditorSystem::BeginSample();
         Plugins::Win32::SwapBuffers();
         EditorSystem::EndSample(RenderSample);

@@ -30,6 +30,11 @@ public:
     // The steps left over are dropped: the accumulator already paid for them. Returns the steps run.
     static int RunFixedSteps(const int& due, FixedStep step);
 
+    // Called, when set, at the end of every drawn frame just before the buffer swap, with the frame's
+    // whole picture in the back buffer (the picture tests read it back there). Null: nothing is called.
+    using FrameHook = void (*)();
+    static FrameHook beforeSwap;
+
     bool quit; // the loop ends after the frame in which it became true; false at creation
 };
 } // namespace OrvelEngine
