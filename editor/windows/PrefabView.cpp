@@ -50,7 +50,7 @@ bool PrefabView::IsFocused()
 
 void PrefabView::WritePrefab(GameObject& entity, const String& path)
 {
-    File::WriteAllText(path, JsonToString(OrvelEngine::WriteGameObject(entity)));
+    File::WriteAllText(path, OrvelEngine::PrefabFileText(entity));
 }
 
 bool PrefabView::Open(const String& path)

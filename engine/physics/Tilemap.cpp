@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include <rttr/registration>
 
@@ -131,10 +133,20 @@ void Tilemap::OnSerialize(rapidjson::Value& fields)
 {
     rapidjson::Document::AllocatorType& allocator = JsonGlobalDocument.GetAllocator();
 
+    // Row by row from the bottom, each row from the left: the table's own order depends on the order
+    // the cells went in, so a map read from a file and written again would come out reordered.
+    std::vector<std::pair<Vector2Int, const Tile*>> ordered;
+    ordered.reserve(cells.Count());
+    for (const auto& entry : cells)
+        ordered.emplace_back(entry.first, entry.second.get());
+    std::sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+        return a.first.y != b.first.y ? a.first.y < b.first.y : a.first.x < b.first.x;
+    });
+
     // Each distinct tile once, in the order the cells first name it.
     List<String> names;
     Dictionary<String, int> indexOfName;
-    for (const auto& entry : cells)
+    for (const auto& entry : ordered)
     {
         const String name = entry.second->GetName();
         if (indexOfName.ContainsKey(name))
@@ -149,7 +161,7 @@ void Tilemap::OnSerialize(rapidjson::Value& fields)
     JsonObjectSetValue(fields, "tiles", tiles);
 
     rapidjson::Value grid(rapidjson::kArrayType);
-    for (const auto& entry : cells)
+    for (const auto& entry : ordered)
     {
         Vector2Int pos = entry.first;
         rapidjson::Value element(rapidjson::kObjectType);

@@ -59,7 +59,8 @@ public:
     // over every cell from their current values. Elements that cannot be used are skipped: a tile
     // name that is not a string or does not load, a grid element without a valid tileId.
     void OnDeserialize(const rapidjson::Value& fields) override;
-    // Writes "tiles", then "grid", after the reflected fields.
+    // Writes "tiles", then "grid" (the cells row by row from the lowest, each row from the left), after
+    // the reflected fields.
     void OnSerialize(rapidjson::Value& fields) override;
     const char* GetUniqueTypeName() const override;
     // Same enabled flag, cell size, cells (sharing the tiles), quad and bounds; not started.

@@ -105,23 +105,30 @@ rapidjson::Value WriteGameObject(const GameObject& g)
     return object;
 }
 
+String SceneFileText(const System::Collections::Generic::List<GameObject*>& roots)
+{
+    const JsonScratchScope scratch;
+    rapidjson::Document::AllocatorType& allocator = JsonGlobalDocument.GetAllocator();
+    rapidjson::Value document(rapidjson::kObjectType);
+    rapidjson::Value list(rapidjson::kArrayType);
+    for (GameObject* root : roots)
+        list.PushBack(WriteGameObject(*root), allocator);
+    JsonObjectSetValue(document, "roots", std::move(list));
+    return JsonToString(document);
+}
+
+String PrefabFileText(const GameObject& g)
+{
+    const JsonScratchScope scratch;
+    return JsonToString(WriteGameObject(g));
+}
+
 void SaveActiveScene(const String& name)
 {
     SceneManagement::Scene* scene = SceneManagement::SceneManager::GetActiveScene();
     if (scene == nullptr)
         return;
-    String text;
-    {
-        const JsonScratchScope scratch;
-        rapidjson::Document::AllocatorType& allocator = JsonGlobalDocument.GetAllocator();
-        rapidjson::Value document(rapidjson::kObjectType);
-        rapidjson::Value roots(rapidjson::kArrayType);
-        for (GameObject* root : scene->GetRootGameObjects())
-            roots.PushBack(WriteGameObject(*root), allocator);
-        JsonObjectSetValue(document, "roots", std::move(roots));
-        text = JsonToString(document);
-    }
-    File::WriteAllText("assets/" + name + ".scene", text);
+    File::WriteAllText("assets/" + name + ".scene", SceneFileText(scene->GetRootGameObjects()));
 }
 
 stde::shared_ptr<GameObject> ReadGameObject(const rapidjson::Value& v)

@@ -1,6 +1,7 @@
 #pragma once
 #include <rapidjson/document.h>
 
+#include "core/List.h"
 #include "core/SharedPtr.h"
 #include "core/String.h"
 
@@ -24,6 +25,11 @@ class GameObject;
 
 // The game-object JSON of g and its subtree, built from JsonGlobalDocument's allocator.
 rapidjson::Value WriteGameObject(const GameObject& g);
+
+// The text of a scene file holding these roots and their subtrees, pretty-printed by JsonToString.
+String SceneFileText(const System::Collections::Generic::List<GameObject*>& roots);
+// The text of a prefab file holding g and its subtree.
+String PrefabFileText(const GameObject& g);
 
 // Writes the active scene to "assets/" + name + ".scene" (missing folders are created). Nothing is
 // written while no scene is active.

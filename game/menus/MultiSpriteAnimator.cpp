@@ -1,5 +1,9 @@
 #include "game/menus/MultiSpriteAnimator.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <rttr/registration>
 
 #include "core/Debug.h"
@@ -108,18 +112,24 @@ void MultiSpriteAnimator::OnDeserialize(const rapidjson::Value& fields)
 void MultiSpriteAnimator::OnSerialize(rapidjson::Value& fields)
 {
     rapidjson::Document::AllocatorType& allocator = JsonGlobalDocument.GetAllocator();
-    rapidjson::Value layers(rapidjson::kObjectType);
+    // By name: the table's own order depends on the order the layers went in, so a file read and
+    // written again would come out reordered.
+    std::vector<const std::pair<const String, SpriteLayer>*> ordered;
     for (const auto& pair : spriteLayers)
+        ordered.push_back(&pair);
+    std::sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) { return a->first < b->first; });
+    rapidjson::Value layers(rapidjson::kObjectType);
+    for (const auto* pair : ordered)
     {
         rapidjson::Value layer(rapidjson::kObjectType);
-        if (pair.second.sprite != nullptr)
-            JsonObjectSetString(layer, "sprite", pair.second.sprite->GetName());
+        if (pair->second.sprite != nullptr)
+            JsonObjectSetString(layer, "sprite", pair->second.sprite->GetName());
         else
             JsonObjectSetValue(layer, "sprite", rapidjson::Value(rapidjson::kNullType));
-        JsonObjectSetInt(layer, "rows", pair.second.rows);
-        JsonObjectSetInt(layer, "cols", pair.second.cols);
-        JsonObjectSetInt(layer, "initialFrame", pair.second.initialFrame);
-        layers.AddMember(rapidjson::Value(pair.first.c_str(), static_cast<rapidjson::SizeType>(pair.first.size()), allocator),
+        JsonObjectSetInt(layer, "rows", pair->second.rows);
+        JsonObjectSetInt(layer, "cols", pair->second.cols);
+        JsonObjectSetInt(layer, "initialFrame", pair->second.initialFrame);
+        layers.AddMember(rapidjson::Value(pair->first.c_str(), static_cast<rapidjson::SizeType>(pair->first.size()), allocator),
                          layer, allocator);
     }
     JsonObjectSetValue(fields, "spriteLayers", layers);

@@ -40,7 +40,7 @@ public:
     void Awake() override;
     // Reads "spriteLayers" when present; a layer name met twice keeps its first layer (warning).
     void OnDeserialize(const rapidjson::Value& fields) override;
-    // Writes "spriteLayers"; a layer without a sprite is written with "sprite": null.
+    // Writes "spriteLayers" by name; a layer without a sprite is written with "sprite": null.
     void OnSerialize(rapidjson::Value& fields) override;
 
     // Switches to the named layer; an unknown name changes nothing.
