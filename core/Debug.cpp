@@ -88,10 +88,10 @@ void Write(const Level& level, const String& message)
         editorConsole(level.editorKind, message);
 }
 
-// An exhausted object pool reports itself as an error entry.
+// An object pool reports its overflow as a warning entry.
 struct PoolReportConnection
 {
-    PoolReportConnection() { System::ObjectPoolReport = [](const String& message) { Debug::LogError(message); }; }
+    PoolReportConnection() { System::ObjectPoolReport = [](const String& message) { Debug::LogWarning(message); }; }
 } poolReportConnection;
 }
 

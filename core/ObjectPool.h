@@ -1,10 +1,13 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 
 #include "core/Object.h"
@@ -23,26 +26,36 @@
 // Components are created already owned:
 //
 //     stde::shared_ptr<Transform> t = ObjectPool<Transform>::Create(owner);   // owner: GameObject*
-//     if (t == nullptr) ... // the pool is exhausted: refuse the add
 //
 // Create takes the head slot, fills it with zero bytes, constructs T there with the given arguments
 // (the owner GameObject* for components) and returns the first owner, whose deleter
 // (ObjectPool<T>::Deleter) runs the complete destructor through the virtual destructor of the
 // System::ISerializable part (or T's own destructor for other classes) and gives the slot back.
 //
-// Exhaustion (every slot in use, or a pool never set up): Create and Allocate return null and report
-// "ObjectPool<Name> exhausted: all N slots are in use" through System::ObjectPoolReport. No memory
-// outside the pool is ever handed out. Callers check for null.
+// Overflow: a creation while every slot is in use is served from ordinary memory instead of being
+// refused. Such slots come in chunks allocated on demand (each twice the size of the last) and are
+// never given back to the heap before exit: a released overflow slot goes on a free list of its
+// own, so the pool's block is always used first and an address keeps meaning the same slot for the
+// whole run. The first overflow of a class reports "ObjectPool<Name> overflowed: all N slots are in
+// use; further objects come from ordinary memory" through System::ObjectPoolReport, once per class
+// and run. Create and Allocate return null only when no memory is left at all, or for a pool whose
+// storage is gone (released at exit, or never set up), which reports itself.
+//
+// Stable keys: every slot has a key that does not depend on where memory happens to lie: the slot
+// index for the block's slots, capacity + n for the n-th overflow slot ever made. The same program
+// doing the same things gets the same keys in every run, whatever the address randomisation does;
+// the engine's hash tables hash pointers to pooled objects by it (System::FindPooledObjectKey).
 //
 // Classes that are created by their own allocation (GameObject, Tile, the editor windows) route
 // their class operator new / delete here; declare the operator new noexcept, so that a new
-// expression yields null (and constructs nothing) when the pool is exhausted:
+// expression yields null (and constructs nothing) when the pool cannot serve:
 //
 //     static void* operator new(std::size_t) noexcept { return ObjectPool<GameObject>::Allocate(); }
 //     static void operator delete(void* slot) { ObjectPool<GameObject>::Release(slot); }
 //
-// At program exit the storage of each pool is released whole; destructors of objects still in it
-// do not run. Pools are used by the main thread only; nothing is synchronised.
+// At program exit the storage of each pool, overflow chunks included, is released whole;
+// destructors of objects still in it do not run. Pools are used by the main thread only; nothing is
+// synchronised.
 
 namespace OrvelEngine
 {
@@ -51,12 +64,29 @@ class GameObject;
 
 namespace System
 {
-// Where an exhausted pool reports itself. Defaults to writing the message and a newline to stderr;
-// the debug log connects it to Debug::LogError.
+// Where a pool reports its overflow (or a creation it cannot serve). Defaults to writing the
+// message and a newline to stderr; the debug log connects it to Debug::LogWarning.
 using ObjectPoolReportFunction = void (*)(const String& message);
 extern ObjectPoolReportFunction ObjectPoolReport;
 // The default: message and newline on stderr.
 void WriteObjectPoolReportToStderr(const String& message);
+
+// A run of slots of one pool: its block, or one of its overflow chunks. The slot at begin +
+// i * slotSize has the key firstKey + i; salt tells the classes apart (a hash of the class name).
+struct PoolBlock
+{
+    std::uintptr_t begin;
+    std::uintptr_t end;
+    std::size_t slotSize;
+    std::int64_t firstKey;
+    std::uint64_t salt;
+};
+// The pools enter and leave their runs of slots here.
+void RegisterPoolBlock(const PoolBlock& block) noexcept;
+void UnregisterPoolBlock(std::uintptr_t begin) noexcept;
+// Whether the address lies in a slot of any pool (the object's start or any byte inside it); if so,
+// the slot's key and its class's salt.
+bool FindPooledObjectKey(const void* address, std::int64_t& key, std::uint64_t& salt) noexcept;
 } // namespace System
 
 // Step 6 of creation, for the classes that need it (the UI graphics add "RectTransform" to their
@@ -83,6 +113,11 @@ public:
     static inline unsigned char* storage = nullptr;
     static inline void* head = nullptr;
 
+    // Overflow slots ever made (their keys run from capacity to capacity + overflowSlots - 1), and
+    // the head of the free list of those not in use.
+    static inline std::int64_t overflowSlots = 0;
+    static inline void* overflowHead = nullptr;
+
     // Deletes a pooled object: nothing for null; otherwise the complete destructor (through the
     // ISerializable part when T has one), then Release.
     struct Deleter
@@ -108,44 +143,43 @@ public:
             return;
         storage = static_cast<unsigned char*>(
             ::operator new(static_cast<std::size_t>(capacity) * slotSize, std::align_val_t(slotAlignment)));
-        for (std::int64_t i = 0; i < capacity; ++i)
-        {
-            void* next = i + 1 < capacity ? SlotAt(i + 1) : nullptr;
-            std::memcpy(SlotAt(i), &next, sizeof(next));
-        }
+        LinkSlots(storage, capacity);
         head = SlotAt(0);
+        System::RegisterPoolBlock(BlockOf(storage, capacity, 0));
         std::atexit(&ReleaseStorage);
     }
 
-    // Takes the head slot and fills it with zero bytes; null (and a report) when none is free.
+    // Takes the head slot (an overflow slot when the block is full) and fills it with zero bytes;
+    // null (and a report) when the pool cannot serve at all.
     static void* Allocate() noexcept
     {
-        if (head == nullptr)
-        {
-            ReportExhausted();
-            return nullptr;
-        }
-        void* slot = head;
-        void* next;
-        std::memcpy(&next, slot, sizeof(next));
-        head = next;
-        std::memset(slot, 0, slotSize);
+        void* slot = nullptr;
+        if (head != nullptr)
+            slot = Pop(head);
+        else if (storage == nullptr)
+            Report("> has no storage: nothing can be created");
+        else
+            slot = TakeOverflowSlot();
+        if (slot != nullptr)
+            std::memset(slot, 0, slotSize);
         return slot;
     }
 
-    // Puts a slot back at the head of the free list. Null, or a pool already released at exit:
-    // nothing.
+    // Puts a slot back at the head of the free list it came from. Null, or a pool already released
+    // at exit: nothing.
     static void Release(void* slot) noexcept
     {
         if (slot == nullptr || storage == nullptr)
             return;
-        std::memcpy(slot, &head, sizeof(head));
-        head = slot;
+        if (SlotIndex(slot) < 0 && FindChunk(slot) != nullptr)
+            Push(overflowHead, slot);
+        else
+            Push(head, slot);
     }
 
     // A new T in a zero-filled slot, constructed with args (the owner GameObject* for components)
-    // and owned with Deleter; null when the pool is exhausted. A failing constructor gives the slot
-    // back and propagates; a failing control-block allocation runs the deleter and propagates.
+    // and owned with Deleter; null only when the pool cannot serve. A failing constructor gives the
+    // slot back and propagates; a failing control-block allocation runs the deleter and propagates.
     template <class... Args>
     static stde::shared_ptr<T> Create(Args&&... args)
     {
@@ -185,7 +219,7 @@ public:
     {
         return storage + static_cast<std::size_t>(index) * slotSize;
     }
-    // The index of the slot holding p, or -1 when p is not in this pool.
+    // The index of the slot holding p, or -1 when p is not in this pool's block.
     static std::int64_t SlotIndex(const void* p) noexcept
     {
         const unsigned char* at = static_cast<const unsigned char*>(p);
@@ -193,32 +227,156 @@ public:
             return -1;
         return static_cast<std::int64_t>(static_cast<std::size_t>(at - storage) / slotSize);
     }
-    // Walks the free list.
-    static std::int64_t FreeCount() noexcept
+    // The stable key of the slot holding p: its index in the block, capacity + n for the n-th
+    // overflow slot; -1 when p is in neither.
+    static std::int64_t StableKey(const void* p) noexcept
+    {
+        const std::int64_t index = SlotIndex(p);
+        if (index >= 0)
+            return index;
+        const Chunk* chunk = FindChunk(p);
+        if (chunk == nullptr)
+            return -1;
+        const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(p) - reinterpret_cast<std::uintptr_t>(SlotsOf(chunk));
+        return chunk->firstKey + static_cast<std::int64_t>(offset / slotSize);
+    }
+    // Walks the free list of the block.
+    static std::int64_t FreeCount() noexcept { return CountFrom(head); }
+    // Walks the free list of the overflow slots.
+    static std::int64_t OverflowFreeCount() noexcept { return CountFrom(overflowHead); }
+
+    // The exit step: frees the storage and the overflow chunks without running any destructor;
+    // storage and heads are null afterwards.
+    static void ReleaseStorage() noexcept
+    {
+        if (storage != nullptr)
+        {
+            System::UnregisterPoolBlock(reinterpret_cast<std::uintptr_t>(storage));
+            ::operator delete(storage, std::align_val_t(slotAlignment));
+        }
+        while (chunks != nullptr)
+        {
+            Chunk* next = chunks->next;
+            System::UnregisterPoolBlock(reinterpret_cast<std::uintptr_t>(SlotsOf(chunks)));
+            ::operator delete(chunks, std::align_val_t(slotAlignment));
+            chunks = next;
+        }
+        storage = nullptr;
+        head = nullptr;
+        overflowHead = nullptr;
+        overflowSlots = 0;
+    }
+
+private:
+    // An overflow chunk: this header, then `slots` slots.
+    struct Chunk
+    {
+        Chunk* next;
+        std::int64_t slots;
+        std::int64_t firstKey;
+    };
+    static constexpr std::size_t chunkHeaderSize = (sizeof(Chunk) + slotAlignment - 1) / slotAlignment * slotAlignment;
+    static inline Chunk* chunks = nullptr; // newest first
+    static inline bool overflowReported = false;
+
+    static unsigned char* SlotsOf(const Chunk* chunk) noexcept
+    {
+        return reinterpret_cast<unsigned char*>(const_cast<Chunk*>(chunk)) + chunkHeaderSize;
+    }
+
+    static const Chunk* FindChunk(const void* p) noexcept
+    {
+        const unsigned char* at = static_cast<const unsigned char*>(p);
+        for (const Chunk* chunk = chunks; chunk != nullptr; chunk = chunk->next)
+        {
+            const unsigned char* slots = SlotsOf(chunk);
+            if (at >= slots && at < slots + static_cast<std::size_t>(chunk->slots) * slotSize)
+                return chunk;
+        }
+        return nullptr;
+    }
+
+    static void LinkSlots(unsigned char* slots, std::int64_t count) noexcept
+    {
+        for (std::int64_t i = 0; i < count; ++i)
+        {
+            void* next = i + 1 < count ? slots + static_cast<std::size_t>(i + 1) * slotSize : nullptr;
+            std::memcpy(slots + static_cast<std::size_t>(i) * slotSize, &next, sizeof(next));
+        }
+    }
+
+    static System::PoolBlock BlockOf(unsigned char* slots, std::int64_t count, std::int64_t firstKey) noexcept
+    {
+        const char* name = typeid(T).name();
+        const std::uint64_t salt =
+            System::Collections::Generic::Fnv1a(reinterpret_cast<const unsigned char*>(name), std::strlen(name));
+        const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(slots);
+        return System::PoolBlock{begin, begin + static_cast<std::size_t>(count) * slotSize, slotSize, firstKey, salt};
+    }
+
+    static void* Pop(void*& list) noexcept
+    {
+        void* slot = list;
+        std::memcpy(&list, slot, sizeof(list));
+        return slot;
+    }
+
+    static void Push(void*& list, void* slot) noexcept
+    {
+        std::memcpy(slot, &list, sizeof(list));
+        list = slot;
+    }
+
+    static std::int64_t CountFrom(void* slot) noexcept
     {
         std::int64_t count = 0;
-        for (void* slot = head; slot != nullptr; ++count)
+        for (; slot != nullptr; ++count)
             std::memcpy(&slot, slot, sizeof(slot));
         return count;
     }
 
-    // The exit step: frees the storage without running any destructor; storage and head are null
-    // afterwards.
-    static void ReleaseStorage() noexcept
+    // The first overflow of the run reports itself; a new chunk is made when no overflow slot is free.
+    static void* TakeOverflowSlot() noexcept
     {
-        if (storage != nullptr)
-            ::operator delete(storage, std::align_val_t(slotAlignment));
-        storage = nullptr;
-        head = nullptr;
+        if (!overflowReported)
+        {
+            overflowReported = true;
+            Report("> overflowed: all " + std::to_string(capacity) +
+                   " slots are in use; further objects come from ordinary memory");
+        }
+        if (overflowHead == nullptr && !AddChunk())
+            return nullptr;
+        return Pop(overflowHead);
     }
 
-private:
-    static void ReportExhausted() noexcept
+    // A chunk twice the size of the last (the first a quarter of the capacity, at least 16 slots),
+    // its slots linked in index order.
+    static bool AddChunk() noexcept
+    {
+        const std::int64_t slots = chunks == nullptr ? std::max<std::int64_t>(16, capacity / 4) : chunks->slots * 2;
+        void* memory = ::operator new(chunkHeaderSize + static_cast<std::size_t>(slots) * slotSize,
+                                      std::align_val_t(slotAlignment), std::nothrow);
+        if (memory == nullptr)
+        {
+            Report("> overflowed and no memory is left: the object is not created");
+            return false;
+        }
+        Chunk* chunk = ::new (memory) Chunk{chunks, slots, capacity + overflowSlots};
+        chunks = chunk;
+        overflowSlots += slots;
+        LinkSlots(SlotsOf(chunk), slots);
+        overflowHead = SlotsOf(chunk);
+        System::RegisterPoolBlock(BlockOf(SlotsOf(chunk), slots, chunk->firstKey));
+        return true;
+    }
+
+    // "ObjectPool<Name>" and the rest, through the report hook.
+    static void Report(const char* rest) noexcept { Report(String(rest)); }
+    static void Report(const String& rest) noexcept
     {
         try
         {
-            String message = "ObjectPool<" + System::Reflection::GetTypeName(System::Reflection::TypeInfo::get<T>()) +
-                             "> exhausted: all " + std::to_string(capacity) + " slots are in use";
+            String message = "ObjectPool<" + System::Reflection::GetTypeName(System::Reflection::TypeInfo::get<T>()) + rest;
             if (System::ObjectPoolReport != nullptr)
                 System::ObjectPoolReport(message);
         }

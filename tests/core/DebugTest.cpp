@@ -142,10 +142,10 @@ TEST_F(DebugTest, EditorConsoleTakesAllButSystemEntriesWhileEnabled)
     EXPECT_EQ(editorEntries, expected);
 }
 
-TEST_F(DebugTest, PoolExhaustionIsAnError)
+TEST_F(DebugTest, PoolOverflowIsAWarning)
 {
-    System::ObjectPoolReport("ObjectPool<Transform> exhausted");
-    EXPECT_EQ(LogText(), "ERROR____ : ObjectPool<Transform> exhausted\n");
+    System::ObjectPoolReport("ObjectPool<Transform> overflowed");
+    EXPECT_EQ(LogText(), "WARNING__ : ObjectPool<Transform> overflowed\n");
 }
 
 // The whole console story in one test: a process opens its console once.

@@ -130,6 +130,8 @@ RTTR_REGISTRATION
 {
     rttr::registration::class_<ObjectPoolTests::Widget>("Widget");
     rttr::registration::class_<ObjectPoolTests::OwnAllocated>("OwnAllocated");
+    rttr::registration::class_<ObjectPoolTests::Single>("Single");
+    rttr::registration::class_<ObjectPoolTests::Hooked>("Hooked");
 }
 
 using namespace ObjectPoolTests;
@@ -280,50 +282,84 @@ TEST(ObjectPoolTest, AnObserverOfAReleasedObjectIsExpiredEvenWhenItsSlotHoldsANe
     EXPECT_NE(oldWatcher._Block(), b._Block());
 }
 
-TEST(ObjectPoolTest, AnExhaustedPoolRefusesWithNullAndReportsTheClass)
+TEST(ObjectPoolTest, AFullPoolServesOrdinaryMemoryWithStableKeysAndWarnsOncePerClass)
 {
     CaptureReports capture;
-    std::vector<shared_ptr<Widget>> all;
+    std::vector<shared_ptr<Widget>> pooled;
     for (int i = 0; i < 4; ++i)
-    {
-        all.push_back(ObjectPool<Widget>::Create(FakeOwner()));
-        ASSERT_NE(all.back().get(), nullptr);
-    }
+        pooled.push_back(ObjectPool<Widget>::Create(FakeOwner()));
     EXPECT_TRUE(reports.empty());
-    EXPECT_EQ(ObjectPool<Widget>::FreeCount(), 0);
     EXPECT_EQ(ObjectPool<Widget>::head, nullptr);
+
     const int constructedBefore = Widget::constructed;
+    std::vector<shared_ptr<Widget>> extra;
+    for (int i = 0; i < 3; ++i)
+    {
+        extra.push_back(ObjectPool<Widget>::Create(FakeOwner()));
+        ASSERT_NE(extra.back().get(), nullptr);
+        EXPECT_EQ(ObjectPool<Widget>::SlotIndex(extra.back().get()), -1); // outside the block
+        EXPECT_EQ(ObjectPool<Widget>::StableKey(extra.back().get()), 4 + i);
+        EXPECT_EQ(extra.back()->leftAlone, 0);
+        EXPECT_EQ(extra.back()->owner, FakeOwner());
+        EXPECT_EQ(extra.back()->observer_from_this()._Block(), extra.back()._Block());
+    }
+    EXPECT_EQ(Widget::constructed, constructedBefore + 3);
+    EXPECT_EQ(reports, (std::vector<String>{
+                           "ObjectPool<Widget> overflowed: all 4 slots are in use; further objects come from ordinary memory"}));
+    EXPECT_EQ(ObjectPool<Widget>::FreeCount(), 0);
 
-    shared_ptr<Widget> refused = ObjectPool<Widget>::Create(FakeOwner());
-    EXPECT_EQ(refused.get(), nullptr);
-    EXPECT_EQ(refused._Block(), nullptr);
-    EXPECT_EQ(Widget::constructed, constructedBefore); // nothing was built anywhere
-    ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0], "ObjectPool<Widget> exhausted: all 4 slots are in use");
-    EXPECT_EQ(ObjectPool<Widget>::Allocate(), nullptr);
-    EXPECT_EQ(reports.size(), 2u);
-
-    // Every live object is still in its own slot, inside the storage.
-    for (const shared_ptr<Widget>& w : all)
-        EXPECT_GE(ObjectPool<Widget>::SlotIndex(w.get()), 0);
-
-    all.pop_back();
+    // Released overflow slots go on their own list, last in first out, keeping their keys; a slot of
+    // the block, once free, is always taken first.
+    void* second = extra[1].get();
+    const int destroyedBefore = Widget::destroyed;
+    extra[1].reset();
+    EXPECT_EQ(Widget::destroyed, destroyedBefore + 1);
+    EXPECT_EQ(ObjectPool<Widget>::OverflowFreeCount(), ObjectPool<Widget>::overflowSlots - 2);
+    void* firstPooled = pooled[0].get();
+    pooled[0].reset();
+    EXPECT_EQ(static_cast<void*>(ObjectPool<Widget>::Create(FakeOwner()).get()), firstPooled);
+    pooled[0] = ObjectPool<Widget>::Create(FakeOwner());
     shared_ptr<Widget> again = ObjectPool<Widget>::Create(FakeOwner());
-    EXPECT_NE(again.get(), nullptr);
+    EXPECT_EQ(static_cast<void*>(again.get()), second);
+    EXPECT_EQ(ObjectPool<Widget>::StableKey(again.get()), 5);
+    EXPECT_EQ(reports.size(), 1u); // once per class and run
+
+    extra.clear();
+    again.reset();
+    EXPECT_EQ(ObjectPool<Widget>::OverflowFreeCount(), ObjectPool<Widget>::overflowSlots);
 }
 
-TEST(ObjectPoolTest, APoolOfCapacityOneHandsOutItsSlotAgainAfterRelease)
+TEST(ObjectPoolTest, OverflowChunksGrowAndEveryAddressMapsToItsClassAndKey)
 {
     CaptureReports capture;
-    shared_ptr<Single> a = ObjectPool<Single>::Create(FakeOwner());
-    ASSERT_NE(a.get(), nullptr);
-    void* slot = a.get();
-    EXPECT_EQ(ObjectPool<Single>::Create(FakeOwner()).get(), nullptr);
+    std::vector<shared_ptr<Single>> all;
+    for (int i = 0; i < 60; ++i)
+        all.push_back(ObjectPool<Single>::Create(FakeOwner()));
+    // 1 slot in the block, then chunks of 16 and 32 and 64.
+    EXPECT_EQ(ObjectPool<Single>::overflowSlots, 16 + 32 + 64);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_NE(reports[0].find("Single"), String::npos);
-    a.reset();
-    shared_ptr<Single> b = ObjectPool<Single>::Create(FakeOwner());
-    EXPECT_EQ(static_cast<void*>(b.get()), slot);
+    EXPECT_EQ(reports[0], "ObjectPool<Single> overflowed: all 1 slots are in use; further objects come from ordinary memory");
+
+    shared_ptr<Widget> widget = ObjectPool<Widget>::Create(FakeOwner());
+    std::int64_t key = -1;
+    std::uint64_t widgetSalt = 0;
+    ASSERT_TRUE(System::FindPooledObjectKey(widget.get(), key, widgetSalt));
+    EXPECT_EQ(key, ObjectPool<Widget>::StableKey(widget.get()));
+    for (int i = 0; i < 60; ++i)
+    {
+        std::uint64_t salt = 0;
+        EXPECT_EQ(ObjectPool<Single>::StableKey(all[i].get()), i);
+        // Any byte of the object gives the object's key.
+        ASSERT_TRUE(System::FindPooledObjectKey(reinterpret_cast<const char*>(all[i].get()) + sizeof(Single) - 1, key, salt));
+        EXPECT_EQ(key, i);
+        EXPECT_NE(salt, widgetSalt);
+    }
+    int onStack = 0;
+    EXPECT_FALSE(System::FindPooledObjectKey(&onStack, key, widgetSalt));
+    EXPECT_EQ(ObjectPool<Single>::StableKey(&onStack), -1);
+    all.clear();
+    EXPECT_EQ(ObjectPool<Single>::FreeCount(), 1);
+    EXPECT_EQ(ObjectPool<Single>::OverflowFreeCount(), 16 + 32 + 64);
 }
 
 TEST(ObjectPoolTest, AFailingConstructorLeavesTheFreeListAsItWas)
@@ -358,7 +394,7 @@ TEST(ObjectPoolTest, SlotsFitOverAlignedClassesAndOtherConstructors)
     EXPECT_EQ(a.weak_count(), 1); // not a System::Object: no self observer
 }
 
-TEST(ObjectPoolTest, OwnAllocatedClassesTakeZeroFilledSlotsAndNullWhenExhausted)
+TEST(ObjectPoolTest, OwnAllocatedClassesTakeZeroFilledSlotsAlsoBeyondTheBlock)
 {
     CaptureReports capture;
     OwnAllocated* first = new OwnAllocated();
@@ -370,9 +406,16 @@ TEST(ObjectPoolTest, OwnAllocatedClassesTakeZeroFilledSlotsAndNullWhenExhausted)
     EXPECT_EQ(owner.weak_count(), 2);
     shared_ptr<OwnAllocated> second(new OwnAllocated());
     OwnAllocated* third = new OwnAllocated();
-    EXPECT_EQ(third, nullptr);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(ObjectPool<OwnAllocated>::StableKey(third), 2);
+    EXPECT_EQ(third->untouched, 0);
+    third->untouched = 7;
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0], "ObjectPool<OwnAllocated> exhausted: all 2 slots are in use");
+    delete third;
+    OwnAllocated* fourth = new OwnAllocated();
+    EXPECT_EQ(fourth, third);
+    EXPECT_EQ(fourth->untouched, 0);
+    delete fourth;
     owner.reset();
     EXPECT_EQ(ObjectPool<OwnAllocated>::FreeCount(), 1);
     OwnAllocated* reused = new OwnAllocated();
@@ -385,13 +428,21 @@ TEST(ObjectPoolTest, OwnAllocatedClassesTakeZeroFilledSlotsAndNullWhenExhausted)
 TEST(ObjectPoolTest, ReleasingTheStorageLeavesAPoolThatRefuses)
 {
     CaptureReports capture;
-    ObjectPool<Single>::ReleaseStorage();
-    EXPECT_EQ(ObjectPool<Single>::storage, nullptr);
-    EXPECT_EQ(ObjectPool<Single>::head, nullptr);
-    EXPECT_EQ(ObjectPool<Single>::Create(FakeOwner()).get(), nullptr);
-    EXPECT_EQ(reports.size(), 1u);
-    ObjectPool<Single>::Initialize(); // set up again for any later test
-    EXPECT_EQ(ObjectPool<Single>::FreeCount(), 1);
+    shared_ptr<Hooked> a = ObjectPool<Hooked>::Create(FakeOwner());
+    shared_ptr<Hooked> b = ObjectPool<Hooked>::Create(FakeOwner());
+    shared_ptr<Hooked> overflow = ObjectPool<Hooked>::Create(FakeOwner());
+    a.reset();
+    b.reset();
+    overflow.reset();
+    ObjectPool<Hooked>::ReleaseStorage();
+    EXPECT_EQ(ObjectPool<Hooked>::storage, nullptr);
+    EXPECT_EQ(ObjectPool<Hooked>::head, nullptr);
+    EXPECT_EQ(ObjectPool<Hooked>::overflowHead, nullptr);
+    reports.clear();
+    EXPECT_EQ(ObjectPool<Hooked>::Create(FakeOwner()).get(), nullptr);
+    EXPECT_EQ(reports, (std::vector<String>{"ObjectPool<Hooked> has no storage: nothing can be created"}));
+    ObjectPool<Hooked>::Initialize(); // set up again for any later test
+    EXPECT_EQ(ObjectPool<Hooked>::FreeCount(), 2);
 }
 
 TEST(ObjectPoolTest, TheDefaultReportWritesToStderr)

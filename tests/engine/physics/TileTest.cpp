@@ -114,7 +114,7 @@ TEST_F(TileTest, NameIsThePathLessALeadingAssetsAndEverythingFromItsLastDot)
     }
 }
 
-TEST_F(TileTest, ExhaustedPoolFailsTheLoadAndUsesNoSlot)
+TEST_F(TileTest, AFullPoolStillLoadsTheTileFromOrdinaryMemory)
 {
     WriteText("assets/tiles/one.tile", "{}");
     std::vector<stde::shared_ptr<Tile>> held;
@@ -123,10 +123,12 @@ TEST_F(TileTest, ExhaustedPoolFailsTheLoadAndUsesNoSlot)
     ASSERT_GE(held.size(), 1u);
 
     TakeLog();
-    EXPECT_EQ(Resources::Load<Tile>("tiles/one"), nullptr);
+    const stde::shared_ptr<Tile> beyond = Resources::Load<Tile>("tiles/one");
+    ASSERT_NE(beyond, nullptr);
+    EXPECT_EQ(ObjectPool<Tile>::SlotIndex(beyond.get()), -1);
     EXPECT_EQ(std::string(TakeLog()), "SYSTEM___ : Loading Tile: assets/tiles/one.tile\n"
-                         "ERROR____ : ObjectPool<Tile> exhausted: all 512 slots are in use\n"
-                         "ERROR____ : Failed to load Tile \"assets/tiles/one.tile\": unexpected.\n");
+                                      "WARNING__ : ObjectPool<Tile> overflowed: all 512 slots are in use; further "
+                                      "objects come from ordinary memory\n");
 
     // Every slot comes back with its owners.
     held.clear();

@@ -140,30 +140,26 @@ TEST_F(AddComponentTest, RequiredNamesAlreadyPresentAddNothing)
     EXPECT_EQ(Names(g), (std::vector<std::string>{"RectTransform", "Image"}));
 }
 
-TEST_F(AddComponentTest, AnExhaustedTransformPoolIsReportedAndSkipped)
+TEST_F(AddComponentTest, AFullTransformPoolStillGivesCopiesTheirTransform)
 {
-    const String PoolExhausted = "ERROR____ : ObjectPool<Transform> exhausted: all 79 slots are in use\n";
     GameObject* source = Root("S");
     source->AddComponent<Camera>();
     // Take every free Transform slot.
     std::vector<stde::shared_ptr<GameObject>> holders;
-    for (;;)
+    while (ObjectPool<OrvelEngine::Transform>::FreeCount() > 0)
     {
-        stde::shared_ptr<GameObject> h(new GameObject("H", true));
-        if (h->AddTransform() == nullptr)
-            break;
-        holders.push_back(h);
+        holders.push_back(stde::shared_ptr<GameObject>(new GameObject("H", true)));
+        holders.back()->AddTransform();
     }
-    EXPECT_EQ(TakeLog(), PoolExhausted);
+    TakeLog();
 
-    // The copy keeps what could be copied, and cannot be placed without a Transform.
+    // Beyond the pool the copy's transform comes from ordinary memory (the pool warns once per run).
     stde::shared_ptr<GameObject> copy = source->Clone();
-    EXPECT_EQ(copy->transform(), nullptr);
+    ASSERT_NE(copy->transform(), nullptr);
+    EXPECT_EQ(ObjectPool<OrvelEngine::Transform>::SlotIndex(copy->transform()), -1);
     EXPECT_NE(copy->GetComponent<Camera>(), nullptr);
-    EXPECT_EQ(TakeLog(), PoolExhausted + "ERROR____ : Cannot clone Transform of S: its pool is exhausted.\n");
-    EXPECT_EQ(source->CloneUnder(nullptr), nullptr);
-    EXPECT_EQ(TakeLog(), PoolExhausted + "ERROR____ : Cannot clone Transform of S: its pool is exhausted.\n" +
-                             "ERROR____ : Cannot place the copy of S: it has no Transform.\n");
-    EXPECT_EQ(scene().roots.Count(), 1u);
+    EXPECT_NE(source->CloneUnder(nullptr), nullptr);
+    EXPECT_EQ(scene().roots.Count(), 2u);
+    EXPECT_EQ(TakeLog().find("ERROR"), String::npos);
 }
 } // namespace SceneTests

@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(ByDistance, TwinVolleyTest,
                                            VolleyCase{250.0f, Lucina_Left_Hand::Teatime},
                                            VolleyCase{350.0f, Lucina_Left_Hand::Deathline}));
 
-TEST_F(TwinSoulsTest, ASprayFromAnExhaustedBulletPoolSkipsShotsAndEndsOnTime)
+TEST_F(TwinSoulsTest, ASprayBeyondTheBulletPoolsKeepsEveryShotAndEndsOnTime)
 {
     Boss(Vector2(300.0f, 180.0f));
     left->shotgun_dist_ = 10.0f;
@@ -212,8 +212,8 @@ TEST_F(TwinSoulsTest, ASprayFromAnExhaustedBulletPoolSkipsShotsAndEndsOnTime)
     Frame();
     ASSERT_EQ(left->weapon, Lucina_Left_Hand::Teatime);
     TakeLog();
-    // 250 frames of spray want more tea bullets than the pools can hold at once (the stored
-    // max_duration_ of 0 plays no part: a spray lasts 5 s).
+    // 250 frames of spray want more tea bullets than the pools hold at once; the rest come from
+    // ordinary memory (the stored max_duration_ of 0 plays no part: a spray lasts 5 s).
     int frames = 0;
     while (twins->state != AI_Base::IdleState && frames < 400)
     {
@@ -222,9 +222,8 @@ TEST_F(TwinSoulsTest, ASprayFromAnExhaustedBulletPoolSkipsShotsAndEndsOnTime)
     }
     EXPECT_NEAR(frames * 0.02f, 5.0f, 0.1f);
     const size_t made = ShotsOf<TeatimeBullet>().size();
-    EXPECT_GT(made, 20u);
-    EXPECT_LT(made, 250u);
-    EXPECT_NE(TakeLog().find("exhausted"), String::npos);
+    EXPECT_NEAR(static_cast<double>(made), frames, 2.0); // one shot a frame, none skipped
+    EXPECT_EQ(TakeLog().find("ERROR"), String::npos);
     EXPECT_EQ(left->shootState, Lucina_Left_Hand::VolleyOver);
 }
 
