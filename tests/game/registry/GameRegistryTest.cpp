@@ -268,8 +268,8 @@ TEST_F(GameRegistryTest, EveryFactoryNameCreatesItsClassFromAPoolOfItsOwnCapacit
         if (!Built(name))
             continue;
         const std::int64_t capacity = PoolCapacities.at(name);
-        // Creations until the pool refuses, each on a host of its own where the class allows one
-        // per game object.
+        // Creations while they land in the pool's own block, each on a host of its own where the
+        // class allows one per game object; the next one comes from ordinary memory.
         std::vector<stde::shared_ptr<GameObject>> hosts{Host(name)};
         std::int64_t created = 0;
         bool onePerObject = false;
@@ -278,7 +278,11 @@ TEST_F(GameRegistryTest, EveryFactoryNameCreatesItsClassFromAPoolOfItsOwnCapacit
             if (onePerObject)
                 hosts.push_back(Host(name));
             Component* component = CreateGameScript(name, *hosts.back());
-            if (component == nullptr)
+            ASSERT_NE(component, nullptr) << name;
+            std::int64_t key = -1;
+            std::uint64_t salt = 0;
+            ASSERT_TRUE(System::FindPooledObjectKey(component, key, salt)) << name;
+            if (key >= capacity)
                 break;
             if (created == 0)
             {

@@ -94,16 +94,16 @@ TEST_F(GameScriptPoolsTest, AReusedSlotStartsFromTheDefaultsAndTheOldObjectStays
     EXPECT_EQ(white.a, 1.0f);
 }
 
-TEST_F(GameScriptPoolsTest, AFullPoolRefusesTheNextScriptAndTheFactoryReportsNull)
+TEST_F(GameScriptPoolsTest, AFullPoolStillServesTheNextScriptBeyondItsSlots)
 {
     GameObject* g = Root("G");
     std::vector<stde::shared_ptr<GameManager>> managers;
-    while (stde::shared_ptr<GameManager> m = ObjectPool<GameManager>::Create(g))
-        managers.push_back(m);
+    while (ObjectPool<GameManager>::FreeCount() > 0)
+        managers.push_back(ObjectPool<GameManager>::Create(g));
     EXPECT_EQ(managers.size(), 4u);
-    EXPECT_EQ(managers[0]->Clone(*g), nullptr);
-    managers.pop_back();
-    EXPECT_NE(managers[0]->Clone(*g), nullptr);
+    const stde::shared_ptr<OrvelEngine::Component> beyond = managers[0]->Clone(*g);
+    ASSERT_NE(beyond, nullptr);
+    EXPECT_EQ(ObjectPool<GameManager>::SlotIndex(beyond.get()), -1);
 }
 
 TEST_F(GameScriptPoolsTest, TheFactoryCreatesTheInstantiableBasesByName)

@@ -163,23 +163,17 @@ TEST_F(WeaponTest, TheShotLeavesTheFirePointTowardsTheMouseAtTheBulletSpeed)
     EXPECT_NEAR(gun->aimAngle, 48.01f, 0.05f);
 }
 
-TEST_F(WeaponTest, WithTheBulletPoolExhaustedTheShotIsSkippedAndTheGunGoesOn)
+TEST_F(WeaponTest, BeyondAFullBulletPoolTheShotStillFlies)
 {
     BulletGun* gun = Gun<BulletGun>("BulletGun", PlainGun);
     GameObject* hoard = Root("Hoard");
     std::vector<stde::shared_ptr<Bullet>> held;
-    for (stde::shared_ptr<Bullet> b = ObjectPool<Bullet>::Create(hoard); b; b = ObjectPool<Bullet>::Create(hoard))
-        held.push_back(b);
+    while (ObjectPool<Bullet>::FreeCount() > 0)
+        held.push_back(ObjectPool<Bullet>::Create(hoard));
     TakeLog();
     gun->Fire();
-    Frame(0.25f);
-    EXPECT_TRUE(Bullets().empty());
-    EXPECT_TRUE(ChildNames(manager->bulletsRoot).empty());
-    EXPECT_EQ(gun->Ammo, 0);
-
-    held.pop_back();
-    gun->Fire();
-    EXPECT_EQ(Bullets().size(), 1u);
+    ASSERT_EQ(Bullets().size(), 1u);
+    EXPECT_EQ(ObjectPool<Bullet>::SlotIndex(Bullets()[0]), -1); // from ordinary memory
 }
 
 TEST_F(WeaponTest, ACloneOfALiveGunKeepsTheStoredRateAndConvertsItOnce)
