@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/Tilemap.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
 #include "game/scripts/combat/Bullet.h"
@@ -110,6 +111,51 @@ bool TilemapCollider2D::IsSolid(const Tilemap& map, double x, double y) const
         return false;
     stde::shared_ptr<Tile> tile;
     return map.cells.TryGetValue(Vector2Int(static_cast<int>(x), static_cast<int>(y)), tile) && tile->IsCollidable();
+}
+
+bool TilemapCollider2D::StepBackOutOfWall(CircleCollider2D& circle, const Rigidbody2D& body)
+{
+    Tilemap* map = LiveTilemap();
+    if (map == nullptr || Physics::instance == nullptr)
+        return false;
+    const Vector2 p = circle.GetCentre();
+    const auto solidAt = [this, map](const Vector2& point) {
+        const Vector2 at = map->WorldToCell(point);
+        return IsSolid(*map, std::floor(at.x), std::floor(at.y));
+    };
+    if (!solidAt(p))
+        return false;
+    // The step moved the centre by the velocity from before the drag, which the body keeps after it.
+    const float dt = body.unscaledTime ? Time::GetFixedStepInterval() : Physics::instance->stepDt;
+    const float kept = 1.0f - body.drag * dt;
+    if (kept <= 0.0f)
+        return false;
+    const Vector2 travel = body.velocity * (dt / kept);
+    const float length = travel.magnitude();
+    const float cellSize = MathUtil::Min(std::fabs(map->GetCellSize().x), std::fabs(map->GetCellSize().y));
+    // A step shorter than half a cell is left to the tests of the cells around the circle, as before.
+    if (!(cellSize > 0.0f) || !(length >= cellSize * 0.5f))
+        return false;
+    // Back along the step in quarter cells to the first point outside the walls, then halving the way
+    // to the point where the centre went in.
+    const int samples = static_cast<int>(std::ceil(length / (cellSize * 0.25f)));
+    for (int k = 1; k <= samples; ++k)
+    {
+        float outside = static_cast<float>(k) / static_cast<float>(samples);
+        if (solidAt(p - travel * outside))
+            continue;
+        float inside = static_cast<float>(k - 1) / static_cast<float>(samples);
+        for (int halving = 0; halving < 12; ++halving)
+        {
+            const float middle = (outside + inside) * 0.5f;
+            (solidAt(p - travel * middle) ? inside : outside) = middle;
+        }
+        // Just touching the wall there, a few units deep, so the circle test stops and reports it.
+        const float touch = circle.radius - MathUtil::Min(4.0f, circle.radius * 0.5f);
+        circle.SetCentre(p - travel * MathUtil::Min(1.0f, outside + touch / length));
+        return true;
+    }
+    return false;
 }
 
 bool TilemapCollider2D::BoxOverlap(BoxCollider2D* box)
@@ -214,11 +260,14 @@ void TilemapCollider2D::CheckCollisions(CollisionsFound& found)
         BoxCollider2D* box = dynamic_cast<BoxCollider2D*>(m);
         CircleCollider2D* circle = dynamic_cast<CircleCollider2D*>(m);
         bool hit;
+        bool steppedBack = false;
         if (box != nullptr)
             hit = BoxOverlap(box);
         else if (circle != nullptr)
         {
             overlapCells.Clear();
+            steppedBack = body != nullptr && body->bodyType == RigidbodyType2D::Dynamic && !m->isTrigger &&
+                          !isTrigger && StepBackOutOfWall(*circle, *body);
             hit = CircleOverlap(circle);
         }
         else
@@ -271,8 +320,9 @@ void TilemapCollider2D::CheckCollisions(CollisionsFound& found)
             const Vector2 s = CellSeparation(p, overlapCells[i], *map);
             const float length = MathUtil::Max(1.0f, s.magnitude());
             Vector2 push = s / length * r - s;
-            // A push longer than 10 units is taken for a body deep inside the wall and left alone.
-            if (push.x * push.x + push.y * push.y > 100.0f)
+            // A push longer than 10 units is taken for a body deep inside the wall and left alone; a
+            // body just taken back out of the wall is pushed clear however deep it touches.
+            if (push.x * push.x + push.y * push.y > 100.0f && !steppedBack)
                 continue;
             push = Vector2(Widen(push.x), Widen(push.y));
             m->SetCentre(p + push);

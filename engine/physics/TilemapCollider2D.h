@@ -10,6 +10,7 @@ namespace OrvelEngine
 {
 class BoxCollider2D;
 class CircleCollider2D;
+class Rigidbody2D;
 
 namespace Tilemaps
 {
@@ -73,6 +74,12 @@ public:
     bool passActive; // set while the pass walks the bodies; only then does the circle test collect cells
 
 private:
+    // A fast circle can end its step with its centre inside a solid cell, where the tests of the cells
+    // around it miss the wall it crossed, and go on through the wall. A circle that moved half a cell or
+    // more in the step and ended inside the walls is taken back along its motion to where it touches
+    // the wall it went into, a few units deep, so that the circle test stops it, reports the contact and
+    // pushes it clear. A circle whose whole step lies inside the walls stays. True when it was moved.
+    bool StepBackOutOfWall(CircleCollider2D& circle, const Rigidbody2D& body);
     // The tilemap when it exists and is not marked destroyed, else null.
     Tilemap* LiveTilemap() const;
     // The cell exists in the map and its tile is collidable; false for coordinates no cell can have.

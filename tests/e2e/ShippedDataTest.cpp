@@ -59,6 +59,16 @@
 #include "engine/scene/SceneFile.h"
 #include "platform/Fmod.h"
 #include "platform/FmodTestOutput.h"
+#include "core/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Tilemap.h"
+#include "engine/physics/TilemapCollider2D.h"
+#include "engine/runtime/MatrixStack.h"
+#include "engine/runtime/Time.h"
+#include "engine/scene/FrameUpdater.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "game/scripts/player/Player.h"
 
 namespace
 {
@@ -674,12 +684,12 @@ TEST_F(ShippedResources, TheLastLevelHoldsWhatItsBossesAndItsEndingLookUp)
 namespace
 {
 // The shipped file a resource name stands for, found by the extensions its kind is stored with
-// ("sprites/tiles/floor" is a tile, the tile's sprite a texture); empty when none is shipped.
+// ("movra/Game/Environment/Tilemap/Tiles/level_wall" is a tile or its sprite); empty when none is shipped.
 std::string ShippedFile(const std::string& name)
 {
     const std::vector<std::pair<std::string, std::vector<const char*>>> kinds = {
         {"prefabs/", {".prefab"}},      {"sprites/", {".dds", ".png", ".tile"}}, {"sounds/", {".ogg"}},
-        {"animations/", {".controller", ".anim"}}, {"scenes/", {".scene"}}};
+        {"animations/", {".controller", ".anim"}}, {"scenes/", {".scene"}}, {"movra/", {".tile", ".dds"}}};
     for (const auto& [prefix, extensions] : kinds)
         if (name.rfind(prefix, 0) == 0)
             for (const char* extension : extensions)
@@ -708,7 +718,7 @@ void CheckNamedResources(const rapidjson::Value& value, std::set<std::string>& v
     if (file.empty())
     {
         if (name.rfind("prefabs/", 0) == 0 || name.rfind("sprites/", 0) == 0 || name.rfind("sounds/", 0) == 0 ||
-            name.rfind("animations/", 0) == 0 || name.rfind("scenes/", 0) == 0)
+            name.rfind("animations/", 0) == 0 || name.rfind("scenes/", 0) == 0 || name.rfind("movra/", 0) == 0)
             missing.push_back(name);
         return;
     }
@@ -805,3 +815,207 @@ TEST_F(ShippedResources, TheFirstLevelNamesShippedFilesAndTheLayersItsScriptsPla
         }
     EXPECT_GE(messages, 2);
 }
+
+TEST(ShippedDataTest, TheLevelsPaintWithTheTilePalettesTiles)
+{
+    // The editor's tile palette lists this folder: the levels' own tiles must be among them.
+    const std::string palette = "movra/Game/Environment/Tilemap/Tiles/";
+    for (const char* sceneName : {"assets/scenes/level1.scene", "assets/scenes/twinsouls.scene",
+                                  "assets/scenes/apollyon.scene"})
+    {
+        rapidjson::Document scene = ReadJson(sceneName);
+        std::map<std::string, rapidjson::Value*> byName;
+        for (rapidjson::Value& root : JsonGetMember(scene, "roots").GetArray())
+            CollectObjects(root, byName);
+        ASSERT_EQ(byName.count("Pathfinding"), 1u) << sceneName;
+        rapidjson::Value* map = ComponentOf(*byName["Pathfinding"], "Tilemap");
+        ASSERT_NE(map, nullptr) << sceneName;
+        const rapidjson::Value& tiles = JsonGetMember(JsonGetMember(*map, "fields"), "tiles");
+        ASSERT_EQ(tiles.Size(), 2u) << sceneName;
+        std::set<bool> collidable;
+        for (const rapidjson::Value& tile : tiles.GetArray())
+        {
+            const std::string name = tile.GetString();
+            EXPECT_EQ(name.rfind(palette, 0), 0u) << sceneName << ": " << name;
+            ASSERT_TRUE(Shipped(name, ".tile")) << name;
+            rapidjson::Document file = ReadJson(("assets/" + name + ".tile").c_str());
+            const std::string sprite = JsonGetString(JsonGetMember(file, "sprite"));
+            EXPECT_EQ(sprite, name) << "the sprite beside the tile";
+            EXPECT_TRUE(Shipped(sprite, ".dds")) << sprite;
+            collidable.insert(JsonGetMember(file, "collidable").GetBool());
+        }
+        // An open floor and a solid wall.
+        EXPECT_EQ(collidable, (std::set<bool>{false, true})) << sceneName;
+    }
+}
+
+// The levels' outer walls against the hardest knock the game gives the player.
+namespace arena
+{
+using OrvelEngine::GameObject;
+using OrvelEngine::Physics;
+using OrvelEngine::Vector2;
+using OrvelEngine::Vector2Int;
+using OrvelEngine::SceneManagement::SceneManager;
+
+// Apollyon's shockwave and slam knock the player at this speed, the strongest push of any attack.
+constexpr float StrongestKnock = 4000.0f;
+
+// One level's floor and walls in a physics world of the shipped settings, with a body shaped as the
+// shipped player's, and a camera on it (the broad phase covers what the camera sees).
+class ArenaWallTest : public ShippedResources, public ::testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        ShippedResources::SetUp();
+        SceneManager::Instantiate();
+        SceneManager::instance->currentScene =
+            stde::shared_ptr<OrvelEngine::SceneManagement::Scene>(new OrvelEngine::SceneManagement::Scene("walls"));
+        OrvelEngine::FrameUpdater::Instantiate();
+        OrvelEngine::MatrixStack::Instantiate();
+        OrvelEngine::Time::Instantiate();
+        OrvelEngine::Random::Instantiate();
+        Physics::Instantiate();
+        String text;
+        ASSERT_TRUE(File::TryReadAllText("assets/orvelengine.config", text));
+        Serializer::FromJson(config, JsonParse(text));
+        OrvelEngine::Time::Configure(config.maximumAllowedTimestep, config.fixedTimestep, 1);
+        Physics::SetGravityAndExtrusion(config.gravity, config.extrusionRate);
+        OrvelEngine::Camera::ResetMain();
+        camera = Root("Main Camera");
+        camera->AddComponent<OrvelEngine::Camera>()->SetOrthographicSize(360.0f);
+    }
+
+    void TearDown() override
+    {
+        OrvelEngine::Camera::ResetMain();
+        SceneManager::Destroy();
+        Physics::Destroy();
+        OrvelEngine::Random::Destroy();
+        OrvelEngine::Time::Destroy();
+        OrvelEngine::MatrixStack::Destroy();
+        OrvelEngine::FrameUpdater::Destroy();
+        ShippedResources::TearDown();
+    }
+
+    static GameObject* Root(const char* name)
+    {
+        stde::shared_ptr<GameObject> g(new GameObject(name, true));
+        g->AddTransform();
+        SceneManager::GetActiveScene()->AddRootGameObject(g);
+        return g.get();
+    }
+
+    // The scene's "Pathfinding" root, added to the world.
+    OrvelEngine::Tilemaps::Tilemap* LoadWalls(const std::string& scene)
+    {
+        String text;
+        EXPECT_TRUE(File::TryReadAllText(String("assets/" + scene + ".scene"), text));
+        rapidjson::Document json = JsonParse(text);
+        for (rapidjson::Value& root : JsonGetMember(json, "roots").GetArray())
+            if (JsonGetString(JsonGetMember(root, "name")) == "Pathfinding")
+            {
+                const stde::shared_ptr<GameObject> walls = OrvelEngine::ReadGameObject(root);
+                if (!walls)
+                    return nullptr;
+                SceneManager::GetActiveScene()->AddRootGameObject(walls);
+                walls->GetComponent<OrvelEngine::Tilemaps::TilemapCollider2D>()->Awake();
+                return walls->GetComponent<OrvelEngine::Tilemaps::Tilemap>();
+            }
+        return nullptr;
+    }
+
+    OrvelEngine::EngineConfig config;
+    OrvelEngine::GameObject* camera = nullptr;
+};
+
+bool Solid(OrvelEngine::Tilemaps::Tilemap& map, int x, int y)
+{
+    const auto& cells = map.GetCells();
+    return cells.ContainsKey(Vector2Int(x, y)) && cells.At(Vector2Int(x, y)) && cells.At(Vector2Int(x, y))->collidable;
+}
+
+TEST_P(ArenaWallTest, APlayerKnockedAtTheOuterWallByTheStrongestPushStaysInside)
+{
+    const stde::shared_ptr<OrvelEngine::Prefab> prefab = OrvelEngine::Resources::Load<OrvelEngine::Prefab>("prefabs/Player");
+    ASSERT_TRUE(prefab && prefab->GetTemplate());
+    GameObject& shipped = *prefab->GetTemplate();
+    const float radius = shipped.GetComponent<OrvelEngine::CircleCollider2D>()->radius;
+    const float knockTime = shipped.GetComponent<Player>()->KnockbackCooldown;
+    ASSERT_GT(knockTime, 0.0f);
+
+    OrvelEngine::Tilemaps::Tilemap* map = LoadWalls(GetParam());
+    ASSERT_NE(map, nullptr);
+    const Vector2Int lo = map->GetMinCell(), hi = map->GetMaxCell();
+    // The floor's extent: the cells inside the outer wall ring are open on the middle row and column.
+    int left = lo.x, right = hi.x, bottom = lo.y, top = hi.y;
+    const int midX = (lo.x + hi.x) / 2, midY = (lo.y + hi.y) / 2;
+    while (left < hi.x && Solid(*map, left, midY))
+        ++left;
+    while (right > lo.x && Solid(*map, right, midY))
+        --right;
+    while (bottom < hi.y && Solid(*map, midX, bottom))
+        ++bottom;
+    while (top > lo.y && Solid(*map, midX, top))
+        --top;
+    ASSERT_LT(left, right);
+    ASSERT_LT(bottom, top);
+    const float cell = map->GetCellSize().x;
+
+    GameObject* player = Root("Player");
+    OrvelEngine::Rigidbody2D* body = player->AddComponent<OrvelEngine::Rigidbody2D>();
+    body->mass = shipped.GetComponent<OrvelEngine::Rigidbody2D>()->mass;
+    player->AddComponent<OrvelEngine::CircleCollider2D>()->radius = radius;
+
+    // Every open cell along each side of the floor, at several distances from the wall within one
+    // step of the knock, from touching it on: knocked straight into the wall, then walking on into it.
+    const float walk = shipped.GetComponent<Player>()->PlayerSpeed;
+    const float stepLength = StrongestKnock * config.fixedTimestep;
+    struct Side
+    {
+        Vector2 push;
+        bool along; // its cells run along x
+    };
+    const Side sides[] = {{Vector2(-1, 0), false}, {Vector2(1, 0), false}, {Vector2(0, -1), true}, {Vector2(0, 1), true}};
+    int knocks = 0;
+    for (const Side& side : sides)
+    {
+        const int from = side.along ? left : bottom, to = side.along ? right : top;
+        for (int k = from; k <= to; ++k)
+        {
+            const int cx = side.along ? k : (side.push.x < 0 ? left : right);
+            const int cy = side.along ? (side.push.y < 0 ? bottom : top) : k;
+            if (Solid(*map, cx, cy))
+                continue;
+            for (const float phase : {0.0f, 0.1f, 0.25f, 0.4f, 0.5f, 0.75f})
+            {
+                const Vector2 centre = map->CellToWorld(Vector2(cx + 0.5f, cy + 0.5f));
+                // From touching the wall (plus the two units a push-out leaves) to most of a step off.
+                const float gap = std::min(cell * 0.5f - radius - 2.0f, phase * stepLength);
+                const Vector2 start = centre + side.push * (cell * 0.5f - radius - 2.0f - gap);
+                player->transform()->SetPosition(start);
+                body->velocity = side.push * StrongestKnock;
+                for (float t = 0.0f; t < knockTime + 0.5f; t += config.fixedTimestep)
+                {
+                    if (t >= knockTime)
+                        body->velocity = side.push * walk;
+                    camera->transform()->SetPosition(player->transform()->position());
+                    Physics::Step(config.fixedTimestep);
+                }
+                const Vector2 at = map->WorldToCell(player->transform()->position());
+                EXPECT_TRUE(at.x >= left && at.x < right + 1 && at.y >= bottom && at.y < top + 1)
+                    << GetParam() << ": knocked from " << start.ToString() << " to "
+                    << player->transform()->position().ToString();
+                ++knocks;
+            }
+        }
+    }
+    EXPECT_GT(knocks, 4 * 4 * 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, ArenaWallTest, ::testing::Values("scenes/level1", "scenes/twinsouls", "scenes/apollyon"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(fs::path(info.param).filename().string());
+                         });
+} // namespace arena

@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from frontend import (GOLD, MIST, PAPER, ROOT, WHITE, animated_image, animator, binding, canvas, canvas_parts,  # noqa: E402
                       clip, colour, component, controller, frames, image, label, obj, picture, rect, scene_root,
                       transform, vec, write)
-from level import audio, body, box, circle, destroy_after, hud, placed, sprite_layers, tagged  # noqa: E402
+from level import arena, audio, body, box, circle, destroy_after, hud, in_blocks, placed, sprite_layers, tagged  # noqa: E402
 
 CLEAR_WHITE = (1.0, 1.0, 1.0, 0.0)
 VIOLET = (0.6, 0.35, 0.88, 1.0)
@@ -140,7 +140,6 @@ def write_prefabs():
 
 # ---- the level ----
 
-CELL = 80
 X0, X1, Y0, Y1 = -23, 22, -8, 8  # cells, inclusive
 DOOR_X = (-3, -2)                 # the wall between the bay and the arena
 DOOR_Y = (-2, 1)                  # its doorway
@@ -152,20 +151,14 @@ DREAD = (-900, 230)
 
 
 def pathfinding():
-    """The floor and walls as one tilemap with its collider (no body: the physics step handles tilemap
-    colliders on their own) and the navigation grid over it."""
-    grid = []
-    for y in range(Y0, Y1 + 1):
-        for x in range(X0, X1 + 1):
-            border = x in (X0, X1) or y in (Y0, Y1)
-            divider = DOOR_X[0] <= x <= DOOR_X[1] and not DOOR_Y[0] <= y <= DOOR_Y[1]
-            block = any(a <= x <= c and b <= y <= d for a, b, c, d in BLOCKS)
-            grid.append({"pos": {"x": x, "y": y}, "tileId": 1 if border or divider or block else 0})
-    return tagged(obj("Pathfinding", [transform(),
-                                      component("Tilemap", isEnabled=True, cellSize=vec(CELL, CELL),
-                                                tiles=["sprites/tiles/floor", "sprites/tiles/wall"], grid=grid),
-                                      component("TilemapCollider2D", isEnabled=True),
-                                      component("NavMeshSurface", isEnabled=True)]), "wall")
+    """The floor and walls, with the wall between the bay and the arena and the blocks of cover. The
+    tilemap has no body: the physics step handles tilemap colliders on their own."""
+    in_cover = in_blocks(BLOCKS)
+
+    def solid(x, y):
+        divider = DOOR_X[0] <= x <= DOOR_X[1] and not DOOR_Y[0] <= y <= DOOR_Y[1]
+        return divider or in_cover(x, y)
+    return arena(X0, Y0, X1, Y1, "level_floor", "level_wall", solid, static_body=False)
 
 
 def ai_fields(**extra):

@@ -359,37 +359,48 @@ def write_player():
 
 ARENA_W, ARENA_H, WALL = 2400, 1400, 80
 
-
+# The levels' tile set, in the tile palette's folder so the editor can paint with it: one floor and one
+# wall per look (their sprites are written beside them by scripts/generate-data).
+TILES = "movra/Game/Environment/Tilemap/Tiles/"
 CELL = 80
+# The outer wall is this many cells deep everywhere. The strongest knock in the game (Apollyon's
+# shockwave and slam, 4000 units a second) carries a body 80 units, one cell, in a physics step of
+# 0.02 s: a body knocked into a one-cell wall can pass its middle in one step and be pushed out on the
+# far side.
+WALL_DEPTH = 3
+
+
+def arena(x0, y0, x1, y1, floor, wall, solid=lambda x, y: False, static_body=True):
+    """A level's floor and walls as one tilemap named "Pathfinding": the outer wall's inner ring runs
+    along cells x0..x1 by y0..y1 (inclusive) and goes WALL_DEPTH cells outwards; solid(x, y) adds the
+    walls inside. Its collider stops bodies and the navigation grid over it leads the enemies round the
+    walls. floor and wall name tiles of the tile set."""
+    grid = []
+    for y in range(y0 - WALL_DEPTH + 1, y1 + WALL_DEPTH):
+        for x in range(x0 - WALL_DEPTH + 1, x1 + WALL_DEPTH):
+            border = not (x0 < x < x1 and y0 < y < y1)
+            grid.append({"pos": {"x": x, "y": y}, "tileId": 1 if border or solid(x, y) else 0})
+    held = [body("Static")] if static_body else []
+    return tagged(obj("Pathfinding", [transform(),
+                                      component("Tilemap", isEnabled=True, cellSize=vec(CELL, CELL),
+                                                tiles=[TILES + floor, TILES + wall], grid=grid)] + held +
+                      [component("TilemapCollider2D", isEnabled=True),
+                       component("NavMeshSurface", isEnabled=True)]), "wall")
+
+
 COLS, ROWS = ARENA_W // CELL, ARENA_H // CELL + 1
-THICK = 3
 # Inner blocks of wall, as cell rectangles (x0, y0, x1, y1), inclusive.
 BLOCKS = [(-5, 2, -4, 3), (3, -4, 4, -3), (-1, -7, 0, -5)]
 
 
-def write_tiles():
-    write("sprites/tiles/floor.tile", {"sprite": "sprites/level/floor_tile", "color": colour(WHITE),
-                                       "collidable": False})
-    write("sprites/tiles/wall.tile", {"sprite": "sprites/level/wall", "color": colour(WHITE), "collidable": True})
+def in_blocks(blocks):
+    """The test for a cell inside one of the cell rectangles (x0, y0, x1, y1), inclusive."""
+    return lambda x, y: any(a <= x <= c and b <= y <= d for a, b, c, d in blocks)
 
 
 def pathfinding():
-    """The floor and walls as one tilemap: its collider stops bodies, and the navigation grid over it
-    leads the enemies round the blocks."""
-    grid = []
     x0, y0 = -COLS // 2, -ROWS // 2
-    # The outer wall is THICK cells deep: a body knocked hard into a one-cell wall can pass its middle
-    # in one step and be pushed out on the far side.
-    for y in range(y0 - THICK + 1, y0 + ROWS + THICK - 1):
-        for x in range(x0 - THICK + 1, x0 + COLS + THICK - 1):
-            border = not (x0 < x < x0 + COLS - 1 and y0 < y < y0 + ROWS - 1)
-            block = any(a <= x <= c and b <= y <= d for a, b, c, d in BLOCKS)
-            grid.append({"pos": {"x": x, "y": y}, "tileId": 1 if border or block else 0})
-    return tagged(obj("Pathfinding", [transform(),
-                                      component("Tilemap", isEnabled=True, cellSize=vec(CELL, CELL),
-                                                tiles=["sprites/tiles/floor", "sprites/tiles/wall"], grid=grid),
-                                      body("Static"), component("TilemapCollider2D", isEnabled=True),
-                                      component("NavMeshSurface", isEnabled=True)]), "wall")
+    return arena(x0, y0, x0 + COLS - 1, y0 + ROWS - 1, "level_floor", "level_wall", in_blocks(BLOCKS))
 
 
 def world(player, enemies, barrel):
@@ -559,7 +570,6 @@ def level1(player, dumdum, shoggoth, polyps, songstress, barrel):
 
 def main():
     write_animations()
-    write_tiles()
     write_weapons()
     barrel = write_pickups_and_effects()
     dumdum, shoggoth, polyps, songstress = write_enemies()

@@ -15,9 +15,9 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import frontend  # noqa: E402
-from frontend import (GOLD, MIST, PAPER, WHITE, animated_image, animator, binding, clip, colour, component,  # noqa: E402
+from frontend import (GOLD, MIST, PAPER, animated_image, animator, binding, clip, component,  # noqa: E402
                       controller, frames, image, label, obj, picture, rect, scene_root, transform, vec, write)
-from level import audio, body, circle, destroy_after, hud, placed, sprite_layers, tagged  # noqa: E402
+from level import arena, audio, body, circle, destroy_after, hud, in_blocks, placed, sprite_layers, tagged  # noqa: E402
 
 ROSE_TINT = (1.0, 0.75, 0.85, 1.0)
 
@@ -157,37 +157,15 @@ def boss(pellet, line, tea, flare):
 
 # ---- the level ----
 
-CELL = 80
 COLS, ROWS = 26, 19
 # Blocks of wall to take cover behind, as cell rectangles (x0, y0, x1, y1), inclusive.
 BLOCKS = [(-8, 3, -7, 4), (6, 3, 7, 4), (-8, -5, -7, -4), (6, -5, 7, -4)]
 
 
-def write_tiles():
-    write("sprites/tiles/twins_floor.tile", {"sprite": "sprites/twinsouls/floor", "color": colour(WHITE),
-                                             "collidable": False})
-    write("sprites/tiles/twins_wall.tile", {"sprite": "sprites/twinsouls/wall", "color": colour(WHITE),
-                                            "collidable": True})
-
-
-def arena():
-    """The arena as one tilemap: walls round it and four blocks of cover; its collider stops bodies and
-    the navigation grid over it leads the boss round the blocks."""
-    grid = []
+def arena_tilemap():
+    """The arena: walls round it and four blocks of cover."""
     x0, y0 = -COLS // 2, -ROWS // 2
-    # Three cells deep, so a player knocked or dragged hard into the wall cannot pass its middle in one
-    # step and come out on the far side.
-    inner_x, inner_y = range(x0 + 1, x0 + COLS - 1), range(y0 + 1, y0 + ROWS - 1)
-    for y in range(y0 - 2, y0 + ROWS + 2):
-        for x in range(x0 - 2, x0 + COLS + 2):
-            wall = x not in inner_x or y not in inner_y or any(a <= x <= c and b <= y <= d for a, b, c, d in BLOCKS)
-            grid.append({"pos": {"x": x, "y": y}, "tileId": int(wall)})
-    return tagged(obj("Pathfinding", [transform(),
-                                      component("Tilemap", isEnabled=True, cellSize=vec(CELL, CELL),
-                                                tiles=["sprites/tiles/twins_floor", "sprites/tiles/twins_wall"],
-                                                grid=grid),
-                                      body("Static"), component("TilemapCollider2D", isEnabled=True),
-                                      component("NavMeshSurface", isEnabled=True)]), "wall")
+    return arena(x0, y0, x0 + COLS - 1, y0 + ROWS - 1, "twins_floor", "twins_wall", in_blocks(BLOCKS))
 
 
 def read_prefab(name):
@@ -233,7 +211,7 @@ def twinsouls(boss_object):
                  obj("Enemies", [rect(0, 0, 10, 10)], [boss_object]),
                  obj("Bullets", [rect(0, 0, 10, 10)]),
                  player])
-    return {"roots": [cam, scene_root("twinsouls"), manager, arena(), world, level_hud()]}
+    return {"roots": [cam, scene_root("twinsouls"), manager, arena_tilemap(), world, level_hud()]}
 
 
 def score_twins():
@@ -247,7 +225,6 @@ def score_twins():
 
 def main():
     write_animations()
-    write_tiles()
     pellet, line, tea, flare = write_prefabs()
     write("scenes/twinsouls.scene", twinsouls(boss(pellet, line, tea, flare)))
     write("scenes/scoreTwins.scene", score_twins())

@@ -257,6 +257,50 @@ TEST_F(TilemapColliderTest, CircleCasesThatAreLeftAlone)
     }
 }
 
+// Cells 1 to 3 across are wall; a step of 32 units carries a centre past the tests of its neighbours.
+TEST_F(TilemapColliderTest, ACircleThatRanIntoAWallWithinOneStepIsTakenBackAndPushedClear)
+{
+    struct Case
+    {
+        const char* what;
+        float x;     // the centre after the step
+        Vector2 velocity;
+        float drag;
+        bool back;   // taken back out of the wall
+    };
+    const Case cases[] = {
+        {"from the floor into the first wall cell", 45, Vector2(1600, 0), 0, true},
+        {"with drag, the same step", 45, Vector2(1600 * (1 - 2 * 0.02f), 0), 2, true},
+        {"from the floor into the middle of the wall", 70, Vector2(2400, 0), 0, true},
+        {"within the wall all the step", 80, Vector2(800, 0), 0, false},
+        {"a step shorter than half a cell", 40, Vector2(400, 0), 0, false},
+    };
+    Physics::instance->stepDt = 0.02f;
+    for (int y = -2; y <= 2; ++y)
+        for (int x = 1; x <= 3; ++x)
+            Solid(x, y);
+    for (const Case& c : cases)
+    {
+        GameObject* g = CircleBody(c.what, Vector2(c.x, 16), 10);
+        g->rigidbody2D->velocity = c.velocity;
+        g->rigidbody2D->drag = c.drag;
+        Pass();
+        if (c.back)
+        {
+            EXPECT_LE(g->transform()->position().x, 32.0f - 10.0f) << c.what;
+            EXPECT_GT(g->transform()->position().x, 32.0f - 10.0f - 4.0f) << c.what;
+            EXPECT_EQ(g->rigidbody2D->velocity.x, 0.0f) << c.what;
+        }
+        else
+        {
+            EXPECT_FLOAT_EQ(g->transform()->position().x, c.x) << c.what;
+        }
+        EXPECT_FLOAT_EQ(g->transform()->position().y, 16.0f) << c.what;
+        g->MarkDestroyed();
+        bodies.clear();
+    }
+}
+
 TEST_F(TilemapColliderTest, WaterLetsBulletsThroughAndStopsEverythingElse)
 {
     struct Case
