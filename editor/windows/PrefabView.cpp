@@ -9,6 +9,7 @@
 #include "editor/core/Dock.h"
 #include "editor/core/EditorSystem.h"
 #include "editor/windows/Hierarchy.h"
+#include "engine/runtime/Draw.h"
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -153,6 +154,7 @@ void PrefabView::DrawPicture()
     if (w <= 0 || h <= 0)
         return;
 
+    OrvelEngine::Draw::Flush(); // what was drawn before goes to the window
     glViewport(0, 0, w, h);
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -177,6 +179,7 @@ void PrefabView::DrawPicture()
     prefab->Render();
     if (camera != nullptr)
         camera->PopView();
+    OrvelEngine::Draw::Flush(); // the prefab's meshes go to its picture
 
     glDeleteRenderbuffers(1, &depthStencil);
     glDeleteFramebuffers(1, &framebuffer);

@@ -298,10 +298,13 @@ void Tilemap::OnDraw()
     if (!GetViewRect(worldMin, worldMax))
         return;
     const Matrix3x3 base = DrawMatrix();
+    // What Draw::Mesh would ask for every cell, asked once: the cells of one sprite that follow each
+    // other in the walk go out in one batch.
+    const Matrix3x3 projection = Draw::GetProjectionMatrix();
     for (const Vector2Int& cell : GetCellsInView(worldMin, worldMax))
     {
         const stde::shared_ptr<Tile>& tile = cells.At(cell);
-        Draw::Mesh(tile->sprite, tile->color, quad, CellModel(cell, base));
+        DrawSpriteMeshGL(tile->sprite, tile->color, quad, projection * CellModel(cell, base));
     }
 }
 

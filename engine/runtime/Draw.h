@@ -49,25 +49,42 @@ public:
     // The same with the sprite's texture; an empty sprite or one without a texture draws untextured.
     static void Mesh(const stde::shared_ptr<Sprite>& sprite, const Color& color, const OrvelEngine::Mesh& mesh,
                      const Matrix3x3& model);
+
+    // Sends the meshes gathered so far (FlushDrawingGL). Whoever makes OpenGL calls of its own between
+    // drawing operations (a stencil mask, a framebuffer switch, a texture upload, the editor's ImGui
+    // pass, a read of the pixels) calls it first; the game loop calls it at the end of the render pass.
+    static void Flush();
 };
 
-// The immediate-mode primitives, each given the full matrix (projection times model) that maps
-// model-space points to the viewport. They are the only code that issues these shapes' GL calls.
+// The primitives, each given the full matrix (projection times model) that maps model-space points to
+// the viewport. They are the only code that issues these shapes' GL calls.
 //
-// Each sets the state it needs and restores nothing: the colour, texturing and alpha blending
-// (source alpha, one minus source alpha) stay as the last primitive left them. The untextured ones
-// always issue their calls, at alpha 0 too. Without an OpenGL context (a headless window) they draw
-// nothing.
+// Meshes are batched: their corners are transformed on the processor as they come and gathered with
+// their texture coordinates and their mesh's colour; consecutive meshes of one texture (or of none)
+// go to OpenGL as one GL_TRIANGLES draw from client-side arrays, sent when the texture changes, when
+// an outline, line or filled rectangle comes (those are sent at once, in immediate mode) and at
+// FlushDrawingGL. Nothing is kept in OpenGL between draws. The order of the triangles, their corners,
+// colours and blending are those of one draw per mesh.
+//
+// The primitives remember what they set (texturing, the bound texture, blending, the arrays) and make
+// a state call only when that state changes; FlushDrawingGL forgets it. After FlushDrawingGL, OpenGL
+// holds what the last primitive left when each drew at once: the colour, texturing and alpha blending
+// (source alpha, one minus source alpha), with a textured mesh's texture still bound and texturing and
+// blending off after it, and no client arrays on. The untextured ones always issue their calls, at
+// alpha 0 too. Without an OpenGL context (a headless window) they draw nothing.
 void DrawLineGL(const Vector2& a, const Vector2& b, const Color& color, const Matrix3x3& matrix);
 // A line loop of segments + 1 points, the last one falling back on the first.
 void DrawCircleGL(float radius, const Color& color, const Matrix3x3& matrix, int32_t segments);
 // Four separate lines: top, bottom, right, left.
 void DrawRectGL(float width, float height, const Color& color, const Matrix3x3& matrix);
 void FillRectGL(float width, float height, const Color& color, const Matrix3x3& matrix);
-// One triangle batch. A colour of alpha below 1e-5 draws nothing and changes no state. A textured
-// mesh turns texturing and blending off afterwards; an untextured one leaves blending on.
+// Adds the mesh's triangles to the batch. A colour of alpha below 1e-5 draws nothing and changes no
+// state. Once sent, a textured mesh leaves texturing and blending off; an untextured one leaves
+// blending on.
 void DrawMeshGL(uint32_t texture, const Color& color, const Mesh& mesh, const Matrix3x3& matrix);
 // DrawMeshGL with the sprite's texture name, 0 when the sprite is empty or has no texture.
 void DrawSpriteMeshGL(const stde::shared_ptr<Sprite>& sprite, const Color& color, const Mesh& mesh,
                       const Matrix3x3& matrix);
+// Sends the batch and leaves OpenGL as described above.
+void FlushDrawingGL();
 } // namespace OrvelEngine

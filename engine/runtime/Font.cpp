@@ -8,6 +8,7 @@
 
 #include "core/Debug.h"
 #include "core/Serializer.h"
+#include "engine/runtime/Draw.h"
 #include "platform/Gl.h"
 
 namespace OrvelEngine
@@ -57,6 +58,7 @@ stde::shared_ptr<UI::FontData> Font::GetFontData(const int32_t& size)
         return set;
     set = stde::shared_ptr<UI::FontData>(new UI::FontData(size));
     FT_Set_Char_Size(face, FT_F26Dot6(size) * 64, FT_F26Dot6(size) * 64, 64, 64);
+    Draw::Flush(); // the uploads bind the glyph textures
     glGenTextures(UI::FontData::CodeCount, set->textures);
     for (int32_t code = 0; code < UI::FontData::CodeCount; ++code)
         RenderGlyph(*set, code);

@@ -6,6 +6,8 @@
 #include "engine/runtime/Application.h"
 #include "engine/runtime/AudioManager.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Draw.h"
+#include "engine/runtime/FrameTimes.h"
 #include "engine/runtime/Input.h"
 #include "engine/runtime/MatrixStack.h"
 #include "engine/runtime/Time.h"
@@ -58,6 +60,12 @@ GameLoop::FrameHook GameLoop::beforeSwap = nullptr;
 
 GameLoop::GameLoop() : quit(false)
 {
+    FrameTimes::Open();
+}
+
+GameLoop::~GameLoop()
+{
+    FrameTimes::Close();
 }
 
 void GameLoop::Run()
@@ -90,6 +98,7 @@ void GameLoop::Frame()
     using OrvelEditor::EditorSystem;
     const EditorSystem& editor = *EditorSystem::instance;
 
+    FrameTimes::Stamp(FrameTimes::FrameStart);
     Time::MeasureFrame(editor.enabled && editor.stepping);
 
     Plugins::Win32::BeginFrame();
@@ -118,7 +127,10 @@ void GameLoop::Frame()
         }
 
         FrameUpdater::SyncScene();
+        FrameTimes::Stamp(FrameTimes::RenderStart);
         FrameUpdater::RenderPass();
+        Draw::Flush();
+        FrameTimes::Stamp(FrameTimes::RenderEnd);
         EditorSystem::DrawGUI();
 
         // The saved matrices stay, so the error repeats every frame until they are popped.
@@ -131,9 +143,12 @@ void GameLoop::Frame()
         EditorSystem::Render();
         if (beforeSwap != nullptr)
             beforeSwap();
+        FrameTimes::Stamp(FrameTimes::SwapStart);
         EditorSystem::BeginSample();
         Plugins::Win32::SwapBuffers();
         EditorSystem::EndSample(RenderSample);
+        FrameTimes::Stamp(FrameTimes::FrameEnd);
+        FrameTimes::WriteFrame();
     }
 
     Time::CountFrame();

@@ -12,8 +12,9 @@ namespace OrvelEngine
 class GameLoop : public Orvel::Singleton<GameLoop>
 {
 public:
+    // The timing switch (FrameTimes) opens with the loop and closes with it.
     GameLoop();
-    ~GameLoop() override = default;
+    ~GameLoop() override;
 
     // Runs frames until quit is set; a frame that sets it still runs to its end.
     static void Run();

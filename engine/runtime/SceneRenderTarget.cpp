@@ -1,5 +1,6 @@
 #include "engine/runtime/SceneRenderTarget.h"
 
+#include "engine/runtime/Draw.h"
 #include "engine/runtime/EditorState.h"
 #include "engine/runtime/Screen.h"
 #include "platform/Gl.h"
@@ -42,7 +43,10 @@ void DeleteSceneRenderTexture()
 {
     SceneRenderTarget& target = SceneRenderTarget::Get();
     if (Platform::GlContext::Exists())
+    {
+        Draw::Flush();
         glDeleteTextures(1, &target.colourTexture);
+    }
     target.colourTexture = 0;
 }
 
@@ -50,6 +54,7 @@ void CreateSceneRenderTarget()
 {
     if (!Platform::GlContext::Exists())
         return;
+    Draw::Flush(); // what was drawn before goes to the window
     SceneRenderTarget& target = SceneRenderTarget::Get();
     const SceneTargetSize size = FitSceneRenderTarget(Screen::GetWidth(), Screen::GetHeight(),
                                                       EditorState::imageAreaWidth, EditorState::imageAreaHeight);
@@ -81,6 +86,7 @@ void ReleaseSceneRenderTarget()
 {
     if (!Platform::GlContext::Exists())
         return;
+    Draw::Flush(); // the scene's last meshes go to the target
     SceneRenderTarget& target = SceneRenderTarget::Get();
     glDeleteRenderbuffers(1, &target.depthStencil);
     glDeleteFramebuffers(1, &target.framebuffer);

@@ -7,6 +7,7 @@
 
 #include "core/Debug.h"
 #include "core/Serializer.h"
+#include "engine/runtime/Draw.h"
 #include "platform/DdsGlFormat.h"
 #include "platform/DdsTexture.h"
 #include "platform/FileBytes.h"
@@ -23,6 +24,8 @@ Texture2D::Texture2D(const String& path) : path(path)
         Debug::LogError("No OpenGL context to make the texture " + path);
         return;
     }
+    // The upload binds the new texture, and the batched meshes must go out under the binding they saw.
+    Draw::Flush();
     if (path.EndsWith(".dds"))
         UploadDds();
     else if (path.EndsWith(".png"))
@@ -33,7 +36,10 @@ Texture2D::~Texture2D()
 {
     // Once the context has gone, its textures went with it.
     if (texture != 0 && Platform::GlContext::Exists())
+    {
+        Draw::Flush(); // meshes of this texture may still wait in the batch
         glDeleteTextures(1, &texture);
+    }
     FreeImageRGBA(pixels);
 }
 

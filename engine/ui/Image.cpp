@@ -130,7 +130,10 @@ void Image::Render()
         DrawFillMask(m);
         Draw::Mesh(sprite, drawColor, mesh, m);
         if (Platform::GlContext::Exists())
+        {
+            Draw::Flush(); // the sprite goes out while the mask holds
             glDisable(GL_STENCIL_TEST);
+        }
         break;
     default:
         break;
@@ -141,6 +144,7 @@ void Image::DrawFillMask(const Matrix3x3& m)
 {
     if (!Platform::GlContext::Exists())
         return;
+    Draw::Flush(); // what was drawn before goes out unmasked
     // Every fragment of the shape writes 1 into the stencil buffer and nothing else.
     glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_STENCIL_TEST);

@@ -33,26 +33,34 @@ using OrvelEngine::Vector2;
 using OrvelEngine::SceneManagement::Scene;
 using OrvelEngine::SceneManagement::SceneManager;
 
-// One glBegin/glEnd batch as the primitives sent it: the mode, then each vertex with the texture
-// coordinate in force when it was sent.
+// One draw as the primitives sent it: a glBegin/glEnd batch or a glDrawArrays of the client arrays.
+// The mode, then each vertex with the texture coordinate in force when it was sent (for arrays, the
+// colour of each vertex too), and the texture bound while texturing was on (0 when it was off).
 struct Batch
 {
     GLenum mode;
     std::vector<Vector2> vertices;
     std::vector<Vector2> texCoords;
+    std::vector<Color> colours; // glDrawArrays only
+    GLuint texture = 0;
 };
 
-// The batches sent while recording is on. The recorder sits between the engine and OpenGL (DrawTest
-// defines glBegin, glEnd, glVertex2f and glTexCoord2f, which pass every call on), so what is recorded
-// is also drawn.
+// The draws sent while recording is on, and the texture bindings and enable or disable calls made. The
+// recorder sits between the engine and OpenGL (DrawTest defines glBegin, glEnd, glVertex2f,
+// glTexCoord2f, the array pointers, glDrawArrays, glBindTexture, glEnable and glDisable, which pass
+// every call on), so what is recorded is also drawn.
 struct GlRecorder
 {
     static bool recording;
     static std::vector<Batch> batches;
+    static int bindings;       // glBindTexture calls
+    static int capabilityCalls; // glEnable and glDisable calls
 
     static void Start()
     {
         batches.clear();
+        bindings = 0;
+        capabilityCalls = 0;
         recording = true;
     }
     static std::vector<Batch> Stop()

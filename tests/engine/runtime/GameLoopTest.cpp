@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -165,5 +166,38 @@ TEST_F(GameLoopTest, APausedFrameUpdatesNothingButTheClock)
     EXPECT_FLOAT_EQ(Time::GetUnscaledDeltaTime(), 0.1f);
     EXPECT_EQ(LogCount("ERROR____ : Matrix3x3Stack push not equals pop this frame."), 0);
     OrvelEngine::MatrixStack::Pop();
+}
+// The timing switch, set before the engine starts.
+struct FrameTimesFile
+{
+    FrameTimesFile() { setenv("KM_FRAME_TIMES", path.c_str(), 1); }
+    ~FrameTimesFile() { unsetenv("KM_FRAME_TIMES"); }
+    std::string path = testing::TempDir() + "frame-times.txt";
+};
+
+class FrameTimesTest : public FrameTimesFile, public GameLoopTest
+{
+};
+
+// A header, then one line of four numbers for every drawn frame (none for a paused one), written as
+// the frame ends; the whole frame covers the render pass and the swap.
+TEST_F(FrameTimesTest, EachDrawnFrameWritesOneLineOfItsTimes)
+{
+    GameLoop::Frame();
+    Application::instance->paused = true;
+    GameLoop::Frame();
+    Application::instance->paused = false;
+    GameLoop::Frame();
+    std::ifstream file(path);
+    std::string header;
+    std::getline(file, header);
+    EXPECT_EQ(header, "frame render other swap");
+    int lines = 0;
+    for (long long frame, render, other, swap; file >> frame >> render >> other >> swap; ++lines)
+    {
+        EXPECT_GE(frame, render + swap);
+        EXPECT_EQ(other, frame - render - swap);
+    }
+    EXPECT_EQ(lines, 2);
 }
 } // namespace

@@ -12,6 +12,7 @@
 #include "core/Json.h"
 #include "core/Serializer.h"
 #include "engine/runtime/Camera.h"
+#include "engine/runtime/Draw.h"
 #include "engine/runtime/EditorState.h"
 #include "engine/runtime/MatrixStack.h"
 #include "engine/runtime/Screen.h"
@@ -187,9 +188,11 @@ protected:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
 
-    // The red channel of one pixel of the back buffer, 0 to 255; (0, 0) is the bottom-left pixel.
+    // The red channel of one pixel of the back buffer, 0 to 255; (0, 0) is the bottom-left pixel. The
+    // batched meshes go out first, as before any read of the pixels.
     static int RedAt(int x, int y)
     {
+        OrvelEngine::Draw::Flush();
         std::array<unsigned char, 4> rgba{};
         glReadBuffer(GL_BACK);
         glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
