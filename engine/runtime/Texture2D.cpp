@@ -48,9 +48,56 @@ String Texture2D::GetName() const
     return NameFromPath(path);
 }
 
+namespace
+{
+// The texture's filters, levels and swizzles, on the texture bound to target.
+void SetParameters(GLenum target, GLsizei levels, const Platform::DdsGlFormat& format)
+{
+    glTexParameterf(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameterf(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(target, GL_TEXTURE_BASE_LEVEL, 0);
+    glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    glTexParameteri(target, GL_TEXTURE_SWIZZLE_R, format.swizzles[0]);
+    glTexParameteri(target, GL_TEXTURE_SWIZZLE_G, format.swizzles[1]);
+    glTexParameteri(target, GL_TEXTURE_SWIZZLE_B, format.swizzles[2]);
+    glTexParameteri(target, GL_TEXTURE_SWIZZLE_A, format.swizzles[3]);
+}
+
+// Every level of a block-compressed flat texture as OpenGL itself decodes it: uploaded into a scratch
+// texture and read back as RGBA, 4 bytes a pixel.
+std::vector<std::vector<unsigned char>> DecodedLevels(const Platform::DdsTexture& dds,
+                                                      const Platform::DdsGlFormat& format)
+{
+    const GLsizei levels = GLsizei(dds.Levels());
+    const Platform::DdsExtent base = dds.Extent(0);
+    GLuint scratch = 0;
+    glGenTextures(1, &scratch);
+    glBindTexture(GL_TEXTURE_2D, scratch);
+    glTexStorage2D(GL_TEXTURE_2D, levels, format.internalFormat, GLsizei(base.width), GLsizei(base.height));
+    std::vector<std::vector<unsigned char>> decoded(dds.Levels());
+    for (size_t level = 0; level < dds.Levels(); ++level)
+    {
+        const Platform::DdsExtent extent = dds.Extent(level);
+        glCompressedTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(extent.width), GLsizei(extent.height),
+                                  format.internalFormat, GLsizei(dds.Size(level)), dds.Data(0, 0, level));
+        decoded[level].resize(size_t(extent.width) * extent.height * 4);
+        // Rows of 4-byte pixels always meet the default pack alignment.
+        glGetTexImage(GL_TEXTURE_2D, GLint(level), GL_RGBA, GL_UNSIGNED_BYTE, decoded[level].data());
+    }
+    glDeleteTextures(1, &scratch);
+    return decoded;
+}
+} // namespace
+
 // Every level of every layer and face into immutable storage. Nothing of the file is kept, so a
 // ".dds" texture reports no size. The mips are stored although the minifying filter is plain
 // GL_LINEAR and never samples them.
+//
+// A flat texture of compressed blocks (DXT1, DXT3, DXT5) is stored decoded, as RGBA8 holding exactly
+// the texels OpenGL decodes from the blocks: a software renderer (Mesa's llvmpipe, which the game
+// meets under Xvfb and on machines without a graphics driver) otherwise decodes the blocks again at
+// every sample, which made it spend most of a frame on the level's tiles. What is drawn is the same
+// to the byte; the texture takes four times the memory of its blocks.
 void Texture2D::UploadDds()
 {
     const Platform::DdsTexture dds = Platform::DdsTexture::Load(path);
@@ -60,17 +107,27 @@ void Texture2D::UploadDds()
     const GLenum target = Platform::TranslateTarget(dds.Target());
     const GLsizei levels = GLsizei(dds.Levels());
     const Platform::DdsExtent base = dds.Extent(0);
+    const bool compressed = dds.IsCompressed();
+
+    if (compressed && target == GL_TEXTURE_2D)
+    {
+        const std::vector<std::vector<unsigned char>> decoded = DecodedLevels(dds, format);
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        SetParameters(GL_TEXTURE_2D, levels, format);
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, GLsizei(base.width), GLsizei(base.height));
+        for (size_t level = 0; level < dds.Levels(); ++level)
+        {
+            const Platform::DdsExtent extent = dds.Extent(level);
+            glTexSubImage2D(GL_TEXTURE_2D, GLint(level), 0, 0, GLsizei(extent.width), GLsizei(extent.height), GL_RGBA,
+                            GL_UNSIGNED_BYTE, decoded[level].data());
+        }
+        return;
+    }
 
     glGenTextures(1, &texture);
     glBindTexture(target, texture);
-    glTexParameterf(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameterf(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(target, GL_TEXTURE_BASE_LEVEL, 0);
-    glTexParameteri(target, GL_TEXTURE_MAX_LEVEL, levels - 1);
-    glTexParameteri(target, GL_TEXTURE_SWIZZLE_R, format.swizzles[0]);
-    glTexParameteri(target, GL_TEXTURE_SWIZZLE_G, format.swizzles[1]);
-    glTexParameteri(target, GL_TEXTURE_SWIZZLE_B, format.swizzles[2]);
-    glTexParameteri(target, GL_TEXTURE_SWIZZLE_A, format.swizzles[3]);
+    SetParameters(target, levels, format);
 
     // A cube's storage is as high as its faces (GL requires square faces); an array's layers are its
     // third extent.
@@ -88,7 +145,6 @@ void Texture2D::UploadDds()
         return;
     }
 
-    const bool compressed = dds.IsCompressed();
     for (size_t layer = 0; layer < dds.Layers(); ++layer)
     {
         for (size_t face = 0; face < dds.Faces(); ++face)

@@ -145,16 +145,17 @@ void Image::DrawFillMask(const Matrix3x3& m)
     if (!Platform::GlContext::Exists())
         return;
     Draw::Flush(); // what was drawn before goes out unmasked
+    // Depth cleared and stencil cleared to 0 in one clear: the depth and stencil of a pixel share one
+    // word, and a software renderer clears one of the two alone by reading and rewriting every word.
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     // Every fragment of the shape writes 1 into the stencil buffer and nothing else.
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_STENCIL_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_FALSE);
     glStencilFunc(GL_NEVER, 1, 0xFF);
     glStencilOp(GL_REPLACE, GL_KEEP, GL_KEEP);
-    glStencilMask(0xFF);
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
 
     const Matrix3x3 p = Draw::GetProjectionMatrix() * m;
     switch (fillMethod)
