@@ -12,12 +12,13 @@ public:
 
     // "Remove Component(<type>) from Entity(<name>)".
     String ToString() const override;
-    // Attaches the component again; false when the entity is gone.
+    // Attaches the component again at its old place; false when the entity is gone.
     bool Undo() override;
     // Removes it again; false when the entity is gone.
     bool Redo() override;
 
     stde::observer_ptr<OrvelEngine::GameObject> entity;
     stde::shared_ptr<OrvelEngine::Component> held; // the removed component, kept in both states
+    uint64_t place = 0;                            // its index among the entity's components when removed
 };
 } // namespace OrvelEditor

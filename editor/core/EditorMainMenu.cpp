@@ -1,4 +1,6 @@
 // The editor's main menu bar: File, Edit, View, Windows and Managers, the play controls and Ctrl+S.
+#include <cstring>
+
 #include <imgui.h>
 
 #include "core/Debug.h"
@@ -42,20 +44,14 @@ void SceneNameMenu(const char* label, const char* example, char (&name)[512], co
     ImGui::EndMenu();
 }
 
-void ChangeScene(const char* name)
+void LoadScene(const char* name)
 {
-    SceneManager::ChangeScene(name);
+    EditorSystem::instance->RequestLeave(EditorSystem::Leave::Load, name);
 }
 
 void SaveScene(const char* name)
 {
-    // An empty name would write a file called ".scene" that no scene name can load.
-    if (name[0] == '\0')
-    {
-        OrvelEngine::Debug::LogError("The scene is not saved: give it a name in File > Save As..");
-        return;
-    }
-    OrvelEngine::SaveActiveScene(name);
+    EditorSystem::instance->SaveEditedScene(name);
 }
 
 void DrawFileMenu(MainMenuState& state)
@@ -63,8 +59,8 @@ void DrawFileMenu(MainMenuState& state)
     if (!ImGui::BeginMenu("File"))
         return;
     if (ImGui::MenuItem("New Scene"))
-        SceneManager::NewScene();
-    SceneNameMenu("Load Scene", "E.g. scenes/splash(.scene)", state.loadSceneName, "Load", &ChangeScene);
+        EditorSystem::instance->RequestLeave(EditorSystem::Leave::New);
+    SceneNameMenu("Load Scene", "E.g. scenes/splash(.scene)", state.loadSceneName, "Load", &LoadScene);
     const String saveLabel = String("Save (") + state.saveSceneName + ")";
     if (ImGui::MenuItem(saveLabel.c_str(), "Ctrl+S"))
         SaveScene(state.saveSceneName);
@@ -73,10 +69,10 @@ void DrawFileMenu(MainMenuState& state)
     if (ImGui::MenuItem("Save as \"sandbox\""))
         SaveScene("sandbox");
     if (ImGui::MenuItem("Load \"sandbox\""))
-        ChangeScene("sandbox");
+        LoadScene("sandbox");
     ImGui::Separator();
     if (ImGui::MenuItem("Quit", "Alt+F4"))
-        OrvelEngine::GameLoop::Quit();
+        EditorSystem::instance->RequestLeave(EditorSystem::Leave::Quit);
     ImGui::EndMenu();
 }
 
@@ -205,6 +201,96 @@ void DrawManagersMenu(MainMenuState& state)
 }
 } // namespace
 
+void EditorSystem::SaveEditedScene(const char* name)
+{
+    // An empty name would write a file called ".scene" that no scene name can load.
+    if (name[0] == '\0')
+    {
+        OrvelEngine::Debug::LogError("The scene is not saved: give it a name in File > Save As..");
+        return;
+    }
+    OrvelEngine::SaveActiveScene(name);
+    if (std::strcmp(name, menu.saveSceneName) != 0 || playing)
+        return;
+    savedStep = Undo::CanUndo() ? Undo::instance->undoList.Last().get() : nullptr;
+    savedStepAlive = Undo::CanUndo() ? stde::observer_ptr<Command>(Undo::instance->undoList.Last())
+                                     : stde::observer_ptr<Command>();
+    unrecordedChange = false;
+}
+
+void EditorSystem::RequestLeave(const Leave& leave, const String& sceneName)
+{
+    // While playing, a load replaces the running copy; the edited scene waits aside untouched.
+    const bool losesEdits = leave == Leave::Quit ? HasUnsavedChanges() : !playing && HasUnsavedChanges();
+    if (losesEdits)
+    {
+        pendingLeave = leave;
+        pendingScene = sceneName;
+        promptWanted = true;
+        return;
+    }
+    if (leave == Leave::Load)
+        SceneManager::ChangeScene(sceneName);
+    else if (leave == Leave::New)
+        SceneManager::NewScene();
+    else if (leave == Leave::Quit)
+        OrvelEngine::GameLoop::Quit();
+}
+
+void EditorSystem::DrawUnsavedChangesPrompt()
+{
+    const char* const title = "Unsaved changes##editor";
+    if (promptWanted)
+    {
+        ImGui::OpenPopup(title);
+        promptWanted = false;
+    }
+    if (!ImGui::BeginPopupModal(title, nullptr, ImGuiWindowFlags_AlwaysAutoResize))
+        return;
+    const String scene = menu.saveSceneName[0] != '\0' ? String(menu.saveSceneName) : String("The scene");
+    ImGui::Text("%s has unsaved changes.", scene.c_str());
+    const char* const action = pendingLeave == Leave::Quit ? "quitting" : pendingLeave == Leave::New ? "making a new scene"
+                                                                                                     : "loading";
+    ImGui::Text("Save them before %s?", action);
+    ImGui::Separator();
+    const bool named = menu.saveSceneName[0] != '\0';
+    if (!named)
+        ImGui::TextDisabled("No name to save under: use File > Save As.. first.");
+    bool decided = false;
+    bool proceed = false;
+    if (named && ImGui::Button("Save"))
+    {
+        // What is saved is the edited scene, not a running copy of it.
+        if (playing)
+            Stop();
+        SaveEditedScene(menu.saveSceneName);
+        decided = true;
+        proceed = !HasUnsavedChanges();
+    }
+    ImGui::SameLine();
+    if (ImGui::Button("Discard"))
+    {
+        decided = true;
+        proceed = true;
+    }
+    ImGui::SameLine();
+    if (ImGui::Button("Cancel") || Input::GetRawKeyDown(KeyCode::Escape))
+        decided = true;
+    if (decided)
+    {
+        ImGui::CloseCurrentPopup();
+        const Leave leave = pendingLeave;
+        pendingLeave = Leave::Nothing;
+        if (proceed)
+        {
+            // Discarded or saved: nothing is left to ask about.
+            StartFreshHistory(false);
+            RequestLeave(leave, pendingScene);
+        }
+    }
+    ImGui::EndPopup();
+}
+
 void EditorSystem::DrawMainMenuBar(MainMenuState& state)
 {
     if (!ImGui::BeginMainMenuBar())
@@ -218,20 +304,16 @@ void EditorSystem::DrawMainMenuBar(MainMenuState& state)
     DrawPlayControls();
     ImGui::EndMainMenuBar();
 
-    if (ChordModifier(KeyCode::LeftControl, KeyCode::RightControl, KeyCode::S) && Input::GetRawKeyDown(KeyCode::S))
-        SaveScene(state.saveSceneName);
+    if (ChordPressed(KeyCode::S))
+        self.SaveEditedScene(state.saveSceneName);
 }
 
 void EditorSystem::DrawPlayControls()
 {
     EditorSystem& self = *instance;
-    const bool control = ChordModifier(KeyCode::LeftControl, KeyCode::RightControl, KeyCode::P);
-    const bool shift = ChordModifier(KeyCode::LeftShift, KeyCode::RightShift, KeyCode::P);
-    const bool alt = ChordModifier(KeyCode::LeftAlternate, KeyCode::RightAlternate, KeyCode::P);
-    const bool p = Input::GetKeyDown(KeyCode::P) || Input::GetRawKeyDown(KeyCode::P);
-    const bool playOrStop = control && !alt && !shift && p;
-    const bool pauseOrContinue = control && shift && !alt && p;
-    const bool step = control && alt && !shift && p;
+    const bool playOrStop = ChordPressed(KeyCode::P);
+    const bool pauseOrContinue = ChordPressed(KeyCode::P, true);
+    const bool step = ChordPressed(KeyCode::P, false, true);
 
     if (self.keptScene == nullptr)
     {

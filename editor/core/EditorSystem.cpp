@@ -1,10 +1,15 @@
 #include "editor/core/EditorSystem.h"
 
+#include <cstdio>
+
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "editor/core/EntityCopier.h"
 #include "editor/core/Undo.h"
+#include "editor/windows/Hierarchy.h"
 #include "editor/windows/Profiler.h"
+#include "editor/windows/SceneView.h"
 #include "editor/windows/TilePalette.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics.h"
@@ -58,7 +63,7 @@ EditorSystem::EditorSystem()
     : imguiContext(nullptr), menu(), gizmos(), sceneCamera(), prefabCamera(), cameraDragging(false),
       lastDragPoint(), enabled(false), paused(false), stepping(false),
       resizeListener(new Listener<void, EditorSystem>(&EditorSystem::OnWindowChanged, this)), windows(),
-      pauseEvent(new Event<bool>()), playing(false), singleStepRequested(stepping), keysHeldBefore()
+      pauseEvent(new Event<bool>()), playing(false), singleStepRequested(stepping)
 {
 }
 
@@ -95,6 +100,7 @@ void EditorSystem::Initialize(const bool& editorMode, const int& profilerSMA)
     if (!editorMode)
         return;
     EditorState::sceneCamera = &self.sceneCamera;
+    EditorState::gameViewAt = &Windows::SceneView::ShowsGameViewAt;
     OrvelEngine::Tilemaps::Tilemap::collisionGizmosShown = &CollisionGizmosShown;
     OrvelEngine::Collider2D::collisionGizmosShown = &CollisionGizmosShown;
     OrvelEngine::Physics::implicitGridGizmoShown = &ImplicitGridGizmoShown;
@@ -116,6 +122,8 @@ void EditorSystem::Initialize(const bool& editorMode, const int& profilerSMA)
 
     self.menu.style = 1;
     ImGui::StyleColorsDark();
+    // The scene the program started on is the first edited one.
+    self.WatchEditedScene();
 }
 
 void EditorSystem::NewFrame()
@@ -127,6 +135,9 @@ void EditorSystem::NewFrame()
     const float delta = OrvelEngine::Time::GetUnscaledDeltaTime();
     ImGui::GetIO().DeltaTime = delta > smallestImGuiDelta ? delta : smallestImGuiDelta;
     UpdateInput();
+    // Escape in this frame closes a menu, a popup or a text edit first; nothing else takes it.
+    const ImGuiContext& context = *ImGui::GetCurrentContext();
+    instance->escapeTaken = context.OpenPopupStack.Size > 0 || ImGui::GetIO().WantTextInput;
     ImGui::NewFrame();
 }
 
@@ -146,12 +157,13 @@ void EditorSystem::DrawGUI()
         self.pauseEvent->Invoke(true);
     }
 
+    self.WatchEditedScene();
     UpdateCameraControls();
     DrawMainMenuBar(self.menu);
+    self.DrawUnsavedChangesPrompt();
     self.windows.Draw();
     Windows::PaintTiles(self.tilePainting);
     Undo::HandleShortcuts();
-    self.RememberHeldKeys();
     EndSample(7);
 }
 
@@ -204,12 +216,9 @@ void EditorSystem::SceneGizmoPass()
     if (scene != nullptr)
     {
         const System::Collections::Generic::List<OrvelEngine::GameObject*> roots = scene->GetRootGameObjects();
-        if (self->enabled && OrvelEngine::Input::GetMouseLeftDown())
-        {
-            for (uint64_t i = roots.Count(); i > 0; --i)
-                if (PickRecursive(*roots[i - 1]))
-                    break;
-        }
+        if (self->enabled && OrvelEngine::Input::GetMouseLeftDown() && !self->gizmos.transformGizmo.WouldGrab() &&
+            !self->tilePainting.Armed())
+            Pick(roots);
         for (OrvelEngine::GameObject* root : roots)
             if (root->activeSelf())
                 Gizmos::DrawGizmosRecursive(*root);
@@ -220,7 +229,17 @@ void EditorSystem::SceneGizmoPass()
     self->gizmos.DrawNavigation();
 }
 
-bool EditorSystem::PickRecursive(OrvelEngine::GameObject& go)
+void EditorSystem::Pick(const System::Collections::Generic::List<OrvelEngine::GameObject*>& roots)
+{
+    // The world first: a screen-space overlay drawn over an object in the picture is not what a
+    // click on the object means.
+    for (const PickLayer layer : {PickLayer::World, PickLayer::Screen})
+        for (uint64_t i = roots.Count(); i > 0; --i)
+            if (roots[i - 1]->activeSelf() && PickRecursive(*roots[i - 1], layer, PickLayer::World))
+                return;
+}
+
+bool EditorSystem::PickRecursive(OrvelEngine::GameObject& go, const PickLayer& wanted, PickLayer layer)
 {
     OrvelEngine::Transform* transform = go.transform();
     if (transform != nullptr)
@@ -232,7 +251,10 @@ bool EditorSystem::PickRecursive(OrvelEngine::GameObject& go)
     if (scaler != nullptr && (scaler->destroyed || !scaler->enabled))
         scaler = nullptr;
     if (canvas != nullptr)
+    {
         canvas->PushCameraSpace();
+        layer = canvas->renderMode == OrvelEngine::RenderMode::CameraSpace ? PickLayer::World : PickLayer::Screen;
+    }
     if (scaler != nullptr)
         scaler->PushScale();
 
@@ -241,16 +263,16 @@ bool EditorSystem::PickRecursive(OrvelEngine::GameObject& go)
     for (uint64_t i = children.Count(); i > 0 && !picked; --i)
     {
         const stde::shared_ptr<OrvelEngine::GameObject>& child = children[i - 1];
-        if (child != nullptr && child->activeSelf() && PickRecursive(*child))
+        if (child != nullptr && child->activeSelf() && PickRecursive(*child, wanted, layer))
             picked = true;
     }
     // A graphic always stands on a RectTransform; anything else cannot be measured.
     OrvelEngine::UI::RectTransform* rect = dynamic_cast<OrvelEngine::UI::RectTransform*>(transform);
-    if (!picked && go.graphic != nullptr && rect != nullptr &&
+    if (!picked && layer == wanted && go.graphic != nullptr && rect != nullptr &&
         OrvelEngine::Physics::PointInRect(OrvelEngine::Input::GetMousePosition(true), rect->GetWidth(),
                                           rect->GetHeight(), OrvelEngine::MatrixStack::GetCurrent()))
     {
-        instance->selection = stde::observer_ptr<OrvelEngine::GameObject>(go.SharedFromThis());
+        instance->Select(PickedEntity(go));
         picked = true;
     }
 
@@ -261,6 +283,21 @@ bool EditorSystem::PickRecursive(OrvelEngine::GameObject& go)
     if (transform != nullptr)
         transform->PopLocalMatrix();
     return picked;
+}
+
+OrvelEngine::GameObject& EditorSystem::PickedEntity(OrvelEngine::GameObject& hit)
+{
+    for (OrvelEngine::Transform* t = hit.transform(); t != nullptr; t = t->parent())
+        if (t->gameObject != nullptr && t->gameObject->rigidbody2D != nullptr)
+            return *t->gameObject;
+    return hit;
+}
+
+void EditorSystem::Select(OrvelEngine::GameObject& entity)
+{
+    selection = stde::observer_ptr<OrvelEngine::GameObject>(entity.SharedFromThis());
+    if (windows.hierarchy != nullptr)
+        windows.hierarchy->Select(&entity, true);
 }
 
 bool EditorSystem::CollisionGizmosShown()
@@ -346,37 +383,57 @@ void EditorSystem::Step()
     pauseEvent->Invoke(false);
 }
 
-namespace
+bool EditorSystem::ChordPressed(const OrvelEngine::KeyCode& key, const bool& shift, const bool& alt)
 {
-constexpr int keyCount = static_cast<int>(sizeof(EditorSystem::keysHeldBefore) / sizeof(bool));
-
-bool HeldBefore(const OrvelEngine::KeyCode& key)
-{
-    const int index = static_cast<int>(key);
-    return EditorSystem::instance != nullptr && index >= 0 && index < keyCount &&
-           EditorSystem::instance->keysHeldBefore[index];
+    if (ImGui::GetCurrentContext() != nullptr && ImGui::GetIO().WantTextInput)
+        return false;
+    for (const OrvelEngine::Input::RawPress& press : OrvelEngine::Input::instance->rawPresses)
+        if (press.key == key && press.controlled && press.shifted == shift && press.alted == alt)
+            return true;
+    return false;
 }
 
-bool HeldOrPressed(const OrvelEngine::KeyCode& key)
+void EditorSystem::WatchEditedScene()
 {
-    using OrvelEngine::Input;
-    return Input::GetKey(key) || Input::GetKeyDown(key) || Input::GetRawKey(key) || Input::GetRawKeyDown(key);
+    if (playing)
+        return;
+    const stde::shared_ptr<OrvelEngine::SceneManagement::Scene>& active = SceneManager::activeScene();
+    if (active == nullptr || (!editedScene.expired() && editedScene.get() == active.get()))
+        return;
+    editedScene = stde::observer_ptr<OrvelEngine::SceneManagement::Scene>(active);
+    StartFreshHistory(false);
+    std::snprintf(menu.saveSceneName, sizeof(menu.saveSceneName), "%s", active->fileName.c_str());
 }
-} // namespace
 
-bool EditorSystem::ChordModifier(const OrvelEngine::KeyCode& left, const OrvelEngine::KeyCode& right,
-                                 const OrvelEngine::KeyCode& key)
+void EditorSystem::StartFreshHistory(const bool& keepUnsaved)
 {
-    if (HeldOrPressed(left) || HeldOrPressed(right))
+    const bool unsaved = keepUnsaved && HasUnsavedChanges();
+    if (Undo::instance != nullptr)
+    {
+        Undo::instance->redoList.Clear();
+        Undo::instance->undoList.Clear();
+    }
+    savedStep = nullptr;
+    savedStepAlive.reset();
+    unrecordedChange = unsaved;
+    gizmos.transformGizmo.dragging = false;
+    gizmos.transformGizmo.dragged.reset();
+}
+
+bool EditorSystem::HasUnsavedChanges() const
+{
+    if (unrecordedChange)
         return true;
-    const bool keyWentDown = OrvelEngine::Input::GetRawKeyDown(key) && !HeldBefore(key);
-    return keyWentDown && (HeldBefore(left) || HeldBefore(right));
+    const Command* now = Undo::CanUndo() ? Undo::instance->undoList.Last().get() : nullptr;
+    // A saved step that has been let go (undone, then replaced by another edit) is never reached again.
+    if (savedStep != nullptr && savedStepAlive.expired())
+        return true;
+    return now != savedStep;
 }
 
-void EditorSystem::RememberHeldKeys()
+void EditorSystem::MarkChanged()
 {
-    for (int key = 0; key < keyCount; ++key)
-        keysHeldBefore[key] = OrvelEngine::Input::GetRawKey(static_cast<OrvelEngine::KeyCode>(key));
+    unrecordedChange = true;
 }
 
 void EditorSystem::OnWindowChanged()

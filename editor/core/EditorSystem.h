@@ -1,10 +1,12 @@
 #pragma once
 #include "core/Event.h"
+#include "core/List.h"
 #include "core/KeyCode.h"
 #include "core/Listener.h"
 #include "core/SharedPtr.h"
 #include "core/Singleton.h"
 #include "core/Vector2.h"
+#include "editor/core/Command.h"
 #include "editor/core/EditorWindowSet.h"
 #include "editor/core/Gizmos.h"
 #include "editor/core/MainMenuState.h"
@@ -74,10 +76,27 @@ public:
     // picks the topmost UI graphic under the cursor; then the gizmo handlers of the active roots, the
     // physics grid, the transform tool (editor on) and the navigation view.
     static void SceneGizmoPass();
-    // The pick of go's subtree, children before their parent and later siblings before earlier
-    // ones (they are drawn over them): true when it set selection. Only GameObjects with a UI
-    // graphic can be picked; a miss leaves the selection as it was.
-    static bool PickRecursive(OrvelEngine::GameObject& go);
+    // What a pick looks at: graphics in the world (no canvas above them, or a camera-space one),
+    // or those of screen-space canvases drawn over the picture.
+    enum class PickLayer
+    {
+        World,
+        Screen,
+    };
+    // The pick of a left press in the scene view: the world's graphics first, then the screen
+    // space's, each from the last root to the first; a miss leaves the selection as it was.
+    static void Pick(const System::Collections::Generic::List<OrvelEngine::GameObject*>& roots);
+    // The pick of go's subtree among the graphics of the wanted layer (layer is the one go lies in
+    // before its own canvas counts), children before their parent and later siblings before earlier
+    // ones (they are drawn over them): true when it selected. Only GameObjects with a UI graphic are
+    // hit.
+    static bool PickRecursive(OrvelEngine::GameObject& go, const PickLayer& wanted, PickLayer layer);
+    // What a hit graphic selects: the nearest object at or above it with a rigid body, whose
+    // picture it is (moving the picture alone would part it from its body), else itself.
+    static OrvelEngine::GameObject& PickedEntity(OrvelEngine::GameObject& hit);
+    // The entity becomes the one selection of the editor: the transform tool's target, the
+    // Hierarchy's highlighted row and what the Inspector shows.
+    void Select(OrvelEngine::GameObject& entity);
     // The View > Gizmos toggles as the engine's gizmos ask for them: false without an enabled editor.
     static bool CollisionGizmosShown();
     static bool ImplicitGridGizmoShown();
@@ -115,14 +134,39 @@ public:
     static void UpdateCameraControls();
     // The window's size or focus changed.
     void OnWindowChanged();
-    // A modifier of an editor chord ending in key: either key of the pair held or pressed this frame,
-    // in the game's key set or the raw one; and, when key went down this frame from up, also held
-    // when the frame began. A frame keeps no order of its presses and releases, and the modifiers of
-    // a quick chord may be let go in the frame that key goes down in, before or after it.
-    static bool ChordModifier(const OrvelEngine::KeyCode& left, const OrvelEngine::KeyCode& right,
-                              const OrvelEngine::KeyCode& key);
-    // Keeps which keys the raw key set holds at the end of the editor's pass, for the next frame.
-    void RememberHeldKeys();
+
+    // The edited scene and its history. A scene that becomes the edited one (loaded, new, or the
+    // first) starts a fresh history with nothing unsaved, and a scene read from a file saves back
+    // to that file. Called first in each GUI pass while editing.
+    void WatchEditedScene();
+    // Both undo lists emptied. Nothing counts as unsaved then, unless keepUnsaved and something
+    // did (entering or leaving a prefab under edit forgets the steps, not that the scene changed).
+    void StartFreshHistory(const bool& keepUnsaved);
+    // Whether the edited scene differs from what was last saved or loaded: the history moved away
+    // from the step it stood at then, or an edit that leaves no step was made.
+    bool HasUnsavedChanges() const;
+    // An edit the history does not record (a name, a tag, an active flag typed in the inspector).
+    void MarkChanged();
+    // Saves the edited scene under name ("assets/" + name + ".scene"); saving under the scene's own
+    // name (saveSceneName) makes it count as saved. An empty name saves nothing and says so.
+    void SaveEditedScene(const char* name);
+    // What leaving the edited scene means: loading another one, an empty new one, or quitting.
+    enum class Leave
+    {
+        Nothing,
+        Load,
+        New,
+        Quit,
+    };
+    // Leaves the edited scene at once when nothing is unsaved; else asks first whether to save,
+    // discard or cancel. sceneName is the scene Load asks for.
+    void RequestLeave(const Leave& leave, const String& sceneName = String());
+    // The "Unsaved changes" question while a leave waits on it.
+    void DrawUnsavedChangesPrompt();
+    // Whether the editor chord Control (+ Shift) (+ Alt) + key was pressed this frame: a press of
+    // key, in the order the presses came, while Control was held, with Shift and Alt held exactly as
+    // asked. A text field with the keyboard focus takes every key, so no chord fires then.
+    static bool ChordPressed(const OrvelEngine::KeyCode& key, const bool& shift = false, const bool& alt = false);
 
     ImGuiContext* imguiContext;                 // created by Initialize when the editor is on
     MainMenuState menu;                         // what the main menu bar edits
@@ -144,9 +188,19 @@ public:
     // (Continue, Step). The audio sources are its subscribers.
     stde::shared_ptr<Event<bool>> pauseEvent;
 
+    // Identity of the edited scene, to notice another one taking its place.
+    stde::observer_ptr<OrvelEngine::SceneManagement::Scene> editedScene;
+    // The step the history stood at when the scene was last saved or loaded (null: before any
+    // step), and whether that step is still known; an unrecorded edit since then.
+    const Command* savedStep = nullptr;
+    stde::observer_ptr<Command> savedStepAlive;
+    bool unrecordedChange = false;
+    Leave pendingLeave = Leave::Nothing; // waiting on the unsaved-changes question
+    String pendingScene;                 // the scene a waiting Load asks for
+    bool promptWanted = false;           // the question is to open in this frame
+    bool escapeTaken = false;            // a menu, popup or text edit was open as this frame began
+
     bool playing;               // keptScene is set (play mode, paused or not)
     bool& singleStepRequested;  // the same flag as stepping, under the name the game loop reads
-    // By key code: held in the raw key set at the end of the last editor pass.
-    bool keysHeldBefore[static_cast<int>(OrvelEngine::KeyCode::Comma) + 1];
 };
 } // namespace OrvelEditor

@@ -7,7 +7,9 @@
 #include "core/Debug.h"
 #include "core/Matrix3x3.h"
 #include "core/Vector2Int.h"
+#include "editor/core/Command_SetProperty.h"
 #include "editor/core/EditorSystem.h"
+#include "editor/core/Undo.h"
 #include "engine/physics/NavMesh.h"
 #include "engine/physics/NavMeshAgent.h"
 #include "engine/physics/NavMeshDrawing.h"
@@ -120,6 +122,7 @@ bool TransformGizmo::DragStepDue()
         if (Input::GetKeyUp(KeyCode::MouseLeft))
         {
             dragging = false;
+            RecordDrag();
             return false;
         }
         return true;
@@ -131,9 +134,48 @@ bool TransformGizmo::DragStepDue()
         {
             dragging = true;
             dragPoint = m;
+            dragged = stde::dynamic_pointer_cast<OrvelEngine::Transform>(target->SharedFromThis());
+            dragStartValue = target->get_type().get_property(EditedProperty()).get_value(System::Reflection::instance(target));
         }
     }
     return false;
+}
+
+bool TransformGizmo::WouldGrab() const
+{
+    const EditorSystem* editor = EditorSystem::instance;
+    if (tool == 0 || editor == nullptr || editor->selection.expired() || editor->selection->destroyed)
+        return false;
+    OrvelEngine::Transform* selected = editor->selection->transform();
+    return selected != nullptr && (Gizmos::MouseWorldPosition() - selected->position()).IsShorterThan(grabRadius);
+}
+
+const char* TransformGizmo::EditedProperty() const
+{
+    return tool == 2 ? "localRotation" : tool == 3 ? "localScale" : "localPosition";
+}
+
+void TransformGizmo::RecordDrag()
+{
+    const stde::shared_ptr<OrvelEngine::Transform> transform = dragged.lock();
+    dragged.reset();
+    if (transform == nullptr)
+        return;
+    const System::Reflection::PropertyInfo property = transform->get_type().get_property(EditedProperty());
+    const System::Reflection::variant after = property.get_value(System::Reflection::instance(transform.get()));
+    // A press that never moved the tool changes nothing and leaves no step.
+    bool unchanged = false;
+    if (tool == 2)
+        unchanged = after.get_value<float>() == dragStartValue.get_value<float>();
+    else
+    {
+        const Vector2 a = after.get_value<Vector2>();
+        const Vector2 b = dragStartValue.get_value<Vector2>();
+        unchanged = a.x == b.x && a.y == b.y;
+    }
+    if (unchanged)
+        return;
+    Undo::Record(stde::shared_ptr<Command>(new Command_SetProperty(transform.get(), property, dragStartValue, after)));
 }
 
 void Gizmos::DrawGizmosRecursive(OrvelEngine::GameObject& go)

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Object.h"
 #include "core/SharedPtr.h"
 #include "core/Vector2.h"
 #include "editor/core/GizmoSettings.h"
@@ -34,8 +35,12 @@ struct TransformGizmo
     // The square centred on target in the scene camera's view, textured white.
     void DrawQuad(const stde::shared_ptr<OrvelEngine::Texture2D>& texture);
     // Ends a drag on the left button's release, or starts one on a press closer than 100 world
-    // units to target; true when a drag step is due this frame.
+    // units to target; true when a drag step is due this frame. The whole drag is one undo step,
+    // recorded at the release when it changed the target.
     bool DragStepDue();
+    // Whether a left press now would start a drag: a tool is chosen and the cursor is closer than
+    // 100 world units to the live selection. Such a press is the tool's, not a pick.
+    bool WouldGrab() const;
 
     bool dragging = false;             // a drag of the tool is under way
     OrvelEngine::Vector2 dragPoint;    // mouse position in world units at the last drag step
@@ -45,6 +50,15 @@ struct TransformGizmo
     stde::shared_ptr<OrvelEngine::Texture2D> rotateTexture;
     stde::shared_ptr<OrvelEngine::Texture2D> scaleTexture;
     int tool = 0; // 0 none, 1 translate, 2 rotate, 3 scale; always equal to the settings' transformTool
+    // The dragged transform's local value of the tool's property when the drag began.
+    System::Reflection::variant dragStartValue;
+    stde::observer_ptr<OrvelEngine::Transform> dragged; // the transform the drag began on
+
+private:
+    // The Transform property the current tool edits: "localPosition", "localRotation" or "localScale".
+    const char* EditedProperty() const;
+    // Records the finished drag as one step when it changed the value.
+    void RecordDrag();
 };
 
 // The editor's gizmo state: the navigation debug view, the transform tool, the current View >

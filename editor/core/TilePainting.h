@@ -15,5 +15,8 @@ struct TilePainting
     bool erase = false;                                          // painting removes tiles instead of placing them
     stde::shared_ptr<OrvelEngine::Tilemaps::Tile> brush;         // the tile painting places; empty when none
     System::Collections::Generic::List<OrvelEngine::Vector2Int> stroke; // cells handled since the left button went down
+
+    // A left press in the scene view paints or erases: there is a live target and a brush or erase.
+    bool Armed() const { return !target.expired() && (brush != nullptr || erase); }
 };
 } // namespace OrvelEditor

@@ -66,13 +66,9 @@ bool Undo::CanRedo()
 
 void Undo::HandleShortcuts()
 {
-    auto pressed = [](const KeyCode& key) {
-        return Input::GetRawKeyDown(key) &&
-               EditorSystem::ChordModifier(KeyCode::LeftControl, KeyCode::RightControl, key);
-    };
-    if (pressed(KeyCode::Z))
+    if (EditorSystem::ChordPressed(KeyCode::Z))
         UndoLast();
-    if (pressed(KeyCode::Y))
+    if (EditorSystem::ChordPressed(KeyCode::Y))
         RedoNext();
 }
 } // namespace OrvelEditor

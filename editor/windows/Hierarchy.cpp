@@ -1,5 +1,6 @@
 #include "editor/windows/Hierarchy.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <imgui.h>
@@ -65,10 +66,6 @@ bool IsAtOrAbove(GameObject& ancestor, GameObject& entity)
     return &ancestor == &entity;
 }
 
-bool Ctrl()
-{
-    return Input::GetRawKey(KeyCode::LeftControl) || Input::GetRawKey(KeyCode::RightControl);
-}
 
 ImVec4 Dimmed()
 {
@@ -88,10 +85,16 @@ Hierarchy::Hierarchy(const String& title, const bool& open)
 
 void Hierarchy::SetRoot(const stde::observer_ptr<GameObject>& newRoot)
 {
+    // Entering or leaving a prefab under edit: the steps of one do not apply to the other.
+    const GameObject* before = root.expired() ? nullptr : root.get();
+    const GameObject* after = newRoot.expired() ? nullptr : newRoot.get();
+    if (before != after && EditorSystem::instance != nullptr)
+        EditorSystem::instance->StartFreshHistory(true);
     root = newRoot;
     highlighted = nullptr;
     hovered = nullptr;
     toOpen = nullptr;
+    opening.clear();
 }
 
 void Hierarchy::PushSelectionToInspectors()
@@ -104,11 +107,20 @@ void Hierarchy::PushSelectionToInspectors()
                 inspector->inspected = selection;
 }
 
-void Hierarchy::Select(GameObject* entity)
+void Hierarchy::Select(GameObject* entity, bool reveal)
 {
     highlighted = entity;
     selection = Observe(entity);
     PushSelectionToInspectors();
+    if (entity == nullptr)
+        return;
+    if (EditorSystem::instance != nullptr)
+        EditorSystem::instance->selection = selection;
+    if (!reveal)
+        return;
+    revealHighlighted = true;
+    for (Transform* t = ParentOf(*entity); t != nullptr; t = t->parent())
+        opening.push_back(t->gameObject);
 }
 
 void Hierarchy::Draw()
@@ -184,6 +196,8 @@ void Hierarchy::Draw()
         ImGui::PopStyleVar();
     }
     EndDock();
+    // Rows not reached this draw (a filtered list, a closed window) stay as they are.
+    opening.clear();
 }
 
 bool Hierarchy::DrawRow(GameObject* entity, int flags)
@@ -198,6 +212,11 @@ bool Hierarchy::DrawRow(GameObject* entity, int flags)
     const bool nodeOpen = ImGui::TreeNodeEx(entity, flags, "%s", entity->name().c_str());
     if (dim)
         ImGui::PopStyleColor();
+    if (entity == highlighted && revealHighlighted)
+    {
+        ImGui::SetScrollHereY(0.5f);
+        revealHighlighted = false;
+    }
     if (entity == hovered)
         hoveredOpen = nodeOpen;
     if (ImGui::IsItemClicked(0))
@@ -241,6 +260,12 @@ void Hierarchy::DrawTree(GameObject* entity)
     {
         ImGui::SetNextItemOpen(true);
         toOpen = nullptr;
+    }
+    const auto opened = std::find(opening.begin(), opening.end(), entity);
+    if (opened != opening.end())
+    {
+        ImGui::SetNextItemOpen(true);
+        opening.erase(opened);
     }
     if (DrawRow(entity, flags))
     {
@@ -341,7 +366,10 @@ void Hierarchy::Delete(GameObject& entity)
 
 void Hierarchy::Duplicate(GameObject& entity)
 {
-    GameObject::Instantiate(&entity, ParentOf(entity));
+    Transform* parent = ParentOf(entity);
+    // Recorded as the add it is, so the next undo takes the copy away rather than an earlier step.
+    if (GameObject* copy = GameObject::Instantiate(&entity, parent))
+        Undo::Record(stde::shared_ptr<Command>(new Command_AddEntity(copy, parent)));
 }
 
 void Hierarchy::DrawPopup()
@@ -384,7 +412,11 @@ void Hierarchy::DrawPopup()
         if (ImGui::MenuItem("Copy") && EntityCopier::instance != nullptr)
             EntityCopier::Copy(target);
         if (ImGui::MenuItem("Delete"))
+        {
+            if (selection.get() == target)
+                Select(nullptr);
             Delete(*target);
+        }
         ImGui::Separator();
     }
     else if (copied && ImGui::MenuItem("Paste"))
@@ -440,27 +472,30 @@ void Hierarchy::HandleShortcuts()
     // Keys typed into the find field (or any text field) are text, not commands.
     if (!ImGui::IsWindowFocused() || ImGui::GetIO().WantTextInput)
         return;
-    const bool ctrl = Ctrl();
     const bool copied = EntityCopier::instance != nullptr && EntityCopier::instance->clipboard != nullptr;
     if (!selection.expired())
     {
         GameObject& entity = *selection;
-        if (ctrl && Input::GetRawKeyDown(KeyCode::V))
+        if (EditorSystem::ChordPressed(KeyCode::V))
         {
             if (copied)
                 EntityCopier::Paste(entity.transform());
         }
-        else if (ctrl && Input::GetRawKeyDown(KeyCode::C))
+        else if (EditorSystem::ChordPressed(KeyCode::C))
         {
             if (EntityCopier::instance != nullptr)
                 EntityCopier::Copy(&entity);
         }
-        else if (ctrl && Input::GetRawKeyDown(KeyCode::D))
+        else if (EditorSystem::ChordPressed(KeyCode::D))
             Duplicate(entity);
         if (Input::GetRawKeyDown(KeyCode::Delete))
+        {
             Delete(entity);
+            // Gone from the scene: nothing is selected, so a second Delete removes nothing more.
+            Select(nullptr);
+        }
     }
-    else if (ctrl && Input::GetRawKeyDown(KeyCode::V) && copied)
+    else if (EditorSystem::ChordPressed(KeyCode::V) && copied)
         EntityCopier::Paste(nullptr);
 }
 } // namespace OrvelEditor::Windows

@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "core/SharedPtr.h"
 #include "editor/core/Window.h"
 
@@ -14,8 +16,8 @@ namespace OrvelEditor::Windows
 // subtree of one root), filtered by name, with the selection the inspector shows. Its context popup
 // and shortcuts rename, duplicate, copy, paste, delete and create entities and add prefab instances;
 // a row dragged onto another row becomes its child, or its sibling before or after it when dropped on
-// the row's upper or lower edge. Creating, pasting, deleting, renaming and moving are undoable;
-// duplicating is not.
+// the row's upper or lower edge. Creating, duplicating, pasting, deleting, renaming and moving are
+// undoable.
 //
 // The marks held by identity (to open, highlighted, hovered) are only compared with drawn entities,
 // never dereferenced.
@@ -31,6 +33,10 @@ public:
     void SetRoot(const stde::observer_ptr<OrvelEngine::GameObject>& newRoot);
     // Every inspector of the editor's window set shows the selection.
     void PushSelectionToInspectors();
+    // Selects entity (null: nothing) and shows it in the inspectors; a live entity also becomes the
+    // transform tool's target. reveal: the rows above it open and its row scrolls into view (a pick
+    // in the scene view).
+    void Select(OrvelEngine::GameObject* entity, bool reveal = false);
     // A row and, while its node is open, its children's rows.
     void DrawTree(OrvelEngine::GameObject* entity);
     // The entity's row when its name holds the find text (ignoring case), then the same for each
@@ -42,7 +48,8 @@ public:
     // Records the removal of entity, then takes it out of its parent or the active scene. The
     // command keeps it alive.
     static void Delete(OrvelEngine::GameObject& entity);
-    // A copy of entity, awakened and enabled, beside it (under its parent, or a root); not recorded.
+    // A copy of entity, awakened and enabled, beside it (under its parent, or a root), recorded as
+    // an added entity.
     static void Duplicate(OrvelEngine::GameObject& entity);
 
     bool renaming;                                         // the Rename menu was open last frame
@@ -57,6 +64,8 @@ public:
     stde::observer_ptr<OrvelEngine::GameObject> popupTarget; // what the context popup acts on
     bool matched;                                          // the filter matched an entity this draw
     char prefabPath[512];                                  // the Add Prefab field, at most 511 characters
+    std::vector<OrvelEngine::GameObject*> opening;         // nodes forced open at the next draw (identity only)
+    bool revealHighlighted = false;                        // scroll the highlighted row into view once drawn
 
     // Where a dragged row goes: into the target as its last child, or beside it.
     enum class DropPlace
@@ -79,8 +88,6 @@ private:
     void DrawPopup();
     // Ctrl+V, Ctrl+C, Ctrl+D and Delete while the window has the focus.
     void HandleShortcuts();
-    // Selects entity (null: nothing) and shows it in the inspectors.
-    void Select(OrvelEngine::GameObject* entity);
 
     OrvelEngine::GameObject* clickedThisFrame; // the row clicked in this draw
     OrvelEngine::GameObject* hoveredThisFrame; // the row hovered in this draw

@@ -12,12 +12,15 @@
 #include "editor/core/EditorSystem.h"
 #include "editor/core/Undo.h"
 #include "editor/windows/FieldEditors.h"
+#include "editor/windows/PrefabView.h"
 #include "engine/physics/Tilemap.h"
 #include "engine/runtime/FrontEnd.h"
 #include "engine/runtime/Input.h"
 #include "engine/scene/Behavior.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptFactory.h"
 
@@ -25,6 +28,16 @@ namespace OrvelEditor::Windows
 {
 using OrvelEngine::Component;
 using OrvelEngine::GameObject;
+
+namespace
+{
+// An edit of the entity that the history does not record still leaves the scene unsaved.
+void MarkChanged()
+{
+    if (EditorSystem::instance != nullptr)
+        EditorSystem::instance->MarkChanged();
+}
+} // namespace
 
 Inspector::Inspector(const String& title, const bool& open)
     : Window(title, open), filter(), addPanelOpen(false)
@@ -39,20 +52,29 @@ void Inspector::Draw()
         ImGui::PushItemWidth(-1);
         ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, ImVec2(2, 2));
         ImGui::Columns(1, nullptr, true);
+        // A deleted entity lives on in its command only; it is no longer anything to inspect.
+        if (!inspected.expired() && !IsPlaced(*inspected))
+            inspected.reset();
         // An owner for the frame: nothing drawn below may outlive the entity.
         if (const stde::shared_ptr<GameObject> shown = inspected.lock())
         {
             GameObject& entity = *shown;
             bool active = entity.activeSelf();
             if (ImGui::Checkbox("##Enable/Disable gameObject", &active))
+            {
                 entity.SetActive(active);
+                MarkChanged();
+            }
             ImGui::SameLine();
             if (entity.activeSelf())
             {
                 char name[512];
                 std::snprintf(name, sizeof(name), "%s", entity.name().c_str());
                 if (ImGui::InputText("##name", name, sizeof(name)))
+                {
                     entity.SetName(name);
+                    MarkChanged();
+                }
             }
             else
             {
@@ -118,7 +140,10 @@ void Inspector::DrawComponent(Component* component, const int& treeFlags)
     {
         bool enabled = behavior->IsEnabled();
         if (ImGui::Checkbox("##Enable/Disable gameObject", &enabled))
+        {
             behavior->SetEnabled(enabled);
+            MarkChanged();
+        }
         ImGui::SameLine();
     }
     const System::Reflection::TypeInfo type = component->get_type();
@@ -177,6 +202,7 @@ void Inspector::DrawTags(GameObject& entity)
         {
             entity.AddTag(String(tagBuffer));
             tagBuffer[0] = '\0';
+            MarkChanged();
         }
         ImGui::EndMenu();
     }
@@ -186,6 +212,7 @@ void Inspector::DrawTags(GameObject& entity)
         {
             entity.RemoveTag(rememberedTag);
             rememberedTag.clear();
+            MarkChanged();
         }
         ImGui::EndPopup();
     }
@@ -252,7 +279,12 @@ void Inspector::DrawAddComponent()
             if (!CanCreate(name) || (!wanted.empty() && !name.Contains(wanted, false)))
                 continue;
             if (ImGui::Selectable(name.c_str()) && !inspected.expired())
-                Undo::Record(stde::shared_ptr<Command>(new Command_AddComponent(inspected.get(), name)));
+            {
+                // A refused add (the entity's own warning says why) changed nothing to undo.
+                const stde::shared_ptr<Command_AddComponent> add(new Command_AddComponent(inspected.get(), name));
+                if (!add->component.expired())
+                    Undo::Record(add);
+            }
             ImGui::NextColumn();
         }
     }
@@ -261,6 +293,24 @@ void Inspector::DrawAddComponent()
         addPanelOpen = false;
     ImGui::EndChild();
     ImGui::PopStyleVar();
+}
+
+bool Inspector::IsPlaced(GameObject& entity)
+{
+    GameObject* top = &entity;
+    for (OrvelEngine::Transform* t = entity.transform(); t != nullptr; t = t->parent())
+        top = t->gameObject;
+    if (PrefabView::prefab.get() == top)
+        return true;
+    OrvelEngine::SceneManagement::Scene* scenes[] = {OrvelEngine::SceneManagement::SceneManager::GetActiveScene(),
+                                                     EditorSystem::instance != nullptr ? EditorSystem::instance->keptScene.get()
+                                                                                       : nullptr};
+    for (OrvelEngine::SceneManagement::Scene* scene : scenes)
+        if (scene != nullptr)
+            for (const stde::shared_ptr<GameObject>& root : scene->roots)
+                if (root.get() == top)
+                    return true;
+    return false;
 }
 
 bool Inspector::CanCreate(const String& name)

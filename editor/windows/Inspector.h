@@ -40,6 +40,9 @@ public:
     void DrawOptions();
     // The "Add Component" button and the panel it opens.
     void DrawAddComponent();
+    // Whether entity is part of a scene (the edited one, or the running copy) or of the prefab under
+    // edit, rather than taken out by a delete whose command keeps it.
+    static bool IsPlaced(OrvelEngine::GameObject& entity);
     // Whether the Add Component list offers name: an engine component or a game class that the
     // program can make.
     static bool CanCreate(const String& name);

@@ -1,6 +1,7 @@
 #include "editor/windows/SceneView.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "core/ObjectPool.h"
 #include "editor/core/Dock.h"
@@ -53,9 +54,13 @@ void SceneView::Draw()
     ImGui::SetNextWindowPos(ImVec2(0.0f, 50.0f), ImGuiCond_Once, ImVec2(0.0f, 0.0f));
     if (BeginDock(title.c_str(), &open, 0))
     {
-        // Back from the prefab editor: the hierarchy lists the scene again.
-        if (ImGui::IsWindowFocused(ImGuiFocusedFlags_ChildWindows) && EditorSystem::instance != nullptr &&
-            EditorSystem::instance->windows.hierarchy != nullptr)
+        // Back from the prefab editor, by a click into the view or onto its tab: the hierarchy lists
+        // the scene again.
+        const bool cameIntoSight = shownFrame != ImGui::GetFrameCount() - 1;
+        shownWindow = ImGui::GetCurrentWindow();
+        shownFrame = ImGui::GetFrameCount();
+        if ((cameIntoSight || ImGui::IsWindowFocused(ImGuiFocusedFlags_ChildWindows)) &&
+            EditorSystem::instance != nullptr && EditorSystem::instance->windows.hierarchy != nullptr)
             EditorSystem::instance->windows.hierarchy->SetRoot(stde::observer_ptr<OrvelEngine::GameObject>());
         const ImVec2 position = ImGui::GetWindowPos();
         const ImVec2 size = ImGui::GetWindowSize();
@@ -78,6 +83,27 @@ void SceneView::Draw()
     }
     EndDock();
 }
+bool SceneView::ShowsGameViewAt(const OrvelEngine::Vector2& clientPoint)
+{
+    const ImGuiContext* context = ImGui::GetCurrentContext();
+    if (context == nullptr || shownWindow == nullptr || shownFrame != context->FrameCount)
+        return false;
+    // A click outside an open menu or popup only closes it.
+    if (context->OpenPopupStack.Size > 0)
+        return false;
+    // The windows as ImGui last drew them, the topmost last (children after their parents).
+    const ImVec2 point(clientPoint.x, clientPoint.y);
+    for (int i = context->Windows.Size - 1; i >= 0; --i)
+    {
+        const ImGuiWindow* window = context->Windows[i];
+        if (!window->Active || window->Hidden || (window->Flags & ImGuiWindowFlags_NoMouseInputs) != 0)
+            continue;
+        if (window->OuterRectClipped.Contains(point))
+            return window == shownWindow;
+    }
+    return false;
+}
+
 } // namespace OrvelEditor::Windows
 
 // The editor's window set makes the one window of this kind.

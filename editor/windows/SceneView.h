@@ -1,5 +1,8 @@
 #pragma once
+#include "core/Vector2.h"
 #include "editor/core/Window.h"
+
+struct ImGuiWindow;
 
 namespace OrvelEditor::Windows
 {
@@ -24,6 +27,13 @@ public:
     };
     static ImageSize FitImage(int screenWidth, int screenHeight, int viewWidth, int viewHeight);
 
+    // Whether the cursor at a client point is over this view's picture with nothing above it: the
+    // view was drawn in the last frame (it is not a hidden tab) and it is the topmost window there,
+    // with no menu, popup or question open. The engine asks before it gives the game the mouse.
+    static bool ShowsGameViewAt(const OrvelEngine::Vector2& clientPoint);
+
     unsigned int sceneTexture = 0; // GL name of the scene target's colour texture, copied each draw
+    static inline ::ImGuiWindow* shownWindow = nullptr;    // the panel's window in the frame it was last drawn
+    static inline int shownFrame = -1;                       // ImGui's count of that frame
 };
 } // namespace OrvelEditor::Windows

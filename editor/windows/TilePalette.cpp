@@ -142,7 +142,8 @@ void PaintTiles(TilePainting& state)
             Undo::Record(stde::shared_ptr<Command>(new Command_AddTileToTilemap(tilemap, state.brush, cell)));
         state.stroke.Add(cell);
     }
-    else if (Input::GetRawKeyDown(KeyCode::Escape))
+    else if (Input::GetRawKeyDown(KeyCode::Escape) &&
+             (EditorSystem::instance == nullptr || !EditorSystem::instance->escapeTaken))
     {
         state.brush.reset();
         state.erase = false;

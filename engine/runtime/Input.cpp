@@ -96,7 +96,9 @@ void Input::SetRawKeyState(const KeyCode& key, const bool& down)
             const bool shifted = self.rawKeys.Contains(KeyCode::LeftShift) || self.rawKeys.Contains(KeyCode::RightShift);
             const bool controlled =
                 self.rawKeys.Contains(KeyCode::LeftControl) || self.rawKeys.Contains(KeyCode::RightControl);
-            self.rawPresses.Add(RawPress{key, shifted, controlled});
+            const bool alted =
+                self.rawKeys.Contains(KeyCode::LeftAlternate) || self.rawKeys.Contains(KeyCode::RightAlternate);
+            self.rawPresses.Add(RawPress{key, shifted, controlled, alted});
         }
         Press(self.rawKeys, self.rawKeysDown, key);
     }

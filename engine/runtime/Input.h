@@ -35,6 +35,7 @@ public:
         KeyCode key;     // the key pressed
         bool shifted;    // a Shift key was held when it came
         bool controlled; // a Control key was held when it came: a shortcut, not typing
+        bool alted;      // an Alt key was held when it came
     };
 
     Input();

@@ -204,6 +204,13 @@ void Win32::UpdateMousePosition(const Platform::LPARAM& lParam)
             self.cursorInGameView = false;
             return;
         }
+        // Over a hidden tab, or under a window, menu or question of the editor, the cursor is theirs.
+        if (EditorState::gameViewAt != nullptr &&
+            !EditorState::gameViewAt(Vector2(static_cast<float>(x), static_cast<float>(y))))
+        {
+            self.cursorInGameView = false;
+            return;
+        }
         const float originX = EditorState::imageAreaOrigin.x + (EditorState::imageAreaWidth - imageWidth) / 2;
         const float originY = EditorState::imageAreaOrigin.y + (EditorState::imageAreaHeight - imageHeight) / 2;
         x = static_cast<int>((static_cast<float>(x) - originX) / static_cast<float>(imageWidth) * width);

@@ -43,6 +43,7 @@ public:
     System::Collections::Generic::List<T*> GetComponentsOfType(const bool& includeInactive) const;
 
     String name;             // the last piece of the requested name; "*untitled" for a new scene
+    String fileName;         // the whole name it was read under (for example "scenes/level1"); empty when not read
     RootList rootsIteration; // what the frame walks
     RootList roots;          // authoritative, sibling order
     RootList destroyedRoots; // destroyed after awakening but before reaching rootsIteration

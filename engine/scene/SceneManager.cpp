@@ -100,6 +100,7 @@ stde::shared_ptr<Scene> SceneManager::LoadSceneFile(const String& name)
     }
 
     stde::shared_ptr<Scene> scene(new Scene(SceneNameOf(name)));
+    scene->fileName = name;
     if (!document.IsObject())
     {
         Debug::LogWarning("Scene " + path + " holds no JSON object: it loads empty.");

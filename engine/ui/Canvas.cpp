@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/runtime/Camera.h"
+#include "engine/runtime/EditorState.h"
 #include "engine/runtime/MatrixStack.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
@@ -30,7 +31,11 @@ void Canvas::PushCameraSpace()
 {
     if (renderMode != RenderMode::CameraSpace)
         return;
-    if (Camera* main = Camera::GetMain())
+    // While editing, the editor camera's view is already on the stack: the subtree lies in the world
+    // as it is, where the tilemaps beside it are drawn too.
+    if (EditorState::IsEditing())
+        MatrixStack::Push(Matrix3x3());
+    else if (Camera* main = Camera::GetMain())
         main->PushViewMatrix();
     else
         MatrixStack::Push(Matrix3x3());

@@ -29,8 +29,9 @@ public:
     stde::shared_ptr<Component> Clone(GameObject& newOwner) override;
 
     // For CameraSpace, pushes the main camera's view (the inverse of its game object's world matrix)
-    // on the matrix stack; without a main camera the identity takes its place, so the pop stays
-    // paired. Nothing for the other modes.
+    // on the matrix stack; without a main camera, and while the editor is editing (its own camera's
+    // view is pushed already), the identity takes its place, so the pop stays paired. Nothing for
+    // the other modes.
     void PushCameraSpace();
     // Pops exactly what the last PushCameraSpace pushed, even when the mode changed in between.
     void PopCameraSpace();

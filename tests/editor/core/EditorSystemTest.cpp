@@ -100,7 +100,8 @@ TEST_F(EditorSystemTest, StartUpMakesTheContextTheWindowsAndTheDarkStyle)
     // The menu's own values, whatever the configuration says.
     const OrvelEditor::MainMenuState& menu = editor().menu;
     EXPECT_STREQ(menu.loadSceneName, "scenes/splash");
-    EXPECT_STREQ(menu.saveSceneName, "");
+    // The scene the program started on saves back to its own file.
+    EXPECT_STREQ(menu.saveSceneName, "scenes/empty");
     EXPECT_EQ(menu.fixedTimestepField, 0.02f);
     EXPECT_EQ(menu.maximumAllowedTimestepField, 0.1f);
     EXPECT_EQ(menu.timeScaleField, 1.0f);

@@ -308,7 +308,7 @@ TEST_F(UndoTest, AnUndoneDeleteTakesBackItsPlaceAmongItsSiblings)
     EXPECT_EQ(childNames(), (std::vector<std::string>{"Chair", "Lamp", "Rug"}));
 }
 
-TEST_F(UndoTest, ADeleteUndoneAfterASceneChangeLandsAmongTheNewRoots)
+TEST_F(UndoTest, ANewSceneStartsAFreshHistory)
 {
     GameObject* room = Root("Room");
     GameObject* lamp = Child("Lamp", room);
@@ -318,12 +318,11 @@ TEST_F(UndoTest, ADeleteUndoneAfterASceneChangeLandsAmongTheNewRoots)
     SceneManager::NewScene();
     Frame();
     OrvelEngine::Debug::instance->logText.clear();
-    // The recorded parent died with the old scene; its name was kept.
-    EXPECT_EQ(Newest(), "Remove Entity(Lamp) from Entity(Room)");
-
-    Undo::UndoLast();
-    EXPECT_EQ(RootNames(), (std::vector<std::string>{"Lamp"}));
-    EXPECT_EQ(lamp->transform()->parent(), nullptr);
+    // The old scene's steps do not apply to the new one: nothing of it comes back.
+    EXPECT_FALSE(Undo::CanUndo());
+    EXPECT_FALSE(Undo::CanRedo());
+    Chord({KeyCode::LeftControl, KeyCode::Z});
+    EXPECT_TRUE(RootNames().empty());
     EXPECT_EQ(Log(), "");
 }
 
@@ -342,11 +341,14 @@ TEST_F(UndoTest, RenameDescribesTheCurrentNameAndKeepsBothNames)
 
 TEST_F(UndoTest, CommandsWhoseObjectsDiedDescribeThemselvesAndFault)
 {
+    // Steps taken in the running copy outlive it: Stop destroys what they act on.
+    editor().Play();
+    Frame();
     GameObject* crate = Root("Crate");
     Record(new OrvelEditor::Command_RenameEntity(crate, "Crate", "Box"));
     Record(new OrvelEditor::Command_AddComponent(crate, "BoxCollider2D"));
     Record(new OrvelEditor::Command_AddEntity(crate, nullptr));
-    SceneManager::NewScene();
+    editor().Stop();
     Frame();
     OrvelEngine::Debug::instance->logText.clear();
     // Each shows the names of the time it was recorded.

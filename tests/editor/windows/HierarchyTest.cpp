@@ -171,7 +171,7 @@ TEST_F(HierarchyTest, ShortcutsCopyPasteAcrossScenesDuplicateAndDelete)
     Chord({KeyCode::LeftControl, KeyCode::D});
     Frame();
     EXPECT_EQ(RootNames(), (std::vector<std::string>{"Lamp", "Room", "Lamp"}));
-    EXPECT_EQ(Undo::instance->undoList.Count(), 0u); // a duplicate is not recorded
+    EXPECT_EQ(Newest(), "Add root Entity(Lamp)"); // a duplicate is recorded as the add it is
 
     Chord({KeyCode::Delete});
     Frame();

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -29,10 +30,15 @@ protected:
     void SetUp() override
     {
         OrvelEngine::FrontEnd::RegisterScriptNames();
-        // As wide as the game's window, so a window opened beside the Scene gets about 700 pixels.
-        Start({{"editorMode", "true"}, {"windowWidth", "1280"}, {"windowHeight", "1300"}});
+        Start(Settings());
         ImGui::GetIO().IniFilename = nullptr;
         Frame();
+    }
+
+    // As wide as the game's window, so a window opened beside the Scene gets about 700 pixels.
+    virtual std::map<std::string, std::string> Settings()
+    {
+        return {{"editorMode", "true"}, {"windowWidth", "1280"}, {"windowHeight", "1300"}};
     }
 
     static Inspector& inspector() { return *editor().windows.inspector; }

@@ -273,10 +273,10 @@ TEST_F(InspectorTest, ComponentsAreAddedByNameAndRemovedThroughTheUndoHistory)
     Undo::RedoNext();
     EXPECT_EQ(Count(hero, "Rigidbody2D"), 1);
 
-    // A second component of a family held once is refused; the command is recorded all the same.
+    // A second component of a family held once is refused, and nothing is recorded for it.
     ASSERT_TRUE(ClickWidget(Id(ComponentList()->ID, "Rigidbody2D"), ComponentList()));
     EXPECT_EQ(Count(hero, "Rigidbody2D"), 1);
-    EXPECT_EQ(Undo::instance->undoList.Count(), 2u);
+    EXPECT_EQ(Undo::instance->undoList.Count(), 1u);
 
     // Delete in the options menu of the hovered header.
     Component* body = hero->GetComponent<Rigidbody2D>();
@@ -293,7 +293,7 @@ TEST_F(InspectorTest, ComponentsAreAddedByNameAndRemovedThroughTheUndoHistory)
     ASSERT_NE(options, nullptr);
     ClickWidget(Id(options->ID, "Delete"), options);
     EXPECT_NE(hero->transform(), nullptr);
-    EXPECT_EQ(Undo::instance->undoList.Count(), 2u);
+    EXPECT_EQ(Undo::instance->undoList.Count(), 1u);
 }
 
 TEST_F(InspectorTest, TheOptionsMenuOfATilemapChoosesItForPainting)
