@@ -341,6 +341,8 @@ void EditorSystem::Play()
     gizmos.transformGizmo.tool = 0;
 
     keptScene = edited;
+    // The running copy may set the time scale (a pause screen sets 0); editing goes on at this one.
+    timeScaleBeforePlay = OrvelEngine::Time::instance->timeScale;
     playing = true;
     EditorState::playing = true;
     const stde::shared_ptr<OrvelEngine::SceneManagement::Scene> copy = keptScene->Clone();
@@ -357,6 +359,7 @@ void EditorSystem::Stop()
     SceneManager::instance->pendingSceneName = String();
     // The copy is torn down as a running scene, before the editor counts as editing again.
     SceneManager::ReplaceActiveScene(keptScene);
+    OrvelEngine::Time::SetTimeScale(timeScaleBeforePlay);
     gizmos.settings = gizmos.savedSettings;
     gizmos.transformGizmo.tool = gizmos.settings.transformTool;
     keptScene.reset();

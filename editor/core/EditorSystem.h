@@ -199,6 +199,7 @@ public:
     String pendingScene;                 // the scene a waiting Load asks for
     bool promptWanted = false;           // the question is to open in this frame
     bool escapeTaken = false;            // a menu, popup or text edit was open as this frame began
+    float timeScaleBeforePlay = 1.0f;    // the time scale at Play, given back at Stop
 
     bool playing;               // keptScene is set (play mode, paused or not)
     bool& singleStepRequested;  // the same flag as stepping, under the name the game loop reads

@@ -16,6 +16,13 @@ namespace
 {
 constexpr const char* keyframePopup = "AnimationClip.Keyframe";
 constexpr float floatLimit = 3.4028234e38f;
+
+// A number is typed a character at a time, each a change: the edit is whole when the field lets go
+// of the typing (Return, or a click elsewhere) having changed.
+bool TypingFinished()
+{
+    return ImGui::IsItemDeactivatedAfterEdit();
+}
 } // namespace
 
 AnimationEditor::AnimationEditor(const String& title, const bool& open)
@@ -52,14 +59,18 @@ void AnimationEditor::DrawKeyframePopup()
         else if (value.IsDouble() && value.GetDouble() >= -floatLimit && value.GetDouble() <= floatLimit)
         {
             float entered = static_cast<float>(value.GetDouble());
-            if ((changed = ImGui::InputFloat(label, &entered, 0.0f, 0.0f, "%.3f")))
+            if (ImGui::InputFloat(label, &entered, 0.0f, 0.0f, "%.3f"))
                 value.SetDouble(static_cast<double>(entered));
+            changed = TypingFinished();
         }
         else if (value.IsInt())
         {
             int entered = value.GetInt();
-            if ((changed = ImGui::InputInt(label, &entered, 1, 100)))
+            const bool stepped = ImGui::InputInt(label, &entered, 1, 100);
+            if (stepped)
                 value.SetInt(entered);
+            // A step button is one whole change; typed digits are one once the typing ends.
+            changed = (stepped && !ImGui::IsItemActive()) || TypingFinished();
         }
         if (changed)
             ImGui::CloseCurrentPopup();

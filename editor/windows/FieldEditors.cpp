@@ -156,6 +156,8 @@ bool Pick(stde::shared_ptr<T>& resource)
 {
     const Picker& picker = pickers[Kind];
     char(&buffer)[512] = *picker.buffer;
+    // What the property holds now, beside the name the row's title gave it.
+    ImGui::TextDisabled("%s", resource != nullptr ? resource->GetName().c_str() : "(none)");
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(picker.title);
     ImGui::SameLine();
@@ -204,6 +206,7 @@ template <class T, int Kind>
 void ResourceRow(ModifyingProperty& row)
 {
     auto& model = row.Read<stde::shared_ptr<T>>();
+    Title(NameOf(row.property).c_str());
     if (Pick<T, Kind>(model.value))
         row.WriteBack();
 }

@@ -76,10 +76,15 @@ void SceneView::Draw()
         const ImVec2 corner(position.x + static_cast<float>((w - image.width) / 2),
                             position.y + static_cast<float>((h - image.height) / 2));
         const ImVec2 farCorner(corner.x + static_cast<float>(image.width), corner.y + static_cast<float>(image.height));
-        // The target's rows run bottom-up, so v is flipped to show it upright.
-        const ImTextureID texture = reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(sceneTexture));
-        ImGui::GetWindowDrawList()->AddImage(texture, corner, farCorner, ImVec2(0, 1), ImVec2(1, 0),
-                                             IM_COL32(255, 255, 255, 255));
+        // The target's rows run bottom-up, so v is flipped to show it upright. Until a target of some
+        // size exists (the first frame), there is no picture: texture 0 would show as a white sheet.
+        const OrvelEngine::SceneTargetSize& made = OrvelEngine::SceneRenderTarget::Get().size;
+        if (sceneTexture != 0 && made.width > 0 && made.height > 0)
+        {
+            const ImTextureID texture = reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(sceneTexture));
+            ImGui::GetWindowDrawList()->AddImage(texture, corner, farCorner, ImVec2(0, 1), ImVec2(1, 0),
+                                                 IM_COL32(255, 255, 255, 255));
+        }
     }
     EndDock();
 }

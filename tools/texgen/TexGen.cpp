@@ -451,6 +451,58 @@ bool ShadeShape(const std::string& pattern, Vec p, float w, float h, float t, co
         parts.push_back({Disc(p, c, R * 0.7f), fill});
         parts.push_back({Disc(p, c, R * 0.3f), Mix(Scale(style.accent, 0.4f), style.accent, pulse)});
     }
+    else if (pattern == "folder")
+    {
+        // A tab on the back leaf, the front leaf lighter over it.
+        const Colour back = Scale(style.fill, 0.78f), front = Scale(style.fill, 1.12f - 0.25f * v);
+        parts.push_back({std::min(RoundBox(p, {w * 0.3f, h * 0.24f}, {w * 0.2f, h * 0.09f}, side * 0.05f),
+                                  RoundBox(p, {c.x, h * 0.5f}, {w * 0.44f, h * 0.3f}, side * 0.07f)),
+                         back});
+        parts.push_back({RoundBox(p, {c.x, h * 0.6f}, {w * 0.44f, h * 0.24f}, side * 0.07f), front});
+    }
+    else if (pattern == "file")
+    {
+        // A sheet with its top right corner folded over, and lines of text.
+        const float x0 = w * 0.2f, x1 = w * 0.8f, y0 = h * 0.1f, y1 = h * 0.9f, fold = side * 0.2f;
+        parts.push_back({Polygon(p, {{x0, y0}, {x1 - fold, y0}, {x1, y0 + fold}, {x1, y1}, {x0, y1}}), fill});
+        parts.push_back({Polygon(p, {{x1 - fold, y0}, {x1 - fold, y0 + fold}, {x1, y0 + fold}}), Scale(style.fill, 0.75f)});
+        for (int line = 0; line < 4; ++line)
+        {
+            const float y = h * (0.42f + 0.12f * float(line));
+            parts.push_back({Capsule(p, {w * 0.3f, y}, {w * (line == 3 ? 0.55f : 0.7f), y}, side * 0.025f),
+                             style.accent});
+        }
+    }
+    else if (pattern == "move" || pattern == "turn" || pattern == "resize")
+    {
+        // The transform tool's handle: a ring on its grab circle with the tool's marks on it, open
+        // inside, so the object under it stays in sight.
+        const float ring = side / 2 - side / 14 - 1;
+        parts.push_back({std::fabs(Disc(p, c, ring)) - side / 40, fill});
+        if (pattern == "move")
+            for (int i = 0; i < 4; ++i)
+            {
+                const float a = float(i) * 1.5707963f, dx = std::cos(a), dy = std::sin(a);
+                const Vec tip{c.x + dx * (side / 2 - 1), c.y + dy * (side / 2 - 1)};
+                const Vec base{c.x + dx * (ring - side * 0.08f), c.y + dy * (ring - side * 0.08f)};
+                const float half = side * 0.08f;
+                parts.push_back({Polygon(p, {tip, {base.x - dy * half, base.y + dx * half}, {base.x + dy * half, base.y - dx * half}}),
+                                 fill});
+            }
+        else if (pattern == "turn")
+        {
+            const Vec tip{c.x + ring, c.y + side * 0.12f}, base{c.x + ring, c.y - side * 0.04f};
+            parts.push_back({Polygon(p, {tip, {base.x - side * 0.09f, base.y}, {base.x + side * 0.09f, base.y}}), fill});
+        }
+        else
+            for (int i = 0; i < 4; ++i)
+            {
+                const float a = 0.7853982f + float(i) * 1.5707963f;
+                const Vec at{c.x + std::cos(a) * ring, c.y + std::sin(a) * ring};
+                parts.push_back({RoundBox(p, at, {side * 0.06f, side * 0.06f}, side * 0.01f), fill});
+            }
+        parts.push_back({Disc(p, c, side * 0.03f), fill});
+    }
     else if (pattern == "vignette")
     {
         const float r = Length({(p.x - c.x) / (w / 2), (p.y - c.y) / (h / 2)}) / 1.4142f;

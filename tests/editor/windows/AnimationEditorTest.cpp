@@ -103,6 +103,26 @@ TEST_F(AnimationEditorTest, EachKindOfKeyIsEditedInItsOwnWidget)
     EXPECT_STREQ(Value(1, 1).GetString(), "ui/star");
 }
 
+TEST_F(AnimationEditorTest, ANumberTypedIntoAKeyIsTakenWholeWhenReturnEndsIt)
+{
+    LoadWalk();
+    // The float key 0.25: all of its text replaced by typing 12.5, one key a frame.
+    ASSERT_TRUE(ClickWidget(Key(3), Bindings()));
+    ImGuiWindow* popup = TopPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(ClickWidget(Id(popup->ID, "0.000000"), popup));
+    Chord({KeyCode::LeftControl, KeyCode::A});
+    for (KeyCode key : {KeyCode::Num1, KeyCode::Num2, KeyCode::Period, KeyCode::Num5})
+    {
+        Chord({key});
+        ASSERT_NE(TopPopup(), nullptr) << "the popup closed before the number was whole";
+    }
+    PressReturn();
+    EXPECT_EQ(TopPopup(), nullptr);
+    ASSERT_TRUE(Value(1, 0).IsDouble());
+    EXPECT_EQ(Value(1, 0).GetDouble(), 12.5);
+}
+
 TEST_F(AnimationEditorTest, LoadDropsTheEditsAndTheOpenKeyframe)
 {
     LoadWalk();
