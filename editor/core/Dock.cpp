@@ -134,7 +134,10 @@ bool ReadTextLine(const char* line, const char* key, char (&value)[64])
     return true;
 }
 
-constexpr float splitterThickness = 3.0f;
+// A split's bar takes the mouse over a band wider than the line drawn in its middle, so it is easy
+// to grab; the panels on either side leave the whole band free.
+constexpr float splitterThickness = 6.0f;
+constexpr float splitterDrawnThickness = 3.0f;
 
 // The bar by which a split is dragged: right of its first child for a side-by-side split, over the
 // first child's last pixels for one above the other.
@@ -662,7 +665,9 @@ void Dockspace::UpdateSplitters()
             if (ImGui::IsMouseClicked(0))
                 split->status = DockStatus_Dragged;
         }
-        drawList->AddRectFilled(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
+        const float inset = (splitterThickness - splitterDrawnThickness) / 2.0f;
+        const ImVec2 drawnInset = horizontal ? ImVec2(inset, 0.0f) : ImVec2(0.0f, inset);
+        drawList->AddRectFilled(ImGui::GetItemRectMin() + drawnInset, ImGui::GetItemRectMax() - drawnInset,
                                 ImGui::GetColorU32(hovered ? ImGuiCol_ButtonHovered : ImGuiCol_Button));
         ImGui::PopID();
     }

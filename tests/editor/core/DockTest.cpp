@@ -332,6 +332,46 @@ TEST_F(DockTest, DraggingASplitterStopsAtTheMinimumSizeOfEachSide)
     }
 }
 
+// The bar is drawn 3 pixels wide and takes the mouse over 6, so a hand need not find one pixel.
+TEST_F(DockTest, TheSplitterIsDrawnThinAndGrabbedOverAWiderBand)
+{
+    auto panels = [] {
+        Panel("A");
+        Panel("B");
+    };
+    Frame(panels);
+    Dockspace& host = Host();
+    DockNode* a = Node("A");
+    DockNode* b = Node("B");
+    host.Detach(b);
+    host.Attach(b, a, DropSlot_Right);
+    Frame(panels);
+    DockNode* split = b->parent;
+    const float left = split->pos.x + a->size.x; // where the bar's band begins
+    int grabbed = 0;
+    for (float x = left - 3.0f; x < left + 9.0f; x += 1.0f)
+    {
+        ImGui::GetIO().MousePos = ImVec2(x + 0.5f, split->pos.y + 200.0f);
+        Frame(panels);
+        Frame(panels);
+        grabbed += ImGui::GetMouseCursor() == ImGuiMouseCursor_ResizeEW ? 1 : 0;
+    }
+    EXPECT_GE(grabbed, 6);
+    // One filled rectangle of the bar's height, 3 pixels wide, in the middle of the band.
+    int drawn = 0;
+    for (const ImGuiWindow* window : GImGui->Windows)
+    {
+        const ImVector<ImDrawVert>& v = window->DrawList->VtxBuffer;
+        for (int i = 0; i + 3 < v.Size; ++i)
+            if (v[i + 2].pos.x - v[i].pos.x == 3.0f && v[i + 2].pos.y - v[i].pos.y == split->size.y)
+            {
+                EXPECT_FLOAT_EQ(v[i].pos.x, left + 1.5f);
+                ++drawn;
+            }
+    }
+    EXPECT_EQ(drawn, 1);
+}
+
 // The mouse grabs the bar between the two sides, moves and lets go, as a user drags it.
 TEST_F(DockTest, TheMouseDragsTheSplitterBetweenTwoGroups)
 {
@@ -353,9 +393,9 @@ TEST_F(DockTest, TheMouseDragsTheSplitterBetweenTwoGroups)
         const int axis = horizontal ? 0 : 1;
         DockNode* split = b->parent;
         const float before = horizontal ? a->size.x : a->size.y;
-        // The middle of the 3-pixel bar: right of the first side, or over its last 3 pixels.
-        ImVec2 grab = horizontal ? ImVec2(split->pos.x + before + 1.5f, split->pos.y + 200)
-                                 : ImVec2(split->pos.x + 300, split->pos.y + before - 1.5f);
+        // The middle of the bar's band: right of the first side, or over its last 6 pixels.
+        ImVec2 grab = horizontal ? ImVec2(split->pos.x + before + 3.0f, split->pos.y + 200)
+                                 : ImVec2(split->pos.x + 300, split->pos.y + before - 3.0f);
         ImGuiIO& io = ImGui::GetIO();
         io.MousePos = grab;
         Frame(panels);
