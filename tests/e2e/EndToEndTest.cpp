@@ -62,7 +62,7 @@ TEST_F(EndToEndTest, EveryFrontEndSceneDrawsAPictureWithoutComplaint)
     ASSERT_EQ(std::system("command -v xwd >/dev/null"), 0) << "xwd is missing: run scripts/setup";
     for (const char* scene : {"scenes/splash", "scenes/mainmenu", "scenes/equip", "scenes/score", "scenes/rewards",
                               "scenes/defeat", "scenes/credits", "scenes/level1",
-                              "scenes/twinsouls", "scenes/scoreTwins",
+                              "scenes/twinsouls", "scenes/scoreTwins", "scenes/rewardsTwins",
                               "scenes/apollyon"})
     {
         SCOPED_TRACE(scene);

@@ -49,6 +49,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "game/scripts/flow/SplashScript.h"
 #include "game/scripts/flow/Cinematic.h"
+#include "game/scripts/flow/DefeatDescription.h"
 #include "game/scripts/enemies/DreadnaughtMKII.h"
 #include "game/scripts/enemies/ApollyonPillar.h"
 #include "game/scripts/enemies/Apollyon.h"
@@ -56,6 +57,7 @@
 #include "game/scripts/combat/Shockwave.h"
 #include "game/scripts/combat/ICU.h"
 #include "game/scripts/player/Weapon.h"
+#include "engine/runtime/Sprite.h"
 #include "engine/scene/SceneFile.h"
 #include "platform/Fmod.h"
 #include "platform/FmodTestOutput.h"
@@ -276,7 +278,8 @@ TEST(ShippedDataTest, TheObjectsScenesAndPrefabsTheFrontEndLooksUpExist)
         {"WeaponSelector", "prefabPath", PrefabFile},      {"Dialogue", "firstMsg", Object},
         {"DialogueMsg", "dialogue", Object},              {"DialogueMsg", "leftGuy", Object},
         {"DialogueMsg", "rightGuy", Object},              {"DialogueMsg", "nextMsg", Object},
-        {"DialogueTrigger", "dialogue", Object},          {"InteractableWindowPopper", "windowPopper", Object}};
+        {"DialogueTrigger", "dialogue", Object},          {"InteractableWindowPopper", "windowPopper", Object},
+        {"RecordsActivator", "target", Object}};
     // Fields where no name is a choice: a closing button pops the top window, a message may have one
     // speaker or be the last.
     const std::set<std::string> mayBeEmpty = {"ClickedWindowOpen.window", "DialogueMsg.leftGuy",
@@ -289,6 +292,7 @@ TEST(ShippedDataTest, TheObjectsScenesAndPrefabsTheFrontEndLooksUpExist)
         {"scenes/score", {"Rank", "RankText", "MaxComboText", "TotalTimeText", "TotalKilledText",
                           "TotalDamageTakenText"}},
         {"scenes/rewards", {"Fill"}},
+        {"scenes/rewardsTwins", {"Fill"}},
         {"scenes/credits", {"DialogueEnd"}},
         {"scenes/level1", {"Main Camera", "GameManager", "InstantiatedPrefabs", "Bullets", "Enemies", "Destructibles",
                            "PauseScreen", "CraftingWindow", "PlayerHealthBar", "Fill", "FillRed", "PowerUpIcon",
@@ -364,8 +368,7 @@ TEST(ShippedDataTest, TheObjectsScenesAndPrefabsTheFrontEndLooksUpExist)
     }
     for (const char* scene : {"scenes/splash", "scenes/mainmenu", "scenes/equip", "scenes/score", "scenes/rewards",
                               "scenes/defeat", "scenes/credits", "scenes/level1", "scenes/twinsouls",
-                              "scenes/scoreTwins",
-                              "scenes/apollyon"})
+                              "scenes/scoreTwins", "scenes/rewardsTwins", "scenes/apollyon"})
         EXPECT_EQ(sceneNames.count(scene), 1u) << scene;
 }
 
@@ -396,28 +399,107 @@ TEST_F(ShippedResources, EveryPrefabLoadsAndTheGunsCarryTheirFlareFirePointAndBu
         const stde::shared_ptr<OrvelEngine::Prefab> prefab = OrvelEngine::Resources::Load<OrvelEngine::Prefab>(name);
         ASSERT_TRUE(prefab && prefab->GetTemplate()) << name;
     }
-    for (const char* name : {"prefabs/weapons/EternityPistol", "prefabs/weapons/Teatime",
-                             "prefabs/weapons/EngravedShotgun"})
+    // Every player gun, its class, the kind of what it fires, and the parts its class looks up.
+    struct Gun
     {
+        const char* name;
+        const char* kind;
+        const char* shot;
+        std::vector<const char*> children;
+    };
+    const std::vector<Gun> arsenal = {
+        {"EternityPistol", "EternityPistol", "Bullet", {}},
+        {"Teatime", "Teatime", "TeatimeBullet", {}},
+        {"EngravedShotgun", "EngravedShotgun", "Bullet", {}},
+        {"Deafshot", "Deafshot", "DeafshotBullet", {}},
+        {"DeathLine", "DeathLine", "DeathLineBullet", {"RedLine"}},
+        {"Equinox", "Equinox", "EquinoxBullet", {}},
+        {"Singularity", "Singularity", "BlackHoleBullet", {}},
+        {"RocketPropelledChainsaw", "RocketPropelledChainsaw", "RPCBullet", {}},
+        {"AmperesAudacity", "AmperesAudacity", "AmpereBullet", {}},
+        {"Scarlet", "Scarlet", "ScarletBullet", {}},
+        {"DashOPepper", "DashOPepper", "Bullet", {"Body"}},
+        {"DivinePunishment", "DivinePunishment", "DivinePunishmentBullet", {}}};
+    const auto holds = [](OrvelEngine::GameObject& object, const std::string& kind) {
+        for (OrvelEngine::Component* component : object.GetComponents())
+            if (component->get_type().get_name().to_string() == kind)
+                return true;
+        return false;
+    };
+    std::set<std::string> portraits, shots;
+    for (const Gun& entry : arsenal)
+    {
+        const std::string name = std::string("prefabs/weapons/") + entry.name;
         SCOPED_TRACE(name);
         const stde::shared_ptr<OrvelEngine::Prefab> prefab = OrvelEngine::Resources::Load<OrvelEngine::Prefab>(name);
         ASSERT_TRUE(prefab && prefab->GetTemplate());
         OrvelEngine::GameObject& gun = *prefab->GetTemplate();
         const Weapon* weapon = gun.GetComponent<Weapon>();
         ASSERT_NE(weapon, nullptr);
+        EXPECT_EQ(weapon->get_type().get_name().to_string(), entry.kind);
+        EXPECT_FALSE(gun.activeSelf()) << "a loadout shows only the gun in hand";
         // A zero rate never fires and an empty gun never shoots.
         EXPECT_GT(weapon->FireRate, 0.0f);
         EXPECT_GT(weapon->AmmoMax, 0);
+        EXPECT_GE(weapon->DamageMax, weapon->Damage);
         ASSERT_TRUE(weapon->BulletPrefab && weapon->BulletPrefab->GetTemplate());
-        EXPECT_NE(weapon->BulletPrefab->GetTemplate()->GetComponent<Bullet>(), nullptr);
-        EXPECT_NE(weapon->BulletPrefab->GetTemplate()->GetComponent<OrvelEngine::Rigidbody2D>(), nullptr);
-        EXPECT_TRUE(weapon->HUDPortrait);
+        OrvelEngine::GameObject& shot = *weapon->BulletPrefab->GetTemplate();
+        EXPECT_TRUE(holds(shot, entry.shot)) << "fires no " << entry.shot;
+        EXPECT_NE(shot.GetComponent<OrvelEngine::Rigidbody2D>(), nullptr);
+        EXPECT_NE(shot.GetComponent<OrvelEngine::CircleCollider2D>(), nullptr);
+        ASSERT_TRUE(weapon->HUDPortrait);
+        // Each gun looks and fires its own way.
+        EXPECT_TRUE(portraits.insert(weapon->HUDPortrait->GetName()).second) << "a portrait shared";
+        EXPECT_TRUE(shots.insert(weapon->BulletPrefab->GetName()).second) << "a bullet shared";
         OrvelEngine::GameObject* flare = ChildNamed(gun, "MuzzleFlare");
         ASSERT_NE(flare, nullptr);
         EXPECT_NE(flare->GetComponent<OrvelEngine::Animator>(), nullptr);
         EXPECT_NE(flare->GetComponent<OrvelEngine::UI::AnimatedImage>(), nullptr);
         EXPECT_NE(ChildNamed(gun, "FirePoint"), nullptr);
+        for (const char* child : entry.children)
+            EXPECT_NE(ChildNamed(gun, child), nullptr) << child;
+        EXPECT_FALSE(gun.GetComponents<OrvelEngine::AudioSource>().Count() == 0);
     }
+
+    // The parts the charging and splitting guns look up on what they hold and fire.
+    const auto gunNamed = [](const char* name) {
+        return OrvelEngine::Resources::Load<OrvelEngine::Prefab>(std::string("prefabs/weapons/") + name)->GetTemplate();
+    };
+    const auto layersOf = [](OrvelEngine::GameObject* object) {
+        std::set<std::string> layers;
+        const OrvelEngine::Animator* animator = object != nullptr ? object->GetComponent<OrvelEngine::Animator>() : nullptr;
+        if (animator != nullptr && animator->GetController())
+            for (const auto& layer : animator->GetController()->animatorClipInfos)
+                if (layer.clip)
+                    layers.insert(layer.name);
+        return layers;
+    };
+    const std::set<std::string> charge = {"ChargeUp", "Firing", "ChargeDown"};
+    EXPECT_EQ(layersOf(ChildNamed(*gunNamed("DashOPepper"), "Body")), charge);
+    EXPECT_EQ(layersOf(ChildNamed(*gunNamed("DivinePunishment"), "MuzzleFlare")), charge);
+    OrvelEngine::GameObject* redLine = ChildNamed(*gunNamed("DeathLine"), "RedLine");
+    ASSERT_NE(redLine, nullptr);
+    EXPECT_NE(redLine->GetComponent<OrvelEngine::UI::Image>(), nullptr);
+    EXPECT_NE(redLine->GetComponent<OrvelEngine::AudioSource>(), nullptr);
+    EXPECT_EQ(gunNamed("Teatime")->GetComponents<OrvelEngine::AudioSource>().Count(), 2u);
+    const OrvelEngine::AudioSource* motor = gunNamed("RocketPropelledChainsaw")->GetComponent<OrvelEngine::AudioSource>();
+    EXPECT_TRUE(motor->loop && motor->clip) << "the saw's motor runs while the gun is in hand";
+    OrvelEngine::GameObject& hole = *gunNamed("Singularity")->GetComponent<Weapon>()->BulletPrefab->GetTemplate();
+    EXPECT_TRUE(holds(hole, "RadialField"));
+    EXPECT_TRUE(hole.GetComponent<OrvelEngine::CircleCollider2D>()->isTrigger);
+    for (const char* piercing : {"DeathLine", "RocketPropelledChainsaw", "AmperesAudacity"})
+        EXPECT_TRUE(gunNamed(piercing)->GetComponent<Weapon>()->BulletPrefab->GetTemplate()
+                        ->GetComponent<OrvelEngine::CircleCollider2D>()->isTrigger) << piercing;
+    const stde::shared_ptr<OrvelEngine::Prefab> split = OrvelEngine::Resources::Load<OrvelEngine::Prefab>(
+        "prefabs/bullets/EquinoxBullet");
+    ASSERT_TRUE(split && split->GetTemplate());
+    rapidjson::Document splitFile = ReadJson("assets/prefabs/bullets/EquinoxBullet.prefab");
+    const std::string shard = JsonGetString(
+        JsonGetMember(JsonGetMember(*ComponentOf(splitFile, "EquinoxBullet"), "fields"), "lightBullet"));
+    const stde::shared_ptr<OrvelEngine::Prefab> shards = OrvelEngine::Resources::Load<OrvelEngine::Prefab>(shard);
+    ASSERT_TRUE(shards && shards->GetTemplate()) << shard;
+    EXPECT_TRUE(holds(*shards->GetTemplate(), "EquinoxFragBullet"));
+    EXPECT_NE(split->GetTemplate()->GetComponent<OrvelEngine::AudioSource>(), nullptr) << "the split sound plays there";
     EXPECT_EQ(LoggedComplaints(), std::vector<std::string>());
 }
 
@@ -749,8 +831,9 @@ TEST_F(ShippedResources, TheFirstLevelNamesShippedFilesAndTheLayersItsScriptsPla
     // The level, and the guns the records may put in the loadout.
     rapidjson::Document level = ReadJson("assets/scenes/level1.scene");
     rapidjson::Value guns(rapidjson::kArrayType);
-    for (const char* gun : {"prefabs/weapons/Teatime", "prefabs/weapons/EngravedShotgun"})
-        guns.PushBack(rapidjson::StringRef(gun), level.GetAllocator());
+    for (const std::string& prefab : ShippedNames(".prefab"))
+        if (prefab.rfind("prefabs/weapons/", 0) == 0)
+            guns.PushBack(rapidjson::Value(prefab.c_str(), level.GetAllocator()), level.GetAllocator());
     level.AddMember("guns", guns, level.GetAllocator());
     CheckNamedResources(level, visited, missing);
     EXPECT_EQ(missing, std::vector<std::string>());
@@ -1019,3 +1102,110 @@ INSTANTIATE_TEST_SUITE_P(EveryLevel, ArenaWallTest, ::testing::Values("scenes/le
                              return std::string(fs::path(info.param).filename().string());
                          });
 } // namespace arena
+
+namespace
+{
+// The records that unlock guns: the ones the level's cheats set and clear all together.
+const std::set<std::string> UnlockRecords = {"unlockedEternity", "unlockedTeatime", "unlockedEngravedShotgun",
+                                             "unlockedEquinox", "unlockedScarlet", "unlockedDeathline",
+                                             "unlockedRPC", "unlockedSingularity", "unlockedDivinePunishment"};
+
+// A component's field as text.
+std::string FieldOf(rapidjson::Value* component, const char* field)
+{
+    return component != nullptr ? JsonGetString(JsonGetMember(JsonGetMember(*component, "fields"), field)) : "";
+}
+} // namespace
+
+TEST(ShippedDataTest, TheEquipScreenOffersEveryGunAndLocksThoseTheRewardsUnlockUntilTheirRecordIsSet)
+{
+    rapidjson::Document equip = ReadJson("assets/scenes/equip.scene");
+    std::map<std::string, rapidjson::Value*> byName;
+    for (rapidjson::Value& root : JsonGetMember(equip, "roots").GetArray())
+        CollectObjects(root, byName);
+    // Each shipped gun has one pick button; a locked gun's pick shows only while its record is true,
+    // and a locked card stands in its place while it is not.
+    std::map<std::string, std::string> lockOf; // gun prefab -> its record, empty for a starter
+    std::map<std::string, std::string> shownName;
+    for (const std::string& prefab : ShippedNames(".prefab"))
+    {
+        if (prefab.rfind("prefabs/weapons/", 0) != 0)
+            continue;
+        const std::string key = prefab.substr(std::string("prefabs/weapons/").size());
+        SCOPED_TRACE(prefab);
+        ASSERT_EQ(byName.count("Select" + key), 1u);
+        EXPECT_EQ(FieldOf(ComponentOf(*byName["Select" + key], "WeaponSelector"), "prefabPath"), prefab);
+        shownName[prefab] = FieldOf(ComponentOf(*byName["Select" + key + "Name"], "Text"), "text");
+        ASSERT_EQ(byName.count("Gun" + key), 1u);
+        std::string lock;
+        std::set<std::pair<std::string, bool>> switches;
+        for (rapidjson::Value& component : JsonGetMember(*byName["Gun" + key], "components").GetArray())
+            if (JsonGetString(JsonGetMember(component, "name")) == "RecordsActivator")
+            {
+                rapidjson::Value& fields = JsonGetMember(component, "fields");
+                lock = JsonGetString(JsonGetMember(fields, "recordsKey"));
+                switches.insert({JsonGetString(JsonGetMember(fields, "target")), JsonGetMember(fields, "negate").GetBool()});
+            }
+        if (!lock.empty())
+        {
+            EXPECT_EQ(UnlockRecords.count(lock), 1u) << lock << " is no record the cheats reach";
+            EXPECT_EQ(switches, (std::set<std::pair<std::string, bool>>{{"Select" + key, false}, {"Locked" + key, true}}));
+        }
+        lockOf[prefab] = lock;
+    }
+    EXPECT_EQ(lockOf.size(), 12u) << "the whole arsenal";
+    // A fresh or erased game offers the starters, the pistol among them.
+    EXPECT_EQ(lockOf["prefabs/weapons/EternityPistol"], "");
+    EXPECT_GE(std::count_if(lockOf.begin(), lockOf.end(), [](const auto& gun) { return gun.second.empty(); }), 2);
+
+    // Every threshold of the rewards screens unlocks a gun that was locked until then, each once.
+    std::set<std::string> locks, rewarded;
+    for (const auto& gun : lockOf)
+        locks.insert(gun.second);
+    for (const char* scene : {"assets/scenes/rewards.scene", "assets/scenes/rewardsTwins.scene"})
+    {
+        rapidjson::Document rewards = ReadJson(scene);
+        std::map<std::string, rapidjson::Value*> objects;
+        for (rapidjson::Value& root : JsonGetMember(rewards, "roots").GetArray())
+            CollectObjects(root, objects);
+        ASSERT_EQ(objects.count("Rewards"), 1u) << scene;
+        rapidjson::Value* screen = ComponentOf(*objects["Rewards"], "RewardsScreen");
+        ASSERT_NE(screen, nullptr) << scene;
+        // A reward lights up when its gun is unlocked: the dings light at once, past half the bar and
+        // at its end, and the thresholds sit at those shares of the score that fills it.
+        rapidjson::Value& fields = JsonGetMember(*screen, "fields");
+        const double full = JsonGetMember(fields, "MaxScore").GetDouble();
+        EXPECT_EQ(JsonGetMember(fields, "Threshold1").GetInt(), 0) << scene;
+        EXPECT_NEAR(JsonGetMember(fields, "Threshold2").GetInt() / full, 0.5, 0.01) << scene;
+        EXPECT_NEAR(JsonGetMember(fields, "Threshold3").GetInt() / full, 0.99, 0.01) << scene;
+        for (const char* field : {"UnlockedWeapon1", "UnlockedWeapon2", "UnlockedWeapon3"})
+        {
+            const std::string record = FieldOf(screen, field);
+            EXPECT_EQ(locks.count(record), 1u) << scene << ": " << record << " locks no gun";
+            EXPECT_NE(record, "") << scene;
+            EXPECT_TRUE(rewarded.insert(record).second) << scene << ": " << record << " rewarded twice";
+        }
+    }
+    // The score screens lead to their own rewards.
+    for (const auto& [score, rewards] : std::map<std::string, std::string>{{"score", "scenes/rewards"},
+                                                                           {"scoreTwins", "scenes/rewardsTwins"}})
+    {
+        rapidjson::Document scene = ReadJson(("assets/scenes/" + score + ".scene").c_str());
+        std::map<std::string, rapidjson::Value*> objects;
+        for (rapidjson::Value& root : JsonGetMember(scene, "roots").GetArray())
+            CollectObjects(root, objects);
+        EXPECT_EQ(FieldOf(ComponentOf(*objects["ContinueButton"], "ClickedChangeScene"), "sceneName"), rewards);
+    }
+
+    // The defeat hints send the player after guns the equip screen offers by those names.
+    std::set<std::string> names;
+    for (const auto& gun : shownName)
+        names.insert(gun.second);
+    for (const char* hint : Game::DefeatDescription::Hints)
+        for (const char* gun : {"Scarlet", "RPC-M1B", "Singularity", "Deathline", "Teatime"})
+            if (std::string(hint).find(gun) != std::string::npos)
+            {
+                EXPECT_EQ(names.count(gun), 1u) << "\"" << hint << "\" names " << gun;
+            }
+    EXPECT_TRUE(Shipped("prefabs/enemies/Songstress", ".prefab"));
+}

@@ -285,62 +285,97 @@ def main_menu():
         [settings, reset])]}
 
 
+# The whole arsenal, in the equip screen's order: (name shown, prefab, picture, record that unlocks it).
+# The starter guns have no record: a fresh or erased game offers them. The others wait for their
+# "unlocked..." record (the rewards screens set them; the level's cheats set and clear them all).
 WEAPONS = [
-    ("Eternity", "prefabs/weapons/EternityPistol", "sprites/weapons/pistol"),
-    ("Teatime", "prefabs/weapons/Teatime", "sprites/weapons/teatime"),
-    ("Engraved", "prefabs/weapons/EngravedShotgun", "sprites/weapons/shotgun"),
+    ("Eternity", "prefabs/weapons/EternityPistol", "sprites/weapons/pistol", None),
+    ("Deafshot", "prefabs/weapons/Deafshot", "sprites/weapons/deafshot", None),
+    ("Dash-o-Pepper", "prefabs/weapons/DashOPepper", "sprites/weapons/pepper", None),
+    ("Ampere's Audacity", "prefabs/weapons/AmperesAudacity", "sprites/weapons/amperes", None),
+    ("Teatime", "prefabs/weapons/Teatime", "sprites/weapons/teatime", "unlockedTeatime"),
+    ("Engraved", "prefabs/weapons/EngravedShotgun", "sprites/weapons/shotgun", "unlockedEngravedShotgun"),
+    ("Equinox", "prefabs/weapons/Equinox", "sprites/weapons/equinox", "unlockedEquinox"),
+    ("Scarlet", "prefabs/weapons/Scarlet", "sprites/weapons/scarlet", "unlockedScarlet"),
+    ("Deathline", "prefabs/weapons/DeathLine", "sprites/weapons/deathline", "unlockedDeathline"),
+    ("RPC-M1B", "prefabs/weapons/RocketPropelledChainsaw", "sprites/weapons/rpc", "unlockedRPC"),
+    ("Singularity", "prefabs/weapons/Singularity", "sprites/weapons/singularity", "unlockedSingularity"),
+    ("Divine Punishment", "prefabs/weapons/DivinePunishment", "sprites/weapons/divine", "unlockedDivinePunishment"),
 ]
+
+# What each rewards screen unlocks, by its three score thresholds: the first level's, then the Twin
+# Souls'. The pistol is a starter, so "unlockedEternity" is set by the first level's loadout alone.
+REWARDS = {"rewards": ("Teatime", "Engraved", "Equinox"), "rewardsTwins": ("Scarlet", "Deathline", "RPC-M1B")}
+
+
+def gun_key(prefab):
+    """The name the equip screen's objects of a gun are called by: the prefab's own name."""
+    return prefab.rsplit("/", 1)[1]
+
+
+def slot_button(highlighted, click):
+    """The picture, tint and sounds of the equip screen's slot-shaped buttons."""
+    return [image("sprites/ui/slot", raycast=True),
+            component("Button", isEnabled=True, transition="ColorTint",
+                      colorState={"normal": colour(WHITE), "highlighted": colour(highlighted),
+                                  "pressed": colour((0.7, 0.7, 0.8, 1.0))}),
+            component("ButtonSounder", isEnabled=True, pointerclick=click, pointerenter="sounds/sfx/hover")]
+
+
+def armoury_entry(caption, prefab, sprite, unlock, x, y):
+    """One gun of the armoury: a button that picks it, and for a gun that must be unlocked first a
+    dimmed locked card in its place while its record is not true."""
+    key = gun_key(prefab)
+    pick = obj("Select" + key, [rect(0, 0, 196, 140)] + slot_button((1.0, 0.9, 0.7, 1.0), "sounds/sfx/pickup") +
+               [component("WeaponSelector", isEnabled=True, prefabPath=prefab),
+                component("ClickedSpriteSetter", isEnabled=True, source="Select%sIcon" % key,
+                          destination="SelectedWeapon")],
+               [picture("Select%sIcon" % key, sprite, 0, 14, 160, 70),
+                label("Select%sName" % key, caption, 0, -48, 190, 30, 21, PAPER)])
+    children = [pick]
+    switches = []
+    if unlock:
+        children.append(obj("Locked" + key, [rect(0, 0, 196, 140), image("sprites/ui/slot", (0.45, 0.45, 0.5, 1.0))],
+                            [picture("Locked%sIcon" % key, sprite, 0, 14, 160, 70, (0.08, 0.08, 0.12, 0.9)),
+                             label("Locked%sName" % key, caption, 0, -40, 190, 26, 19, MIST),
+                             label("Locked%sHint" % key, "locked", 0, 14, 190, 30, 24, GOLD)]))
+        # The pick shows while the record is true, the locked card while it is not.
+        switches = [component("RecordsActivator", isEnabled=True, target="Select" + key, recordsKey=unlock,
+                              negate=False),
+                    component("RecordsActivator", isEnabled=True, target="Locked" + key, recordsKey=unlock,
+                              negate=True)]
+    return obj("Gun" + key, [rect(x, y, 200, 150)] + switches, children)
 
 
 def equip():
-    drawer = []
-    for i, (caption, prefab, sprite) in enumerate(WEAPONS):
-        y = 150 - i * 150
-        drawer.append(obj("Select" + caption, [rect(-460, y, 300, 120), image("sprites/ui/slot", raycast=True),
-                                                 component("Button", isEnabled=True, transition="ColorTint",
-                                                           colorState={"normal": colour(WHITE),
-                                                                       "highlighted": colour((1.0, 0.9, 0.7, 1.0)),
-                                                                       "pressed": colour((0.7, 0.7, 0.8, 1.0))}),
-                                                 component("ButtonSounder", isEnabled=True,
-                                                           pointerclick="sounds/sfx/pickup",
-                                                           pointerenter="sounds/sfx/hover"),
-                                                 component("WeaponSelector", isEnabled=True, prefabPath=prefab),
-                                                 component("ClickedSpriteSetter", isEnabled=True,
-                                                           source="Select%sIcon" % caption,
-                                                           destination="SelectedWeapon")],
-                          [picture("Select%sIcon" % caption, sprite, -30, 8, 190, 95),
-                           label("Select%sName" % caption, caption, 0, -44, 280, 30, 22, MIST)]))
+    # Four columns of three: the starters first, then the guns the rewards unlock.
+    drawer = [armoury_entry(caption, prefab, sprite, unlock, -652 + (i % 4) * 215, 150 - (i // 4) * 160)
+              for i, (caption, prefab, sprite, unlock) in enumerate(WEAPONS)]
     slots = []
     for k in range(3):
-        x = 40 + k * 230
-        slots.append(obj("Slot%d" % k, [rect(x, -40, 200, 200), image("sprites/ui/slot", raycast=True),
-                                        component("Button", isEnabled=True, transition="ColorTint",
-                                                  colorState={"normal": colour(WHITE),
-                                                              "highlighted": colour((0.8, 1.0, 0.9, 1.0)),
-                                                              "pressed": colour((0.7, 0.7, 0.8, 1.0))}),
-                                        component("ButtonSounder", isEnabled=True, pointerclick="sounds/sfx/coin",
-                                                  pointerenter="sounds/sfx/hover"),
-                                        component("WeaponEquipper", isEnabled=True, slotId=k,
-                                                  ghostDisplay="Slot%dWeapon" % k, weaponDisplay="SelectedWeapon",
-                                                  ghostColor=colour((1, 1, 1, 0.5)), normalColor=colour(WHITE))],
-                         [obj("Slot%dWeapon" % k, [rect(0, 10, 170, 85), image("sprites/weapons/empty"),
+        x = 300 + k * 180
+        drop = component("WeaponEquipper", isEnabled=True, slotId=k, ghostDisplay="Slot%dWeapon" % k,
+                         weaponDisplay="SelectedWeapon", ghostColor=colour((1, 1, 1, 0.5)), normalColor=colour(WHITE))
+        slots.append(obj("Slot%d" % k, [rect(x, -80, 165, 165)] + slot_button((0.8, 1.0, 0.9, 1.0), "sounds/sfx/coin") +
+                         [drop],
+                         [obj("Slot%dWeapon" % k, [rect(0, 10, 136, 62), image("sprites/weapons/empty"),
                                                    component("DrawerEquippedSlot", isEnabled=True,
                                                              recordsKey="WeaponSlot%d" % k,
                                                              emptySprite="sprites/weapons/empty")]),
-                          label("Slot%dKey" % k, str(k + 1), 0, -70, 60, 40, 28, GOLD)]))
+                          label("Slot%dKey" % k, str(k + 1), 0, -58, 60, 40, 28, GOLD)]))
     return {"roots": [camera(), scene_root("equip"), canvas(
         [backdrop((0.8, 0.9, 1.0, 1.0)),
-         label("Title", "Loadout", 0, 370, 800, 90, 72, GOLD),
-         picture("DrawerPanel", "sprites/ui/panel", -460, 0, 380, 560),
-         label("DrawerTitle", "Armoury", -460, 240, 300, 50, 34, PAPER),
-         picture("SlotsPanel", "sprites/ui/panel", 270, 20, 780, 460),
-         label("SlotsTitle", "Pick a gun, then a slot", 270, 200, 700, 50, 32, PAPER),
-         label("SelectedLabel", "In hand:", 120, 120, 200, 40, 26, MIST, "MiddleRight"),
-         picture("SelectedWeapon", "sprites/weapons/empty", 300, 120, 160, 80),
-         hero("Hero", 100, -300, layer_first="Idle")] + drawer + slots +
+         label("Title", "Loadout", 0, 390, 800, 80, 64, GOLD),
+         picture("DrawerPanel", "sprites/ui/panel", -330, -10, 940, 620),
+         label("DrawerTitle", "Armoury", -330, 265, 400, 50, 34, PAPER),
+         picture("SlotsPanel", "sprites/ui/panel", 480, 20, 600, 440),
+         label("SlotsTitle", "Pick a gun, then a slot", 480, 190, 560, 50, 30, PAPER),
+         label("SelectedLabel", "In hand:", 410, 100, 200, 40, 26, MIST, "MiddleRight"),
+         picture("SelectedWeapon", "sprites/weapons/empty", 610, 100, 150, 70),
+         hero("Hero", 720, -320, layer_first="Idle")] + drawer + slots +
         [button("GoButton", "Go!", 460, -330, [change_scene("scenes/level1")], sprite="sprites/ui/button_gold",
                 w=280, h=84, size=40),
-         button("BackButton", "Back", -460, -370, [change_scene("scenes/mainmenu")], w=240, h=64)])]}
+         button("BackButton", "Back", -660, -390, [change_scene("scenes/mainmenu")], w=240, h=64)])]}
 
 
 def stat(name, caption, y, size=34, tint=PAPER):
@@ -365,14 +400,17 @@ def score():
                 sprite="sprites/ui/button_gold", w=320)])]}
 
 
-def rewards():
+def rewards(unlocks):
+    """A rewards screen whose three score thresholds unlock the guns named in unlocks (by the names
+    the equip screen shows)."""
+    guns = [next(w for w in WEAPONS if w[0] == caption) for caption in unlocks]
     ding_x = [-350, 0, 340]
     dings = [picture("Ding%d" % (k + 1), "sprites/ui/diamond", ding_x[k], -40, 48, 48, active=False)
              for k in range(3)]
     rings = [picture("Ring%d" % (k + 1), "sprites/ui/ring", -350 + k * 350, 150, 200, 200,
                      extra=[animator("animations/ring")], active=False) for k in range(3)]
     displays = []
-    for k, (caption, _, sprite) in enumerate(WEAPONS):
+    for k, (caption, _, sprite, _) in enumerate(guns):
         displays.append(obj("Reward%d" % (k + 1), [rect(-350 + k * 350, 150, 200, 200)],
                             [obj("Reward%dShown" % (k + 1), [rect(0, 0, 200, 200)],
                                  [picture("Reward%dIcon" % (k + 1), sprite, 0, 10, 160, 80, (0.1, 0.1, 0.15, 1.0)),
@@ -389,13 +427,16 @@ def rewards():
               [picture("BarBack", "sprites/ui/bar_back", 0, 0, 800, 40),
                picture("Fill", "sprites/ui/bar_fill", 0, 0, 792, 34, fill=0.0)] + dings, active=False)
     display = obj("WeaponDisplay", [rect(0, 0, 1600, 900)], rings + displays, active=False)
+    # The dings light at a fixed share of the bar (at once, past half, at the end): the thresholds sit
+    # at those shares of MaxScore, so a reward lights up exactly when its gun is unlocked. Clearing the
+    # level earns the first gun.
     screen = obj("Rewards", [rect(0, 0, 10, 10),
-                             component("RewardsScreen", isEnabled=True, MaxScore=2000.0, Duration=2.5,
-                                       DingName1="Ding1", DingName2="Ding2", DingName3="Ding3", Threshold1=200,
-                                       Threshold2=700, Threshold3=1400, RewardName1="Reward1",
+                             component("RewardsScreen", isEnabled=True, MaxScore=1400.0, Duration=2.5,
+                                       DingName1="Ding1", DingName2="Ding2", DingName3="Ding3", Threshold1=0,
+                                       Threshold2=700, Threshold3=1386, RewardName1="Reward1",
                                        RewardName2="Reward2", RewardName3="Reward3",
-                                       UnlockedWeapon1="unlockedEternity", UnlockedWeapon2="unlockedTeatime",
-                                       UnlockedWeapon3="unlockedEngravedShotgun", DisplayRingName1="Ring1",
+                                       UnlockedWeapon1=guns[0][3], UnlockedWeapon2=guns[1][3],
+                                       UnlockedWeapon3=guns[2][3], DisplayRingName1="Ring1",
                                        DisplayRingName2="Ring2", DisplayRingName3="Ring3")])
     next_level = [change_scene("scenes/mainmenu"),
                   component("RecordsClickedChangeSceneSetter", isEnabled=True, recordsKey="nextLevel")]
@@ -464,7 +505,8 @@ def main():
     write("scenes/mainmenu.scene", main_menu())
     write("scenes/equip.scene", equip())
     write("scenes/score.scene", score())
-    write("scenes/rewards.scene", rewards())
+    for scene, unlocks in REWARDS.items():
+        write("scenes/%s.scene" % scene, rewards(unlocks))
     write("scenes/defeat.scene", defeat())
     write("scenes/credits.scene", credits())
 

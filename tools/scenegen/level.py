@@ -130,55 +130,13 @@ def floating_text():
                                 destroy_after(0.8)])
 
 
-def impact(name, tint):
-    return obj(name, [rect(0, 0, 48, 48), animated_image("sprites/ui/spark", 6, tint),
-                      animator("animations/impact"), destroy_after(0.3)])
-
-
-def bullet(name, kind, sprite, size, damage, impact_name, shot_sound=None):
-    """A player bullet; shot_sound is played by the bullet as it appears (guns that play no sound of
-    their own sound through their bullets)."""
-    sound = [audio(shot_sound), component("OnEnablePlayAudio", isEnabled=True)] if shot_sound else []
-    return obj(name, [rect(0, 0, size, size), image(sprite), body(layer="player", mass=0.1), circle(size * 0.4)] +
-               sound + [component(kind, isEnabled=True, Damage=float(damage), EnemyBullet=False, CanHitPlayer=False,
-                                  FloatingText="prefabs/FloatingText", FloatingTextSpread=30.0,
-                                  FloatingTextSpeed=160.0, BulletImpact="prefabs/impacts/" + impact_name)])
-
-
-def gun(name, kind, sprite, portrait, bullet_name, rate, damage, speed, extra_fields, w=96, h=48,
-        sounds=(("sounds/sfx/click", False),)):
-    """A gun; sounds are its audio sources in order (clip, loops)."""
-    fields = dict(AmmoMax=200, BulletPrefab="prefabs/bullets/" + bullet_name, HUDPortrait=portrait,
-                  FireRate=float(rate), Damage=float(damage), DamageMax=float(damage * 2), BulletSpeed=float(speed))
-    fields.update(extra_fields)
-    return obj(name, [rect(40, 0, w, h), image(sprite)] + [audio(c, loop) for c, loop in sounds] +
-               [component(kind, isEnabled=True, **fields)],
-               [obj("MuzzleFlare", [rect(w / 2 + 16, 4, 40, 40), animated_image("sprites/ui/spark", 6),
-                                    animator("animations/muzzle_flare")]),
-                obj("FirePoint", [rect(w / 2 + 8, 4, 4, 4)])], active=False)
-
-
 def write_weapons():
+    """The floating damage numbers, the arsenal (its own generator) and the red ring power-up's bullet."""
+    from arsenal import bullet, write_arsenal
     write_prefab("FloatingText", floating_text())
-    write_prefab("impacts/BulletImpact", impact("BulletImpact", WHITE))
-    write_prefab("impacts/TeaImpact", impact("TeaImpact", (0.6, 1.0, 0.8, 1.0)))
-    write_prefab("bullets/EternityBullet", bullet("EternityBullet", "Bullet", "sprites/level/bullet", 20, 12,
-                                                  "BulletImpact", "sounds/sfx/shot"))
-    write_prefab("bullets/TeatimeBullet", bullet("TeatimeBullet", "TeatimeBullet", "sprites/level/tea_bullet", 24, 8,
-                                                 "TeaImpact"))
+    write_arsenal()
     write_prefab("bullets/RedRingBullet", bullet("RedRingBullet", "Bullet", "sprites/level/redring_bullet", 22, 20,
                                                  "BulletImpact"))
-    write_prefab("bullets/Pellet", bullet("Pellet", "Bullet", "sprites/level/pellet", 14, 7, "BulletImpact"))
-    write_prefab("weapons/EternityPistol", gun("EternityPistol", "EternityPistol", "sprites/weapons/pistol",
-                                               "sprites/weapons/pistol", "EternityBullet", 5, 12, 1200, {}))
-    write_prefab("weapons/Teatime", gun("Teatime", "Teatime", "sprites/weapons/teatime", "sprites/weapons/teatime",
-                                        "TeatimeBullet", 10, 8, 900, {"MaxAngle": 20.0, "AngleSpeed": 6.0},
-                                        sounds=(("sounds/sfx/tealoop", True), ("sounds/sfx/teaspray", False))))
-    write_prefab("weapons/EngravedShotgun", gun("EngravedShotgun", "EngravedShotgun", "sprites/weapons/shotgun",
-                                                "sprites/weapons/shotgun", "Pellet", 1.5, 7, 1100,
-                                                {"MinSpeed": 900.0, "MaxSpeed": 1300.0, "Spread": 25.0,
-                                                 "ShotgunAudio": "sounds/sfx/heavyshot", "Pellets": 6}, w=128,
-                                                sounds=(("sounds/sfx/heavyshot", False),)))
 
 
 def write_pickups_and_effects():

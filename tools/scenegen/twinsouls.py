@@ -215,11 +215,15 @@ def twinsouls(boss_object):
 
 
 def score_twins():
+    """The first level's score screen under its own title, leading to the Twin Souls' rewards."""
     scene = copy.deepcopy(frontend.score())
     for root in scene["roots"]:
         for child in root.get("children", []):
             if child["name"] == "Title":
                 child["components"][1]["fields"]["text"] = "The Twin Souls fall"
+            for c in child.get("components", []):
+                if c["name"] == "ClickedChangeScene" and c["fields"]["sceneName"] == "scenes/rewards":
+                    c["fields"]["sceneName"] = "scenes/rewardsTwins"
     return scene
 
 

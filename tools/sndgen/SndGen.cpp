@@ -4,7 +4,8 @@
 //
 // Effects (short, one shot): click, hover, shot, heavyshot, hit, explosion, pickup, coin, dash, footstep,
 // ding, whoosh, hurt, combo1 .. combo5; the Twin Souls boss's twins-hum, twins-stomp, twins-swipe,
-// twins-warning, twins-grip, twins-charge, twins-fall.
+// twins-warning, twins-grip, twins-charge, twins-fall; the arsenal's deafshot, pepper, ampere, equinox,
+// split, scarlet, linecharge, lineshot, sawmotor (a loop), singularity and divine.
 // Tunes (loop seamlessly: whole bars, every voice decays before the loop point):
 // tune-menu, tune-equip, tune-score, tune-defeat, tune-credits, tune-splash, tune-level, tune-twinsouls.
 // Every sound is computed from its name alone, so a run always writes the same samples.
@@ -269,6 +270,51 @@ Samples Effect(const std::string& name)
     {
         NoiseBurst(s, 0, 1.6, 0.3, 0.01, 0.9f, 2, 14);
         Tone(s, 0, 1.4, 160, 30, Saw, 0.5f, 0.002, 2);
+    }
+    // The arsenal: each gun's shot, the death line's charge, the saw's motor, the splits and the hole.
+    else if (name == "deafshot")
+    {
+        NoiseBurst(s, 0, 0.16, 0.7, 0.1, 0.35f, 4, 15);
+        Tone(s, 0, 0.14, 1200, 300, Triangle, 0.2f, 0.001, 4);
+    }
+    else if (name == "pepper")
+        Tone(s, 0, 0.05, 1600, 700, pulse, 0.18f, 0.001, 5);
+    else if (name == "ampere")
+    {
+        NoiseBurst(s, 0, 0.22, 0.95, 0.6, 0.25f, 3, 16);
+        for (int i = 0; i < 3; ++i)
+            Tone(s, Frames(0.05 * i), 0.06, 2400 - 300 * i, 1800 - 300 * i, square, 0.12f, 0.001, 4);
+    }
+    else if (name == "equinox")
+        Tone(s, 0, 0.2, Note(19), Note(12), Sine, 0.3f, 0.001, 3);
+    else if (name == "split")
+        for (int i = 0; i < 4; ++i)
+            Tone(s, Frames(0.03 * i), 0.25, Note(24 + 3 * i), Note(24 + 3 * i), Sine, 0.14f, 0.001, 4);
+    else if (name == "scarlet")
+    {
+        Tone(s, 0, 0.12, 500, 150, Saw, 0.25f, 0.001, 3);
+        NoiseBurst(s, 0, 0.08, 0.2, 0.05, 0.25f, 4, 17);
+    }
+    else if (name == "linecharge")
+        Tone(s, 0, 0.8, 150, 900, Saw, 0.14f, 0.1, 0.3);
+    else if (name == "lineshot")
+    {
+        Tone(s, 0, 0.35, 2400, 80, Saw, 0.3f, 0.001, 2.5);
+        NoiseBurst(s, 0, 0.25, 0.9, 0.1, 0.3f, 3, 18);
+    }
+    else if (name == "sawmotor")
+        for (int i = 0; i < 8; ++i)
+            Tone(s, Frames(0.125 * i), 0.125, 95, 105, Saw, 0.1f, 0.01, 0.2);
+    else if (name == "singularity")
+    {
+        Tone(s, 0, 0.9, 220, 40, Sine, 0.35f, 0.01, 2);
+        NoiseBurst(s, 0, 0.9, 0.05, 0.01, 0.3f, 2, 19);
+    }
+    else if (name == "divine")
+    {
+        Tone(s, 0, 0.45, Note(12), Note(0), square, 0.15f, 0.001, 2.5);
+        Tone(s, 0, 0.45, Note(19), Note(7), Sine, 0.2f, 0.001, 2.5);
+        NoiseBurst(s, 0, 0.2, 0.8, 0.2, 0.2f, 3, 20);
     }
     return s;
 }

@@ -34,11 +34,12 @@ void DrawerEquippedSlot::Update()
     if (SlotImage == nullptr)
         return;
     const String value = GetRecordString(recordsKey, "");
-    if (value.empty())
+    const bool changed = !Shown || value != ShownPrefab;
+    if (!changed)
+        return;
+    if (value.empty() || !WeaponLoadout::IsUsablePrefabName(value))
         SlotImage->SetSprite(emptySprite);
-    else if (value != ShownPrefab && !WeaponLoadout::IsUsablePrefabName(value))
-        SlotImage->SetSprite(emptySprite);
-    else if (value != ShownPrefab)
+    else
     {
         const stde::shared_ptr<OrvelEngine::Prefab> prefab = OrvelEngine::Resources::Load<OrvelEngine::Prefab>(value);
         const OrvelEngine::GameObject* shown = prefab ? prefab->GetTemplate().get() : nullptr;
@@ -46,6 +47,7 @@ void DrawerEquippedSlot::Update()
             SlotImage->SetSprite(gun->HUDPortrait);
     }
     ShownPrefab = value;
+    Shown = true;
 }
 
 stde::shared_ptr<OrvelEngine::Component> DrawerEquippedSlot::Clone(OrvelEngine::GameObject& newOwner)

@@ -32,7 +32,7 @@ TEST_F(LevelTest, TheTwinSoulsTakeShotsDieByTheCheatAndTheScoreLeadsToTheRewards
     std::system(OnDisplay("xdotool keyup o").c_str());
     ASSERT_TRUE(scored) << "the twins' death never led to the score scene";
     // The score screen's continue button (its centre at 0, -250 of the 1600 by 900 layout).
-    EXPECT_TRUE(ClickUntil(window, 640, 560, "Loading Scene: assets/scenes/rewards.scene", std::chrono::seconds(30)));
+    EXPECT_TRUE(ClickUntil(window, 640, 560, "Loading Scene: assets/scenes/rewardsTwins.scene", std::chrono::seconds(30)));
     EXPECT_TRUE(Running()) << "the program ended by itself";
     EXPECT_EQ(Complaints(), std::vector<std::string>());
 }

@@ -33,7 +33,7 @@ TEST_F(GameTest, FromTheSplashThroughEveryLevelToTheCreditsThenADeathIntoTheDefe
     ASSERT_TRUE(GodMode());
     ASSERT_TRUE(HoldUntil(Aim(640, 60) + " keydown w keydown o", "", "scenes/scoreTwins", std::chrono::seconds(40)));
     Keys("keyup o");
-    ASSERT_TRUE(ClickInto(0, -250, "scenes/rewards"));
+    ASSERT_TRUE(ClickInto(0, -250, "scenes/rewardsTwins"));
     ASSERT_TRUE(ClickInto(180, -320, "scenes/apollyon"));
 
     // The last level: east past the Dreadnaught and through the door to Apollyon, which wakes as the
@@ -50,7 +50,7 @@ TEST_F(GameTest, FromTheSplashThroughEveryLevelToTheCreditsThenADeathIntoTheDefe
 
     const std::vector<std::string> order = {
         "scenes/splash",    "scenes/mainmenu", "scenes/equip",  "scenes/level1",   "scenes/score",
-        "scenes/rewards",   "scenes/twinsouls", "scenes/scoreTwins", "scenes/rewards", "scenes/apollyon",
+        "scenes/rewards",   "scenes/twinsouls", "scenes/scoreTwins", "scenes/rewardsTwins", "scenes/apollyon",
         "scenes/credits",   "scenes/mainmenu", "scenes/equip",  "scenes/level1",   "scenes/defeat"};
     EXPECT_EQ(Loaded(), order);
     EXPECT_TRUE(Running()) << "the program ended by itself";

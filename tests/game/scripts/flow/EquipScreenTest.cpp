@@ -166,5 +166,11 @@ TEST_F(EquipScreenTest, ASlotDisplayShowsTheRecordedGunOrTheEmptySprite)
     Records::SetString("WeaponSlot2", "");
     Step();
     EXPECT_EQ(image->GetSprite(), drawer->emptySprite);
+
+    // The hover preview an equipper draws on an empty slot stays until it is taken away.
+    image->SetSprite(sprites["a"]);
+    Step();
+    Step();
+    EXPECT_EQ(image->GetSprite(), sprites["a"]);
 }
 } // namespace GameScriptTests
