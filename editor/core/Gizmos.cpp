@@ -59,8 +59,10 @@ void TransformGizmo::LoadTextures()
 void TransformGizmo::Draw()
 {
     EditorSystem* editor = EditorSystem::instance;
-    // A destroyed selection may linger until the frame lets it go; it counts as none.
-    if (tool == 0 || editor == nullptr || editor->selection.expired() || editor->selection->destroyed)
+    // A destroyed selection may linger until the frame lets it go; it counts as none. While tile
+    // painting is armed, the left button paints: the tool neither shows nor grabs.
+    if (tool == 0 || editor == nullptr || editor->selection.expired() || editor->selection->destroyed ||
+        editor->tilePainting.Armed())
         return;
     target = editor->selection->transform();
     if (target == nullptr)
@@ -144,7 +146,8 @@ bool TransformGizmo::DragStepDue()
 bool TransformGizmo::WouldGrab() const
 {
     const EditorSystem* editor = EditorSystem::instance;
-    if (tool == 0 || editor == nullptr || editor->selection.expired() || editor->selection->destroyed)
+    if (tool == 0 || editor == nullptr || editor->selection.expired() || editor->selection->destroyed ||
+        editor->tilePainting.Armed())
         return false;
     OrvelEngine::Transform* selected = editor->selection->transform();
     return selected != nullptr && (Gizmos::MouseWorldPosition() - selected->position()).IsShorterThan(grabRadius);

@@ -83,6 +83,22 @@ TEST_F(LevelEditingFlowTest, TheSceneTakesTheMouseOnlyWhereItsPictureIsSeen)
     EXPECT_LT(editor().sceneCamera.orthographicSize, size);
 }
 
+TEST_F(LevelEditingFlowTest, WhilePaintingTheTransformToolLeavesTheSelectedTilemapWhereItIs)
+{
+    // The tilemap chosen in the Hierarchy, the move tool chosen, then a brush: the press paints.
+    GameObject* map = Find("Pathfinding");
+    hierarchy().Select(map);
+    editor().gizmos.settings.transformTool = 1;
+    editor().gizmos.transformGizmo.tool = 1;
+    ArmPainting();
+    MouseDrag(ClientPointOf(Vector2(20.0f, 20.0f)), ClientPointOf(Vector2(180.0f, 20.0f)));
+    EXPECT_EQ(WorldPosition(map).x, 0.0f);
+    EXPECT_EQ(WorldPosition(map).y, 0.0f);
+    ASSERT_GE(Steps(), 2u);
+    for (const std::string& step : History())
+        EXPECT_EQ(step.rfind("Add Tile", 0), 0u) << step;
+}
+
 TEST_F(LevelEditingFlowTest, LoadingASceneAsksAboutUnsavedEditsAndStartsAFreshHistory)
 {
     GameObject* board = Find("World/NoticeBoard");
