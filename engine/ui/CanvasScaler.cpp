@@ -5,6 +5,7 @@
 #include "core/MathUtil.h"
 #include "core/ObjectPool.h"
 #include "engine/runtime/Camera.h"
+#include "engine/runtime/EditorState.h"
 #include "engine/runtime/MatrixStack.h"
 #include "engine/runtime/Screen.h"
 #include "engine/scene/ComponentFactory.h"
@@ -48,8 +49,13 @@ void CanvasScaler::PushScale()
     const float size = main->orthographicSize();
     const float aspect = Screen::GetAspect();
     const float m = matchWidthOrHeight;
-    scaleFactor = (1.0f - m) * (2.0f * size * aspect / referenceResolution.x) + m * (2.0f * size / referenceResolution.y);
-    MatrixStack::Push(Matrix3x3::CreateScale(Vector2(scaleFactor, scaleFactor)));
+    const float factor =
+        (1.0f - m) * (2.0f * size * aspect / referenceResolution.x) + m * (2.0f * size / referenceResolution.y);
+    // The edited scene keeps what its file says: a save after editing must not store a value the
+    // editor's own drawing computed.
+    if (!EditorState::IsEditing())
+        scaleFactor = factor;
+    MatrixStack::Push(Matrix3x3::CreateScale(Vector2(factor, factor)));
 }
 
 void CanvasScaler::SetReferenceResolution(const Vector2& value)

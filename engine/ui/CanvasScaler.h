@@ -23,10 +23,11 @@ public:
     // The enabled flag and the three fields, not started.
     stde::shared_ptr<Component> Clone(GameObject& newOwner) override;
 
-    // Computes scaleFactor from the main camera's orthographic size (also while the editor draws
-    // through its own camera) and the screen aspect, stores it and pushes a uniform scale by it. A
-    // plain MatrixStack::Pop undoes it. Without a main camera the identity is pushed and scaleFactor
-    // keeps its value.
+    // Computes the factor from the main camera's orthographic size (also while the editor draws
+    // through its own camera) and the screen aspect, stores it in scaleFactor (not while the editor
+    // is editing: the edited scene keeps its stored value) and pushes a uniform scale by it. A plain
+    // MatrixStack::Pop undoes it. Without a main camera the identity is pushed and scaleFactor keeps
+    // its value.
     void PushScale();
 
     const Vector2& GetReferenceResolution() const { return referenceResolution; }

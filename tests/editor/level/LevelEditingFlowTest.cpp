@@ -136,6 +136,18 @@ TEST_F(LevelEditingFlowTest, LoadingASceneAsksAboutUnsavedEditsAndStartsAFreshHi
     EXPECT_EQ(TopPopup(), nullptr);
 }
 
+TEST_F(LevelEditingFlowTest, ASaveAfterEditingFramesWithoutAnEditWritesTheShippedFileAsItWas)
+{
+    // Frames of the edit view, a pick and a look through the HUD: nothing the drawing computes is stored.
+    SceneClick(Find("World/Enemies/DumDum1"));
+    for (int i = 0; i < 4; ++i)
+        Frame();
+    Chord({KeyCode::LeftControl, KeyCode::S});
+    String shipped;
+    ASSERT_TRUE(File::TryReadAllText(String(KM_SOURCE_DIR) + "/assets/scenes/level1.scene", shipped));
+    EXPECT_TRUE(SavedLevel() == shipped) << "the save changed the level";
+}
+
 TEST_F(LevelEditingFlowTest, CtrlSSavesTheLevelToItsOwnFileAndQuitAsksOnlyWhileEditsAreUnsaved)
 {
     Rename(Find("World/Enemies/DumDum2"), "Sentry");
