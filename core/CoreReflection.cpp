@@ -6,13 +6,11 @@
 #include "core/KeyCode.h"
 #include "core/Vector2.h"
 #include "core/Vector2Int.h"
-#include "engine/runtime/EngineConfig.h"
 
 void RegisterCoreReflection()
 {
     using namespace rttr;
     using OrvelEngine::Color;
-    using OrvelEngine::EngineConfig;
     using OrvelEngine::KeyCode;
     using OrvelEngine::Vector2;
     using OrvelEngine::Vector2Int;
@@ -20,26 +18,6 @@ void RegisterCoreReflection()
     registration::class_<Vector2>("Vector2").property("x", &Vector2::x).property("y", &Vector2::y);
 
     registration::class_<Vector2Int>("Vector2Int").property("x", &Vector2Int::x).property("y", &Vector2Int::y);
-
-    // Property names are the keys of the configuration file.
-    registration::class_<EngineConfig>("EngineConfig")
-        .property("showConsole", &EngineConfig::showConsole)
-        .property("gravity", &EngineConfig::gravity)
-        .property("initialScene", &EngineConfig::initialScene)
-        .property("inGameName", &EngineConfig::inGameName)
-        .property("resourcesFolder", &EngineConfig::resourcesFolder)
-        .property("randomSeed", &EngineConfig::randomSeed)
-        .property("extrusionRate", &EngineConfig::extrusionRate)
-        .property("windowWidth", &EngineConfig::windowWidth)
-        .property("windowHeight", &EngineConfig::windowHeight)
-        .property("fullscreen", &EngineConfig::fullscreen)
-        .property("showCursor", &EngineConfig::showCursor)
-        .property("maximumAllowedTimestep", &EngineConfig::maximumAllowedTimestep)
-        .property("fixedTimestep", &EngineConfig::fixedTimestep)
-        .property("smoothDeltaSMA", &EngineConfig::smoothDeltaSMA)
-        .property("profilerSMA", &EngineConfig::profilerSMA)
-        .property("editorMode", &EngineConfig::editorMode)
-        .property("runInBackground", &EngineConfig::runInBackground);
 
     registration::class_<Color>("Color")
         .property("r", &Color::r)

@@ -38,7 +38,8 @@
 // library), never of a static library, or the block is dropped by the linker.
 //
 // Type names: every name the engine compares goes through System::Reflection::GetTypeName, never
-// through rttr::type::get_name directly. It yields the Part's fixed forms:
+// through rttr::type::get_name directly, so that stored files and the editor see one spelling
+// whatever the compiler's. The spellings it gives:
 //   - a class or enumeration registered under a name: that name ("Object", "Transform", "KeyCode");
 //   - built-in types: the registry's own names ("float", "int", "bool");
 //   - anything else: the fully qualified written form with a class / struct / enum keyword before
@@ -60,7 +61,7 @@ using TypeInfo = ::rttr::type;
 using PropertyInfo = ::rttr::property;
 using variant = ::rttr::variant;
 
-// The name of a type in the fixed forms above.
+// The name of a type, spelled as above.
 String GetTypeName(const TypeInfo& type);
 // The residue rule: "on::detail::f<class" (19 characters), else "on::detail::f<"
 // (14 characters), is removed from the front of a registry name. (The Windows build's registry

@@ -23,6 +23,7 @@
 #include "core/Json.h"
 #include "core/JsonScratchScope.h"
 #include "editor/core/Dock.h"
+#include "editor/core/EditorSystem.h"
 #include "editor/windows/PrefabView.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
@@ -104,6 +105,7 @@ public:
     {
         OrvelEngine::FrontEnd::Destroy();
         OrvelEngine::FrontEnd::Instantiate();
+        OrvelEngine::FrontEnd::editorService = OrvelEditor::EditorSystem::Service();
         OrvelEngine::FrontEnd::Initialize(&CreateGameScript, path);
     }
 

@@ -2,17 +2,25 @@
 #include "editor/core/Dock.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <climits>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <vector>
 
 #include <imgui_internal.h>
 
-#include "core/Debug.h"
+#include "editor/core/DockParts.h"
+
+// The dock space: the nodes of the tree, how a panel is begun, attached, detached and restored, the
+// splitters, and the free functions the editor windows call. The tab bars and the dragging of a panel
+// are in DockTabBar.cpp, the "Dock" sections of the settings file in DockSettings.cpp.
+//
+// Index
+//   DockNode         sizes, tabs and rectangles of one node
+//   Dockspace        begin a panel, attach and detach, splitters, remembered locations, link checks
+//   Free functions   BeginDockspace, BeginDock, EndDock, EndDockspace, ShutdownDock
+//
+// Call flow of one frame: BeginDockspace (host window) -> BeginDock / EndDock per editor window
+// (BeginPanel draws the tab bar or the dragged panel) -> EndDockspace.
 
 namespace OrvelEditor
 {
@@ -21,44 +29,6 @@ namespace
 std::map<std::string, Dockspace> dockspaces;
 std::string currentDockspace; // empty: no dockspace is being drawn
 bool dockspaceRegionBegun = false; // BeginDockspace began the region that EndDockspace ends
-
-// Reading state of the settings handler.
-struct DockSettingsEntry
-{
-    Dockspace* dockspace = nullptr;
-    DockNode* node = nullptr;
-};
-std::string selectedDockspace; // named by the last "panel:" section
-DockSettingsEntry settingsEntry; // reset at every header
-
-// A file can ask for any node count; beyond this many nodes a dockspace is not a layout anyone made.
-constexpr int MaximumNodesPerDockspace = 4096;
-// The screen's side when ImGui does not know the display yet: no screen is larger.
-constexpr float LargestScreenSide = 16384.0f;
-
-// The range a position or size read from the file is held to: the display ImGui draws on.
-ImVec2 ScreenRange()
-{
-    const ImGuiContext* context = ImGui::GetCurrentContext();
-    const ImVec2 display = context != nullptr ? context->IO.DisplaySize : ImVec2(0, 0);
-    return ImVec2(display.x > 0.0f ? display.x : LargestScreenSide, display.y > 0.0f ? display.y : LargestScreenSide);
-}
-
-float ClampToScreen(int value, float side)
-{
-    return std::clamp(static_cast<float>(value), 0.0f, side);
-}
-
-// What the file holds for a coordinate: truncated, and defined for any float a node may carry.
-int TruncatedCoordinate(float value)
-{
-    return static_cast<int>(std::clamp(std::isnan(value) ? 0.0f : value, -LargestScreenSide, LargestScreenSide));
-}
-
-float TabLineHeight()
-{
-    return ImGui::GetTextLineHeightWithSpacing();
-}
 
 Dockspace* CurrentDockspace()
 {
@@ -80,60 +50,6 @@ char PathCode(const DockNode* node)
     return node->pos.y < std::max(split->children[0]->pos.y, split->children[1]->pos.y) ? '2' : '3';
 }
 
-// The leading decimal integer of text, clamped to the int range; false when there is none.
-bool LeadingInt(const char* text, int& value)
-{
-    char* end = nullptr;
-    errno = 0;
-    const long parsed = std::strtol(text, &end, 10);
-    if (end == text)
-        return false;
-    if (parsed > INT_MAX || (errno == ERANGE && parsed > 0))
-        value = INT_MAX;
-    else if (parsed < INT_MIN || (errno == ERANGE && parsed < 0))
-        value = INT_MIN;
-    else
-        value = static_cast<int>(parsed);
-    return true;
-}
-
-bool StartsWith(const char* text, const char* prefix, const char*& rest)
-{
-    const size_t length = std::strlen(prefix);
-    if (std::strncmp(text, prefix, length) != 0)
-        return false;
-    rest = text + length;
-    return true;
-}
-
-// "key=" followed by an integer.
-bool ReadIntLine(const char* line, const char* key, int& value)
-{
-    const char* rest = nullptr;
-    return StartsWith(line, key, rest) && LeadingInt(rest, value);
-}
-
-// "key=" followed by 1 to 63 characters up to the end of the line or the first caret; longer values
-// are not read at all.
-bool ReadTextLine(const char* line, const char* key, char (&value)[64])
-{
-    const char* rest = nullptr;
-    if (!StartsWith(line, key, rest))
-        return false;
-    size_t length = 0;
-    while (rest[length] != '\0' && rest[length] != '\n' && rest[length] != '\r' && rest[length] != '^')
-    {
-        if (length == 63)
-            return false;
-        ++length;
-    }
-    if (length == 0)
-        return false;
-    std::memcpy(value, rest, length);
-    value[length] = '\0';
-    return true;
-}
-
 // A split's bar takes the mouse over a band wider than the line drawn in its middle, so it is easy
 // to grab; the panels on either side leave the whole band free.
 constexpr float splitterThickness = 6.0f;
@@ -152,9 +68,13 @@ ImRect SplitterBar(const DockNode* split)
     const ImVec2 min(split->pos.x, split->pos.y + first->size.y - splitterThickness);
     return ImRect(min, min + ImVec2(std::max(1.0f, split->size.x), splitterThickness));
 }
+} // namespace
 
-// What a group draws on: its area less the splitter bars of the splits above it that lie on its
-// edge, so that no panel's region covers a bar and takes the mouse from it.
+float TabLineHeight()
+{
+    return ImGui::GetTextLineHeightWithSpacing();
+}
+
 ImRect GroupArea(DockNode* group)
 {
     ImRect area(group->pos, group->pos + group->size);
@@ -172,40 +92,6 @@ ImRect GroupArea(DockNode* group)
     }
     return area;
 }
-
-// Scrolls the current window (a tab bar narrower than its tabs) so that the screen range from left
-// to right shows, its left end first when both cannot; the scroll takes effect from the next frame.
-void ScrollIntoView(const float& left, const float& right)
-{
-    const float viewLeft = ImGui::GetWindowPos().x;
-    const float viewRight = viewLeft + ImGui::GetWindowWidth();
-    const float scroll = ImGui::GetScrollX();
-    if (right > viewRight)
-        ImGui::SetScrollX(scroll + right - viewRight - std::max(0.0f, (right - left) - (viewRight - viewLeft)));
-    else if (left < viewLeft)
-        ImGui::SetScrollX(std::max(0.0f, scroll - (viewLeft - left)));
-}
-
-void* ReadOpenCallback(ImGuiContext*, ImGuiSettingsHandler*, const char* name)
-{
-    return DockSettingsReadOpen(name);
-}
-
-void ReadLineCallback(ImGuiContext*, ImGuiSettingsHandler*, void* entry, const char* line)
-{
-    DockSettingsReadLine(entry, line);
-}
-
-void ApplyAllCallback(ImGuiContext*, ImGuiSettingsHandler*)
-{
-    DockSettingsApplyAll();
-}
-
-void WriteAllCallback(ImGuiContext*, ImGuiSettingsHandler*, ImGuiTextBuffer* buffer)
-{
-    DockSettingsWriteAll(buffer);
-}
-} // namespace
 
 // ---- DockNode ----
 
@@ -673,215 +559,6 @@ void Dockspace::UpdateSplitters()
     }
 }
 
-bool Dockspace::DrawTabBar(DockNode* firstTab, bool closeButtons)
-{
-    const float lineHeight = TabLineHeight();
-    const ImGuiStyle& style = ImGui::GetStyle();
-    const ImRect area = GroupArea(firstTab);
-    ImGui::SetCursorScreenPos(area.Min);
-    char name[32];
-    std::snprintf(name, sizeof(name), "tabs%d", static_cast<int>(firstTab->id));
-    // Never taller than the group, so that it covers no bar below.
-    const ImVec2 barSize(std::max(1.0f, area.GetWidth()),
-                         std::max(1.0f, std::min(lineHeight * 2.0f, area.GetHeight())));
-    if (!ImGui::BeginChild(name, barSize, true))
-    {
-        ImGui::EndChild();
-        return false;
-    }
-    DrawTabListButton(firstTab);
-
-    ImDrawList* drawList = ImGui::GetWindowDrawList();
-    bool closePressed = false;
-    float lastTop = firstTab->pos.y;
-    DockNode* tab = firstTab;
-    while (tab != nullptr)
-    {
-        // A tab dragged out leaves the list, so the next tab is taken first.
-        DockNode* next = tab->nextTab;
-        ImGui::SameLine(0.0f, 15.0f);
-        const char* labelText = tab->label.c_str();
-        const char* labelEnd = ImGui::FindRenderedTextEnd(labelText);
-        const float width = std::max(1.0f, ImGui::CalcTextSize(labelText, labelEnd).x);
-        ImGui::InvisibleButton(labelText, ImVec2(width, lineHeight));
-        const bool hovered = ImGui::IsItemHovered();
-        if (ImGui::IsItemClicked(0))
-        {
-            tab->Activate();
-            nextParent = tab;
-        }
-        if (ImGui::IsItemActive() && ImGui::IsMouseDragging(0))
-        {
-            dragOffset = ImGui::GetIO().MousePos - tab->pos;
-            Detach(tab);
-            tab->status = DockStatus_Dragged;
-        }
-        const ImVec2 p = ImGui::GetItemRectMin();
-        const float h = ImGui::GetItemRectSize().y;
-        lastTop = p.y;
-        float w = width;
-        bool drawClose = false;
-        ImVec2 closeCentre;
-        if (tab->active && closeButtons)
-        {
-            ImGui::SameLine();
-            if (ImGui::InvisibleButton("close", ImVec2(16.0f, 16.0f)))
-                closePressed = true;
-            closeCentre = (ImGui::GetItemRectMin() + ImGui::GetItemRectMax()) * 0.5f;
-            drawClose = true;
-            w += 16.0f + style.ItemSpacing.x;
-        }
-        const ImGuiCol shapeColour =
-            hovered ? ImGuiCol_FrameBgHovered : (tab->active ? ImGuiCol_FrameBgActive : ImGuiCol_FrameBg);
-        drawList->PathLineTo(p + ImVec2(-15.0f, h));
-        drawList->PathBezierCubicCurveTo(p + ImVec2(-10.0f, h), p + ImVec2(-5.0f, 0.0f), p, 10);
-        drawList->PathLineTo(p + ImVec2(w, 0.0f));
-        drawList->PathBezierCubicCurveTo(p + ImVec2(w + 5.0f, 0.0f), p + ImVec2(w + 10.0f, h),
-                                         p + ImVec2(w + 15.0f, h), 10);
-        drawList->PathFillConvex(ImGui::GetColorU32(shapeColour));
-        drawList->AddText(p + ImVec2(0.0f, 1.0f), ImGui::GetColorU32(ImGuiCol_Text), labelText, labelEnd);
-        if (drawClose)
-        {
-            const ImU32 text = ImGui::GetColorU32(ImGuiCol_Text);
-            drawList->AddLine(closeCentre + ImVec2(-3.5f, -3.5f), closeCentre + ImVec2(3.5f, 3.5f), text);
-            drawList->AddLine(closeCentre + ImVec2(3.5f, -3.5f), closeCentre + ImVec2(-3.5f, 3.5f), text);
-        }
-        if (tab->active)
-            ScrollIntoView(p.x - 15.0f, p.x + w + 15.0f);
-        tab = next;
-    }
-    drawList->AddLine(ImVec2(area.Min.x, lastTop + lineHeight), ImVec2(area.Max.x, lastTop + lineHeight),
-                      ImGui::GetColorU32(ImGuiCol_FrameBg));
-    ImGui::EndChild();
-    return closePressed;
-}
-
-void Dockspace::DrawTabListButton(DockNode* firstTab)
-{
-    if (firstTab->nextTab == nullptr)
-        return;
-    if (ImGui::InvisibleButton("list", ImVec2(16.0f, 16.0f)))
-        ImGui::OpenPopup("tab_list_popup");
-    const ImVec2 min = ImGui::GetItemRectMin();
-    const float centre = (min.x + ImGui::GetItemRectMax().x) * 0.5f;
-    const ImU32 colour = ImGui::GetColorU32(ImGui::IsItemHovered() ? ImGuiCol_FrameBgActive : ImGuiCol_Text);
-    ImDrawList* drawList = ImGui::GetWindowDrawList();
-    drawList->AddRectFilled(ImVec2(centre - 4.0f, min.y + 3.0f), ImVec2(centre + 4.0f, min.y + 5.0f), colour);
-    drawList->AddTriangleFilled(ImVec2(centre - 4.0f, min.y + 7.0f), ImVec2(centre + 4.0f, min.y + 7.0f),
-                                ImVec2(centre, min.y + 12.0f), colour);
-    if (ImGui::BeginPopup("tab_list_popup"))
-    {
-        for (DockNode* tab = firstTab; tab != nullptr; tab = tab->nextTab)
-            if (ImGui::Selectable(tab->label.c_str()))
-            {
-                tab->Activate();
-                nextParent = tab;
-            }
-        ImGui::EndPopup();
-    }
-}
-
-void Dockspace::DragPanel(DockNode* node)
-{
-    const ImGuiIO& io = ImGui::GetIO();
-    const ImVec2 padding = ImGui::GetStyle().TouchExtraPadding;
-    DockNode* target = nullptr;
-    for (DockNode* candidate : nodes)
-    {
-        if (candidate->IsSplit() || candidate->status != DockStatus_Docked)
-            continue;
-        const ImRect rect(candidate->pos - padding, candidate->pos + candidate->size + padding);
-        if (rect.Contains(io.MousePos))
-        {
-            target = candidate;
-            break;
-        }
-    }
-
-    const ImGuiWindowFlags overlayFlags = ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoTitleBar |
-                                          ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoResize |
-                                          ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
-                                          ImGuiWindowFlags_Tooltip;
-    ImGui::Begin("##Overlay", nullptr, overlayFlags);
-    ImDrawList* drawList = ImGui::GetWindowDrawList();
-    drawList->PushClipRectFullScreen();
-
-    node->pos = io.MousePos - dragOffset;
-    bool docked = false;
-    if (target != nullptr)
-        docked = DrawDropSlots(node, target, target->pos, target->pos + target->size, false);
-    if (!docked)
-        docked = DrawDropSlots(node, nullptr, workspacePos, workspacePos + workspaceSize, true);
-    if (!docked)
-    {
-        drawList->AddRectFilled(node->pos, node->pos + node->size,
-                                (ImGui::GetColorU32(ImGuiCol_FrameBg) & ~IM_COL32_A_MASK) |
-                                    (0x80u << IM_COL32_A_SHIFT));
-        if (!ImGui::IsMouseDown(0))
-        {
-            node->status = DockStatus_Floating;
-            node->location[0] = '\0';
-            node->Activate();
-        }
-    }
-    drawList->PopClipRect();
-    ImGui::End();
-}
-
-bool Dockspace::DrawDropSlots(DockNode* node, DockNode* target, const ImVec2& rectMin, const ImVec2& rectMax,
-                              bool border)
-{
-    const ImGuiIO& io = ImGui::GetIO();
-    ImDrawList* drawList = ImGui::GetWindowDrawList();
-    const ImVec2 c = (rectMin + rectMax) * 0.5f;
-    struct Slot
-    {
-        ImVec2 min, max;
-    };
-    Slot slots[5];
-    if (border)
-    {
-        slots[DropSlot_Left] = {ImVec2(rectMin.x + 10, c.y - 20), ImVec2(rectMin.x + 30, c.y + 20)};
-        slots[DropSlot_Right] = {ImVec2(rectMax.x - 30, c.y - 20), ImVec2(rectMax.x - 10, c.y + 20)};
-        slots[DropSlot_Top] = {ImVec2(c.x - 20, rectMin.y + 10), ImVec2(c.x + 20, rectMin.y + 30)};
-        slots[DropSlot_Bottom] = {ImVec2(c.x - 20, rectMax.y - 30), ImVec2(c.x + 20, rectMax.y - 10)};
-    }
-    else
-    {
-        slots[DropSlot_Left] = {ImVec2(c.x - 50, c.y - 20), ImVec2(c.x - 30, c.y + 20)};
-        slots[DropSlot_Right] = {ImVec2(c.x + 30, c.y - 20), ImVec2(c.x + 50, c.y + 20)};
-        slots[DropSlot_Top] = {ImVec2(c.x - 20, c.y - 50), ImVec2(c.x + 20, c.y - 30)};
-        slots[DropSlot_Bottom] = {ImVec2(c.x - 20, c.y + 30), ImVec2(c.x + 20, c.y + 50)};
-        slots[DropSlot_Tab] = {ImVec2(c.x - 20, c.y - 20), ImVec2(c.x + 20, c.y + 20)};
-    }
-    const int count = border ? 4 : 5;
-    for (int slot = 0; slot < count; ++slot)
-    {
-        const Slot& s = slots[slot];
-        const bool hovered = io.MousePos.x >= s.min.x && io.MousePos.x < s.max.x && io.MousePos.y >= s.min.y &&
-                             io.MousePos.y < s.max.y;
-        drawList->AddRectFilled(s.min, s.max, ImGui::GetColorU32(hovered ? ImGuiCol_ButtonHovered : ImGuiCol_Button));
-        if (!hovered)
-            continue;
-        if (!ImGui::IsMouseDown(0))
-        {
-            Attach(node, target != nullptr ? target : FindRoot(), slot);
-            return true;
-        }
-        ImVec2 previewMin = rectMin, previewMax = rectMax;
-        if (slot == DropSlot_Left)
-            previewMax.x = c.x;
-        else if (slot == DropSlot_Right)
-            previewMin.x = c.x;
-        else if (slot == DropSlot_Top)
-            previewMax.y = c.y;
-        else if (slot == DropSlot_Bottom)
-            previewMin.y = c.y;
-        drawList->AddRectFilled(previewMin, previewMax, ImGui::GetColorU32(ImGuiCol_Button));
-    }
-    return false;
-}
-
 void Dockspace::RememberLocation(DockNode* node)
 {
     if (node->status == DockStatus_Floating)
@@ -1063,172 +740,6 @@ void ShutdownDock()
     dockspaces.clear();
     currentDockspace.clear();
     dockspaceRegionBegun = false;
-    selectedDockspace.clear();
-    settingsEntry = DockSettingsEntry();
-}
-
-// ---- The "Dock" sections of the settings file ----
-
-void RegisterDockSettingsHandler()
-{
-    ImGuiContext* context = ImGui::GetCurrentContext();
-    if (context == nullptr)
-        return;
-    ImGuiSettingsHandler handler;
-    handler.TypeName = "Dock";
-    handler.TypeHash = ImHashStr("Dock", 0, 0);
-    handler.ReadOpenFn = ReadOpenCallback;
-    handler.ReadLineFn = ReadLineCallback;
-    handler.ApplyAllFn = ApplyAllCallback;
-    handler.WriteAllFn = WriteAllCallback;
-    context->SettingsHandlers.push_back(handler);
-}
-
-void* DockSettingsReadOpen(const char* name)
-{
-    settingsEntry = DockSettingsEntry();
-    const char* rest = nullptr;
-    if (StartsWith(name, "panel:", rest))
-    {
-        selectedDockspace = rest;
-        return &settingsEntry;
-    }
-    if (StartsWith(name, "Size:", rest))
-    {
-        Dockspace& dockspace = dockspaces[selectedDockspace];
-        int count = 0;
-        if (!LeadingInt(rest, count) || count < 0)
-            count = 0;
-        count = std::min(count, MaximumNodesPerDockspace - dockspace.nodes.Size);
-        for (int i = 0; i < count; ++i)
-        {
-            DockNode* node = new DockNode();
-            node->active = true;
-            node->size = ImVec2(-1, -1);
-            node->status = DockStatus_Floating;
-            node->opened = false;
-            // Begun for the first time this run, so the saved open state reaches the caller.
-            node->firstUse = true;
-            dockspace.nodes.push_back(node);
-        }
-        return nullptr;
-    }
-    if (StartsWith(name, "Dock:", rest))
-    {
-        auto it = dockspaces.find(selectedDockspace);
-        if (it == dockspaces.end())
-            return &settingsEntry;
-        int index = -1;
-        if (LeadingInt(rest, index) && index >= 0 && index < it->second.nodes.Size)
-        {
-            settingsEntry.dockspace = &it->second;
-            settingsEntry.node = it->second.nodes[index];
-        }
-        return &settingsEntry;
-    }
-    return &settingsEntry;
-}
-
-void DockSettingsReadLine(void* entry, const char* line)
-{
-    DockSettingsEntry* read = static_cast<DockSettingsEntry*>(entry);
-    if (read == nullptr || read->node == nullptr)
-        return;
-    DockNode* node = read->node;
-    const Dockspace& dockspace = *read->dockspace;
-    auto link = [&](int index) { return index >= 0 && index < dockspace.nodes.Size ? dockspace.nodes[index] : nullptr; };
-    char text[64];
-    int value = 0;
-    // Positions and sizes lie on the screen: a file edited by hand or cut short cannot place a panel
-    // thousands of screens away, nor give a number that no longer fits an int when written back.
-    const ImVec2 screen = ScreenRange();
-    if (ReadTextLine(line, "label=", text))
-    {
-        node->label = text;
-        node->id = ImHashStr(text, 0, 0);
-    }
-    else if (ReadIntLine(line, "x=", value))
-        node->pos.x = ClampToScreen(value, screen.x);
-    else if (ReadIntLine(line, "y=", value))
-        node->pos.y = ClampToScreen(value, screen.y);
-    else if (ReadIntLine(line, "size_x=", value))
-        node->size.x = ClampToScreen(value, screen.x);
-    else if (ReadIntLine(line, "size_y=", value))
-        node->size.y = ClampToScreen(value, screen.y);
-    else if (ReadIntLine(line, "active=", value))
-        node->active = value != 0;
-    else if (ReadIntLine(line, "opened=", value))
-        node->opened = value != 0;
-    else if (ReadTextLine(line, "location=", text))
-    {
-        // Only 15 codes fit; a longer path keeps its first 15.
-        std::strncpy(node->location, text, sizeof(node->location) - 1);
-        node->location[sizeof(node->location) - 1] = '\0';
-    }
-    else if (ReadIntLine(line, "status=", value))
-        // A status the layer does not know would leave the panel in no state at all.
-        node->status = value >= DockStatus_Docked && value <= DockStatus_Dragged ? value : DockStatus_Floating;
-    else if (ReadIntLine(line, "prev=", value))
-        node->prevTab = link(value);
-    else if (ReadIntLine(line, "next=", value))
-        node->nextTab = link(value);
-    else if (ReadIntLine(line, "child0=", value))
-        node->children[0] = link(value);
-    else if (ReadIntLine(line, "child1=", value))
-        node->children[1] = link(value);
-    else if (ReadIntLine(line, "parent=", value))
-        node->parent = link(value);
-}
-
-void DockSettingsApplyAll()
-{
-    for (auto it = dockspaces.begin(); it != dockspaces.end();)
-    {
-        const char* fault = !it->second.LinksAreSound()      ? "its links do not form trees and tab lists"
-                            : !it->second.PanelsHaveLabels() ? "a panel in its tree has no label"
-                                                             : nullptr;
-        if (fault == nullptr)
-        {
-            ++it;
-            continue;
-        }
-        OrvelEngine::Debug::LogWarning("The saved dock layout of " + it->first + " is dropped (" + fault +
-                                       "); its panels dock afresh");
-        it = dockspaces.erase(it);
-    }
-    settingsEntry = DockSettingsEntry();
-}
-
-void DockSettingsWriteAll(ImGuiTextBuffer* buffer)
-{
-    int nodeCount = 0;
-    for (const auto& entry : dockspaces)
-        nodeCount += entry.second.nodes.Size;
-    buffer->reserve(buffer->size() + 64 * static_cast<int>(dockspaces.size()) + 144 * nodeCount);
-    for (const auto& entry : dockspaces)
-    {
-        const Dockspace& dockspace = entry.second;
-        buffer->appendf("[%s][panel:%s]\n", "Dock", entry.first.c_str());
-        buffer->appendf("[%s][Size:%d]\n", "Dock", dockspace.nodes.Size);
-        for (int i = 0; i < dockspace.nodes.Size; ++i)
-        {
-            const DockNode* node = dockspace.nodes[i];
-            buffer->appendf("[%s][Dock:%d]\n", "Dock", i);
-            buffer->appendf("label=%s\n", node->label.c_str());
-            buffer->appendf("x=%d\n", TruncatedCoordinate(node->pos.x));
-            buffer->appendf("y=%d\n", TruncatedCoordinate(node->pos.y));
-            buffer->appendf("size_x=%d\n", TruncatedCoordinate(node->size.x));
-            buffer->appendf("size_y=%d\n", TruncatedCoordinate(node->size.y));
-            buffer->appendf("active=%d\n", node->active ? 1 : 0);
-            buffer->appendf("opened=%d\n", node->opened ? 1 : 0);
-            buffer->appendf("location=%s\n", node->location);
-            buffer->appendf("status=%d\n", node->status);
-            buffer->appendf("prev=%d\n", dockspace.IndexOf(node->prevTab));
-            buffer->appendf("next=%d\n", dockspace.IndexOf(node->nextTab));
-            buffer->appendf("child0=%d\n", dockspace.IndexOf(node->children[0]));
-            buffer->appendf("child1=%d\n", dockspace.IndexOf(node->children[1]));
-            buffer->appendf("parent=%d\n", dockspace.IndexOf(node->parent));
-        }
-    }
+    ResetDockSettingsReading();
 }
 } // namespace OrvelEditor

@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Tilemap.h"
 #include "engine/runtime/AudioManager.h"
+#include "engine/runtime/EditorHooks.h"
 #include "engine/runtime/EditorState.h"
 #include "engine/runtime/Input.h"
 #include "engine/runtime/InterruptManager.h"
@@ -65,6 +66,20 @@ EditorSystem::EditorSystem()
       resizeListener(new Listener<void, EditorSystem>(&EditorSystem::OnWindowChanged, this)), windows(),
       pauseEvent(new Event<bool>()), playing(false), singleStepRequested(stepping)
 {
+    OrvelEngine::EditorHooks& hooks = OrvelEngine::EditorHooks::table;
+    hooks.beginSample = &BeginSample;
+    hooks.endSample = &EndSample;
+    hooks.newFrame = &NewFrame;
+    hooks.drawGUI = &DrawGUI;
+    hooks.render = &Render;
+    hooks.sceneGizmoPass = &SceneGizmoPass;
+    hooks.paused = &IsPaused;
+    hooks.stepping = &IsStepping;
+}
+
+OrvelEngine::FrontEnd::EditorService EditorSystem::Service()
+{
+    return {&EditorSystem::Instantiate, &EditorSystem::Initialize, &EditorSystem::Destroy};
 }
 
 EditorSystem::~EditorSystem()
@@ -78,7 +93,7 @@ EditorSystem::~EditorSystem()
         Undo::Destroy();
     }
     // The runtime asks no more questions of an editor that is gone.
-    OrvelEngine::FrameUpdater::SetGameRunsQuery(nullptr);
+    OrvelEngine::EditorHooks::table = OrvelEngine::EditorHooks();
     OrvelEngine::Audio::AudioManager::SetEditorPauseEventQuery(nullptr);
     if (enabled)
     {
@@ -164,7 +179,7 @@ void EditorSystem::DrawGUI()
     self.windows.Draw();
     Windows::PaintTiles(self.tilePainting);
     Undo::HandleShortcuts();
-    EndSample(7);
+    EndSample(OrvelEngine::ProfilerSection::Editor);
 }
 
 void EditorSystem::Render()
@@ -189,12 +204,22 @@ void EditorSystem::BeginSample()
         profiler->BeginSample();
 }
 
-void EditorSystem::EndSample(const int& section)
+void EditorSystem::EndSample(OrvelEngine::ProfilerSection section)
 {
     if (!Enabled())
         return;
     if (Windows::Profiler* profiler = TheProfiler())
-        profiler->EndSample(section);
+        profiler->EndSample(static_cast<int>(section));
+}
+
+bool EditorSystem::IsPaused()
+{
+    return instance != nullptr && instance->paused;
+}
+
+bool EditorSystem::IsStepping()
+{
+    return Enabled() && instance->stepping;
 }
 
 OrvelEngine::EditorCamera* EditorSystem::GetSceneCamera()

@@ -12,6 +12,8 @@
 #include "editor/core/MainMenuState.h"
 #include "editor/core/TilePainting.h"
 #include "engine/runtime/EditorCamera.h"
+#include "engine/runtime/FrontEnd.h"
+#include "engine/runtime/ProfilerSection.h"
 
 struct ImGuiContext;
 struct ImDrawData;
@@ -31,8 +33,10 @@ class Scene;
 
 namespace OrvelEditor
 {
-// The root of the in-game editor. The front end creates it whether or not the editor is wanted; the
-// configuration's editorMode decides whether it does anything. With the editor on it owns the ImGui
+// The root of the in-game editor. The front end creates it whether or not the editor is wanted (the
+// entry point hands it the editor's service); the configuration's editorMode decides whether it does
+// anything. While it exists, the engine reaches it through EditorHooks, which it fills when it is made
+// and empties when it goes. With the editor on it owns the ImGui
 // context, the editor windows, the gizmo state and the two editor cameras, hooks into every frame of
 // the game loop, draws the main menu bar, and runs play mode: the edited scene is kept aside while a
 // deep in-memory copy of it runs, and Stop brings the edited scene back. Nothing is written to disk by
@@ -49,6 +53,9 @@ public:
     EditorSystem();
     ~EditorSystem() override;
 
+    // The editor as the front end's service: Instantiate, Initialize and Destroy.
+    static OrvelEngine::FrontEnd::EditorService Service();
+
     // editorMode becomes enabled; when it is set: the window-changed subscription, the entity copier,
     // the ImGui context, the windows, the ImGui input map, font texture and OpenGL state, and the Dark
     // style. profilerSMA is the profiler's averaging window in frames.
@@ -62,12 +69,14 @@ public:
     static void Render();
     // Enabled, in play mode and not paused: the game's passes run.
     static bool IsPlaying();
-    // Profiler sections: BeginSample starts a timed section, EndSample adds the time since to one of
-    // the sections 0 "Input", 1 "Audio", 2 "Update", 3 "Physics", 4 "Collision", 5 "Tilemap
-    // Collision", 6 "Draw", 7 "Editor", 8 "Render", 9 "AI". Measured only while the Profiler window
-    // is open.
+    // Profiler sections: BeginSample starts a timed section, EndSample adds the time since to the
+    // section's row. Measured only while the Profiler window is open.
     static void BeginSample();
-    static void EndSample(const int& section);
+    static void EndSample(OrvelEngine::ProfilerSection section);
+    // A play session is paused (with or without the editor mode on).
+    static bool IsPaused();
+    // Enabled, and a paused play session is to run one frame.
+    static bool IsStepping();
     // The scene view's camera, through which the render pass draws while editing; null without an
     // enabled editor.
     static OrvelEngine::EditorCamera* GetSceneCamera();

@@ -4,6 +4,7 @@
 #include "core/SimpleMovingAverage.h"
 #include "core/String.h"
 #include "editor/core/Window.h"
+#include "engine/runtime/ProfilerSection.h"
 
 namespace OrvelEditor::Windows
 {
@@ -18,7 +19,7 @@ namespace OrvelEditor::Windows
 class Profiler : public Window
 {
 public:
-    static constexpr int sectionCount = 10;
+    static constexpr int sectionCount = static_cast<int>(OrvelEngine::ProfilerSection::Count);
 
     struct Section
     {

@@ -1,9 +1,9 @@
 #include "engine/physics/Physics.h"
 
-#include "editor/core/EditorSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/CollisionsFound.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/EditorHooks.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -12,8 +12,6 @@
 namespace OrvelEngine
 {
 bool (*Physics::implicitGridGizmoShown)() = nullptr;
-
-using OrvelEditor::EditorSystem;
 
 namespace
 {
@@ -84,7 +82,7 @@ void Physics::Step(const float& dt)
         return;
     Physics& self = *instance;
     self.stepDt = dt;
-    EditorSystem::BeginSample();
+    EditorHooks::BeginSample();
     self.tilemapColliders.Clear();
     self.bodies.Clear();
     self.colliders.Clear();
@@ -99,7 +97,7 @@ void Physics::Step(const float& dt)
     const bool anyone = self.bodies.Count() != 0 || self.colliders.Count() != 0 || self.tilemapColliders.Count() != 0;
     if (!anyone || !EntityGrid::GetCameraPosition(cameraPosition))
     {
-        EditorSystem::EndSample(3);
+        EditorHooks::EndSample(ProfilerSection::Physics);
         return;
     }
 
@@ -110,16 +108,16 @@ void Physics::Step(const float& dt)
         go->rigidbody2D->stepped = false;
     for (GameObject* go : inGrid)
         go->rigidbody2D->Simulate(found);
-    EditorSystem::EndSample(3);
+    EditorHooks::EndSample(ProfilerSection::Physics);
 
     // The tilemap pass reads the bodies from the grid, which still holds them.
-    EditorSystem::BeginSample();
+    EditorHooks::BeginSample();
     for (Collider2D* tilemapCollider : self.tilemapColliders)
         tilemapCollider->CheckCollisions(found);
-    EditorSystem::EndSample(5);
+    EditorHooks::EndSample(ProfilerSection::TilemapCollision);
     self.grid.Clear();
 
-    EditorSystem::BeginSample();
+    EditorHooks::BeginSample();
     self.grid.Insert(self.colliders);
     const System::Collections::Generic::List<GameObject*> collidersInGrid = self.grid.GetObjects();
     self.grid.ClearSingles();
@@ -127,7 +125,7 @@ void Physics::Step(const float& dt)
         go->collider2D->CheckCollisions(found);
     self.grid.Clear();
     found.Dispatch();
-    EditorSystem::EndSample(4);
+    EditorHooks::EndSample(ProfilerSection::Collision);
 }
 
 void Physics::SetGravityAndExtrusion(const Vector2& gravity, const float& extrusionRate)

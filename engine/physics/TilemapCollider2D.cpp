@@ -16,7 +16,6 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/combat/Bullet.h"
 
 OBJECT_POOL(OrvelEngine::Tilemaps::TilemapCollider2D, 64);
 
@@ -24,6 +23,8 @@ namespace OrvelEngine
 {
 namespace Tilemaps
 {
+TilemapCollider2D::PassesThrough TilemapCollider2D::passesThrough = nullptr;
+
 namespace
 {
 bool FitsInt(double value)
@@ -248,10 +249,9 @@ void TilemapCollider2D::CheckCollisions(CollisionsFound& found)
 
     const System::Collections::Generic::List<GameObject*> objects = Physics::GetGrid().GetObjects();
     passActive = true;
-    const bool water = gameObject->name() == "Water";
     for (GameObject* g : objects)
     {
-        if (water && g->GetComponent<Bullet>() != nullptr)
+        if (passesThrough != nullptr && passesThrough(*this, *g))
             continue;
         Collider2D* m = g->collider2D;
         if (m == nullptr || !m->IsEnabled())

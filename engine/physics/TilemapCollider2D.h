@@ -20,8 +20,8 @@ class Tilemap;
 // physics step gathers it separately and runs its CheckCollisions once per step, after the bodies
 // moved. The pass tests every body of the broad-phase grid against the cells and either pushes the
 // body out (solid against solid: only the body hears a collider enter) or keeps trigger contacts
-// (either side a trigger: enter, stay and exit on both objects, the tilemap's first). A tilemap
-// collider on a game object named "Water" lets bullets through.
+// (either side a trigger: enter, stay and exit on both objects, the tilemap's first). Objects the
+// game's passesThrough rule names are left out of the pass (its bullets cross "Water").
 //
 // The tests are coarse by design: a box is probed at fixed points half a cell from its centre,
 // whatever its size, and a circle is tested against the eight cells around the one holding its
@@ -36,6 +36,11 @@ public:
     static constexpr int32_t Right = 2; // at x + 1
     static constexpr int32_t Up = 4;    // at y + 1
     static constexpr int32_t Down = 8;  // at y - 1
+
+    // Whether other crosses this tilemap collider untouched: asked of every grid object in the pass.
+    // The game installs its rule; null, nothing crosses.
+    using PassesThrough = bool (*)(const TilemapCollider2D& tilemap, GameObject& other);
+    static PassesThrough passesThrough;
 
     explicit TilemapCollider2D(GameObject* owner);
     ~TilemapCollider2D() override = default;

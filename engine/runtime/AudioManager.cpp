@@ -1,7 +1,7 @@
 #include "engine/runtime/AudioManager.h"
 
 #include "core/Debug.h"
-#include "editor/core/EditorSystem.h"
+#include "engine/runtime/EditorHooks.h"
 #include "platform/Fmod.h"
 
 namespace OrvelEngine::Audio
@@ -75,13 +75,9 @@ void AudioManager::Update()
 {
     if (system == nullptr)
         return;
-    using OrvelEditor::EditorSystem;
-    const bool timed = EditorSystem::instance != nullptr;
-    if (timed)
-        EditorSystem::BeginSample();
+    EditorHooks::BeginSample();
     system->update();
-    if (timed)
-        EditorSystem::EndSample(profilerSample);
+    EditorHooks::EndSample(ProfilerSection::Audio);
 }
 
 float& AudioManager::GetMasterVolume()

@@ -23,7 +23,6 @@ class AudioManager : public Orvel::Singleton<AudioManager>
 {
 public:
     static constexpr int channelCount = 1024; // channels made at init, indices 0 .. 1023
-    static constexpr int profilerSample = 1;  // the editor profiler's "Audio" sample
 
     // The editor's pause event, which sources subscribe to when they awake: the editor system
     // connects a query that returns it (true when the editor pauses, false when it continues or

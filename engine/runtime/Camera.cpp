@@ -4,8 +4,8 @@
 
 #include "core/Debug.h"
 #include "core/ObjectPool.h"
-#include "editor/core/EditorSystem.h"
 #include "engine/runtime/Draw.h"
+#include "engine/runtime/EditorHooks.h"
 #include "engine/runtime/EditorState.h"
 #include "engine/runtime/Input.h"
 #include "engine/runtime/MatrixStack.h"
@@ -131,8 +131,7 @@ stde::shared_ptr<Component> Camera::Clone(GameObject& newOwner)
 void Camera::OnDrawGizmos()
 {
     // A play session that runs shows the camera's view itself; paused, it shows the outline again.
-    const bool paused = OrvelEditor::EditorSystem::instance != nullptr && OrvelEditor::EditorSystem::instance->paused;
-    if (!EditorState::enabled || (EditorState::playing && !paused))
+    if (!EditorState::enabled || (EditorState::playing && !EditorHooks::Paused()))
         return;
     const float height = 2.0f * orthographicSizeValue;
     const float width = static_cast<float>(Screen::GetWidth()) / static_cast<float>(Screen::GetHeight()) * height;

@@ -1,9 +1,9 @@
 #include "engine/runtime/EngineConfig.h"
 
+#include <rttr/registration>
+
 namespace OrvelEngine
 {
-// The registration of the record lives with the core types' (core/CoreReflection.cpp), whose routine
-// fixes the order in which the engine's core types are registered.
 EngineConfig::EngineConfig()
     : showConsole(false), gravity(0.0f, 0.0f), initialScene(), inGameName(), resourcesFolder(), randomSeed(0),
       extrusionRate(0.0f), windowWidth(0), windowHeight(0), fullscreen(false), showCursor(false),
@@ -12,3 +12,27 @@ EngineConfig::EngineConfig()
 {
 }
 } // namespace OrvelEngine
+
+RTTR_REGISTRATION
+{
+    using OrvelEngine::EngineConfig;
+    // Property names are the keys of the configuration file.
+    rttr::registration::class_<EngineConfig>("EngineConfig")
+        .property("showConsole", &EngineConfig::showConsole)
+        .property("gravity", &EngineConfig::gravity)
+        .property("initialScene", &EngineConfig::initialScene)
+        .property("inGameName", &EngineConfig::inGameName)
+        .property("resourcesFolder", &EngineConfig::resourcesFolder)
+        .property("randomSeed", &EngineConfig::randomSeed)
+        .property("extrusionRate", &EngineConfig::extrusionRate)
+        .property("windowWidth", &EngineConfig::windowWidth)
+        .property("windowHeight", &EngineConfig::windowHeight)
+        .property("fullscreen", &EngineConfig::fullscreen)
+        .property("showCursor", &EngineConfig::showCursor)
+        .property("maximumAllowedTimestep", &EngineConfig::maximumAllowedTimestep)
+        .property("fixedTimestep", &EngineConfig::fixedTimestep)
+        .property("smoothDeltaSMA", &EngineConfig::smoothDeltaSMA)
+        .property("profilerSMA", &EngineConfig::profilerSMA)
+        .property("editorMode", &EngineConfig::editorMode)
+        .property("runInBackground", &EngineConfig::runInBackground);
+}

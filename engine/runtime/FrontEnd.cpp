@@ -9,7 +9,6 @@
 #include "core/Json.h"
 #include "core/Random.h"
 #include "core/Serializer.h"
-#include "editor/core/EditorSystem.h"
 #include "engine/physics/NavMesh.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Application.h"
@@ -30,7 +29,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroupStack.h"
 #include "engine/ui/EventSystem.h"
-#include "game/scripts/GameScriptFactory.h"
 
 namespace OrvelEngine
 {
@@ -193,6 +191,7 @@ void CheckSettingRanges(const EngineConfig& config)
 } // namespace
 
 FrontEnd::ServiceObserver FrontEnd::serviceObserver = nullptr;
+FrontEnd::EditorService FrontEnd::editorService = {};
 
 FrontEnd::FrontEnd() : config(), initialized(false), componentNames(), inGameName()
 {
@@ -204,7 +203,11 @@ FrontEnd::~FrontEnd()
     Delete<Application>("Application");
     // The screen releases the OpenGL context and deletes the window layer.
     Delete<Screen>("Screen");
-    Delete<OrvelEditor::EditorSystem>("EditorSystem");
+    if (editorService.destroy != nullptr)
+    {
+        editorService.destroy();
+        Tell("EditorSystem", false);
+    }
     Delete<Random>("Random");
     Delete<UserDataStore>("UserDataStore");
     Delete<Records>("Records");
@@ -225,10 +228,9 @@ FrontEnd::~FrontEnd()
     Delete<InterruptManager>("InterruptManager");
 }
 
-void FrontEnd::RegisterScriptNames()
+void FrontEnd::RegisterScriptNames(const ComponentFactory::Entry* names, std::size_t count)
 {
-    const GameScriptFactory::Entry* names = GameScriptFactory::Names();
-    for (std::size_t i = 0; i < GameScriptFactory::NameCount; ++i)
+    for (std::size_t i = 0; i < count; ++i)
         instance->componentNames.Add(names[i].name);
 }
 
@@ -275,7 +277,11 @@ void FrontEnd::Initialize(ScriptFactory factory, const String& settingsPath)
     Plugins::Win32::Initialize(config.fullscreen, config.showCursor, config.windowWidth, config.windowHeight);
     Tell("Win32", true);
 
-    Create<OrvelEditor::EditorSystem>("EditorSystem");
+    if (editorService.create != nullptr)
+    {
+        editorService.create();
+        Tell("EditorSystem", true);
+    }
     Create<Random>("Random");
     Create<GameLoop>("GameLoop");
     Create<UserDataStore>("UserDataStore");
@@ -302,7 +308,8 @@ void FrontEnd::Initialize(ScriptFactory factory, const String& settingsPath)
     Resources::SetResourcesFolder(config.resourcesFolder);
     SceneManagement::SceneManager::LoadInitialScene(config.initialScene);
     Time::Configure(config.maximumAllowedTimestep, config.fixedTimestep, config.smoothDeltaSMA);
-    OrvelEditor::EditorSystem::Initialize(config.editorMode, config.profilerSMA);
+    if (editorService.initialize != nullptr)
+        editorService.initialize(config.editorMode, config.profilerSMA);
     Physics::SetGravityAndExtrusion(config.gravity, config.extrusionRate);
     Create<AI::NavMesh>("NavMesh");
 

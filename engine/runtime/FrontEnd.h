@@ -7,8 +7,8 @@
 
 namespace OrvelEngine
 {
-// The engine's root object. The entry point creates it, hands it the game's script factory and the
-// settings file, lets it create every engine service in a fixed order, runs the game loop through it
+// The engine's root object. The entry point creates it, hands it the game's script names, the
+// editor's service, the game's script factory and the settings file, lets it create every engine service in a fixed order, runs the game loop through it
 // and finally destroys it, which destroys every service in a second fixed order. It also owns the
 // engine settings and the set of every component name the program knows (the editor's
 // "Add Component" list offers them).
@@ -27,8 +27,8 @@ public:
     // Deletes every service, in the shut-down order; the debug log goes first, so nothing logs after.
     ~FrontEnd() override;
 
-    // Inserts the game's script names into componentNames.
-    static void RegisterScriptNames();
+    // Inserts the game's script names (count entries) into componentNames.
+    static void RegisterScriptNames(const ComponentFactory::Entry* names, std::size_t count);
     // Inserts the engine's 30 component names into componentNames.
     static void RegisterEngineComponentNames();
     // Reads the settings and creates and sets up every service. A second call only reports itself.
@@ -39,6 +39,18 @@ public:
     static void Run();
     // The settings' in-game name, which names the records file; empty without a front end.
     static const String& GetInGameName();
+
+    // The editor, which lies above the engine, as one of its services: made in its place in the
+    // start-up order, set up after the clock with "editorMode" and "profilerSMA", deleted in its place
+    // in the shut-down order. The entry point hands it over before Initialize; without it (null
+    // functions) the engine runs as with the editor mode off.
+    struct EditorService
+    {
+        void (*create)();
+        void (*initialize)(const bool& editorMode, const int& profilerSMA);
+        void (*destroy)();
+    };
+    static EditorService editorService;
 
     // Told of every service the front end creates (created true) or deletes (false), right after.
     // Null by default; tests follow the start-up and shut-down orders through it.

@@ -1,12 +1,12 @@
 #include "engine/runtime/GameLoop.h"
 
 #include "core/Debug.h"
-#include "editor/core/EditorSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Application.h"
 #include "engine/runtime/AudioManager.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Draw.h"
+#include "engine/runtime/EditorHooks.h"
 #include "engine/runtime/FrameTimes.h"
 #include "engine/runtime/Input.h"
 #include "engine/runtime/MatrixStack.h"
@@ -21,10 +21,6 @@ namespace OrvelEngine
 {
 namespace
 {
-// Profiler samples the loop itself times.
-constexpr int InputSample = 0;
-constexpr int RenderSample = 8;
-
 float SecondsSinceStart()
 {
     return static_cast<float>((Clock::Milliseconds() - Time::instance->startClock) / 1000.0);
@@ -95,30 +91,27 @@ int GameLoop::RunFixedSteps(const int& due, FixedStep step)
 
 void GameLoop::Frame()
 {
-    using OrvelEditor::EditorSystem;
-    const EditorSystem& editor = *EditorSystem::instance;
-
     FrameTimes::Stamp(FrameTimes::FrameStart);
-    Time::MeasureFrame(editor.enabled && editor.stepping);
+    Time::MeasureFrame(EditorHooks::Stepping());
 
     Plugins::Win32::BeginFrame();
-    EditorSystem::BeginSample();
+    EditorHooks::BeginSample();
     Plugins::Win32::PumpMessages();
-    EditorSystem::EndSample(InputSample);
+    EditorHooks::EndSample(ProfilerSection::Input);
 
     if (!Application::IsPaused())
     {
         // The frame that sees the chord still runs to its end.
         if (QuitChordPressed())
             Quit();
-        EditorSystem::NewFrame();
+        EditorHooks::NewFrame();
         Audio::AudioManager::instance->Update();
         MatrixStack::GetCurrent() = Matrix3x3();
         CanvasGroupStack::Reset();
         EventSystems::EventSystem::NewFrame();
         SceneManagement::SceneManager::ApplyPendingSceneChange();
 
-        if (!editor.enabled || EditorSystem::IsPlaying())
+        if (FrameUpdater::GameRuns())
         {
             FrameUpdater::StartPass();
             RunFixedSteps(Time::instance->fixedStepsThisFrame, &OneFixedStep);
@@ -131,7 +124,7 @@ void GameLoop::Frame()
         FrameUpdater::RenderPass();
         Draw::Flush();
         FrameTimes::Stamp(FrameTimes::RenderEnd);
-        EditorSystem::DrawGUI();
+        EditorHooks::DrawGUI();
 
         // The saved matrices stay, so the error repeats every frame until they are popped.
         if (MatrixStack::instance->saved.Count() > 0)
@@ -140,13 +133,13 @@ void GameLoop::Frame()
 
         ClearFrameInput();
 
-        EditorSystem::Render();
+        EditorHooks::Render();
         if (beforeSwap != nullptr)
             beforeSwap();
         FrameTimes::Stamp(FrameTimes::SwapStart);
-        EditorSystem::BeginSample();
+        EditorHooks::BeginSample();
         Plugins::Win32::SwapBuffers();
-        EditorSystem::EndSample(RenderSample);
+        EditorHooks::EndSample(ProfilerSection::Render);
         FrameTimes::Stamp(FrameTimes::FrameEnd);
         FrameTimes::WriteFrame();
     }

@@ -2,9 +2,12 @@
 #include <exception>
 
 #include "core/String.h"
+#include "editor/core/EditorSystem.h"
 #include "engine/runtime/FrontEnd.h"
 #include "game/scripts/GameScriptFactory.h"
 
+// The program's composition root, the one unit that knows every layer: it hands the engine the
+// game's script names and factory and the editor's service, which the engine cannot name itself.
 // The program reads no arguments: everything it needs is in "assets/orvelengine.config".
 //
 // Nothing inside the engine catches an exception: a fatal assertion, a JSON parse error, a dead object
@@ -16,7 +19,8 @@ int main()
     try
     {
         FrontEnd::Instantiate();
-        FrontEnd::RegisterScriptNames();
+        FrontEnd::RegisterScriptNames(GameScriptFactory::Names(), GameScriptFactory::NameCount);
+        FrontEnd::editorService = OrvelEditor::EditorSystem::Service();
         FrontEnd::Initialize(&CreateGameScript, "assets/orvelengine.config");
         FrontEnd::Run();
         FrontEnd::Destroy();

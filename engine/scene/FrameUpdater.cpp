@@ -1,7 +1,7 @@
 #include "engine/scene/FrameUpdater.h"
 
-#include "editor/core/EditorSystem.h"
 #include "engine/runtime/EditorCamera.h"
+#include "engine/runtime/EditorHooks.h"
 #include "engine/runtime/EditorState.h"
 #include "engine/runtime/SceneRenderTarget.h"
 #include "engine/scene/GameObject.h"
@@ -11,11 +11,8 @@
 
 namespace OrvelEngine
 {
-using OrvelEditor::EditorSystem;
 using SceneManagement::Scene;
 using SceneManagement::SceneManager;
-
-FrameUpdater::GameRunsQuery FrameUpdater::gameRunsQuery = nullptr;
 
 namespace
 {
@@ -24,9 +21,6 @@ stde::shared_ptr<Scene> ActiveScene()
 {
     return SceneManager::instance != nullptr ? SceneManager::instance->currentScene : stde::shared_ptr<Scene>();
 }
-
-const int updateSection = 2; // the profiler's "Update" row
-const int drawSection = 6;   // the profiler's "Draw" row
 } // namespace
 
 FrameUpdater::FrameUpdater() : sceneDirty(false)
@@ -57,12 +51,12 @@ void FrameUpdater::FixedUpdatePass()
     const stde::shared_ptr<Scene> scene = ActiveScene();
     if (!scene)
         return;
-    EditorSystem::BeginSample();
+    EditorHooks::BeginSample();
     const Scene::RootList roots = scene->rootsIteration;
     for (const stde::shared_ptr<GameObject>& root : roots)
         if (root->activeSelfValue)
             root->FixedUpdateRecursive();
-    EditorSystem::EndSample(updateSection);
+    EditorHooks::EndSample(ProfilerSection::Update);
 }
 
 void FrameUpdater::UpdatePass()
@@ -70,7 +64,7 @@ void FrameUpdater::UpdatePass()
     const stde::shared_ptr<Scene> scene = ActiveScene();
     if (!scene)
         return;
-    EditorSystem::BeginSample();
+    EditorHooks::BeginSample();
     if (EventSystems::EventSystem::instance != nullptr)
         EventSystems::EventSystem::instance->hoveredChain.Clear();
     const Scene::RootList roots = scene->rootsIteration;
@@ -83,7 +77,7 @@ void FrameUpdater::UpdatePass()
     for (const stde::shared_ptr<GameObject>& root : roots)
         if (!root->destroyed && root->activeSelfSnapshot)
             root->UpdateRecursive();
-    EditorSystem::EndSample(updateSection);
+    EditorHooks::EndSample(ProfilerSection::Update);
 }
 
 void FrameUpdater::DestroyPass()
@@ -131,7 +125,7 @@ void FrameUpdater::RenderPass()
     const stde::shared_ptr<Scene> scene = ActiveScene();
     if (!scene)
         return;
-    EditorSystem::BeginSample();
+    EditorHooks::BeginSample();
     const bool editor = EditorState::enabled;
     EditorCamera* view = nullptr;
     if (editor)
@@ -139,7 +133,7 @@ void FrameUpdater::RenderPass()
         DeleteSceneRenderTexture();
         CreateSceneRenderTarget();
         if (EditorState::IsEditing())
-            view = EditorSystem::GetSceneCamera();
+            view = EditorState::sceneCamera;
         if (view != nullptr)
             view->PushView();
     }
@@ -147,21 +141,21 @@ void FrameUpdater::RenderPass()
     for (const stde::shared_ptr<GameObject>& root : roots)
         if (root->activeSelfValue)
             root->Render();
-    EditorSystem::SceneGizmoPass();
+    EditorHooks::SceneGizmoPass();
     if (view != nullptr)
         view->PopView();
     if (editor)
         ReleaseSceneRenderTarget();
-    EditorSystem::EndSample(drawSection);
+    EditorHooks::EndSample(ProfilerSection::Draw);
 }
 
 bool FrameUpdater::GameRuns()
 {
-    return gameRunsQuery == nullptr || gameRunsQuery();
+    return EditorHooks::table.gameRuns == nullptr || EditorHooks::table.gameRuns();
 }
 
 void FrameUpdater::SetGameRunsQuery(GameRunsQuery query)
 {
-    gameRunsQuery = query;
+    EditorHooks::table.gameRuns = query;
 }
 } // namespace OrvelEngine

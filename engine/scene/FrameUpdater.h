@@ -17,7 +17,7 @@ class FrameUpdater : public Orvel::Singleton<FrameUpdater>
 {
 public:
     // Whether the game runs: no editor, or the editor playing and not paused. The editor connects
-    // its answer; until it does, the game runs.
+    // its answer (EditorHooks::table.gameRuns); until it does, the game runs.
     using GameRunsQuery = bool (*)();
 
     FrameUpdater();
@@ -45,8 +45,5 @@ public:
     static void SetGameRunsQuery(GameRunsQuery query);
 
     bool sceneDirty; // a scene became active; the next start pass awakens it
-
-private:
-    static GameRunsQuery gameRunsQuery; // null: no editor connected
 };
 } // namespace OrvelEngine

@@ -2,12 +2,7 @@
 #include <cstddef>
 
 #include "core/String.h"
-
-namespace OrvelEngine
-{
-class Component;
-class GameObject;
-} // namespace OrvelEngine
+#include "engine/scene/ComponentFactory.h"
 
 // The game's component classes as the engine knows them by name: one list that fills the front
 // end's set of component names (which the editor's "Add Component" list offers) and that the script
@@ -21,13 +16,10 @@ class GameScriptFactory
 {
 public:
     // Adds the component to the game object by that class's add rules; null when refused.
-    using Creator = OrvelEngine::Component* (*)(OrvelEngine::GameObject& owner);
-
-    struct Entry
-    {
-        const char* name;       // the component name, compared whole and case-sensitive
-        Creator create;         // null until the class installs it
-    };
+    using Creator = OrvelEngine::ComponentFactory::Creator;
+    // The component name, compared whole and case-sensitive, and its creator, null until the class
+    // installs it: the shape of the engine's own entries, so the front end takes the list as it is.
+    using Entry = OrvelEngine::ComponentFactory::Entry;
 
     // Entries of the list, in order. "WindowStack" stands in it twice, so the names are 128 distinct.
     static constexpr std::size_t NameCount = 129;

@@ -6,6 +6,7 @@
 #include "engine/animation/ForceField.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/physics/TilemapCollider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
@@ -183,6 +184,14 @@ void Bullet::CopyBulletTo(Bullet& copy) const
 
 namespace
 {
+// Bullets cross water: the tilemap of a game object named "Water" does not stop them.
+bool BulletCrossesWater(const OrvelEngine::Tilemaps::TilemapCollider2D& tilemap, OrvelEngine::GameObject& other)
+{
+    return tilemap.gameObject->name() == "Water" && other.GetComponent<Bullet>() != nullptr;
+}
+
+const bool waterRuleInstalled = (OrvelEngine::Tilemaps::TilemapCollider2D::passesThrough = &BulletCrossesWater, true);
+
 const bool creatorInstalled = GameScriptFactory::SetCreator(
     "Bullet", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Bullet>(); });
 }

@@ -32,6 +32,7 @@
 
 #include <stb_image_write.h>
 
+#include "editor/core/EditorSystem.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/FrontEnd.h"
 #include "engine/runtime/GameLoop.h"
@@ -170,7 +171,8 @@ void ReadBack()
     {
         OrvelEngine::Clock::SetSource(&FakeNow);
         FrontEnd::Instantiate();
-        FrontEnd::RegisterScriptNames();
+        FrontEnd::RegisterScriptNames(GameScriptFactory::Names(), GameScriptFactory::NameCount);
+        FrontEnd::editorService = OrvelEditor::EditorSystem::Service();
         FrontEnd::Initialize(&CreateGameScript, "assets/orvelengine.config");
         OrvelEngine::GameLoop::beforeSwap = &ReadBack;
         const bool level = scene == "level1" || scene == "twinsouls" || scene == "apollyon";

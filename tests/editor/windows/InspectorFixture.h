@@ -29,7 +29,7 @@ class InspectorFixture : public EditorFixture
 protected:
     void SetUp() override
     {
-        OrvelEngine::FrontEnd::RegisterScriptNames();
+        RegisterScriptNames();
         Start(Settings());
         ImGui::GetIO().IniFilename = nullptr;
         Frame();

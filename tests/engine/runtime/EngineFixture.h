@@ -9,13 +9,15 @@
 #include "core/Debug.h"
 #include "core/File.h"
 #include "core/String.h"
+#include "editor/core/EditorSystem.h"
 #include "engine/runtime/FrontEnd.h"
 #include "game/scripts/GameScriptFactory.h"
 #include "platform/Win32Window.h"
 
 // A started engine's surroundings in a fresh temporary folder, which is also HOME: a settings file
 // "orvelengine.config" whose resources folder holds the empty scene "scenes/empty", over a headless
-// window. The front end exists; each test writes the settings it needs and initialises it.
+// window. The front end exists, handed the editor as the entry point hands it; each test writes the
+// settings it needs and initialises it.
 class EngineFixture : public ::testing::Test
 {
 protected:
@@ -33,6 +35,7 @@ protected:
         File::WriteAllText(folder + "/assets/scenes/empty.scene", "{\"roots\": []}");
         Platform::Window::SetHeadless(true);
         OrvelEngine::FrontEnd::Instantiate();
+        OrvelEngine::FrontEnd::editorService = OrvelEditor::EditorSystem::Service();
     }
 
     ~EngineFixture() override
@@ -76,6 +79,12 @@ protected:
     {
         WriteSettings(changes);
         OrvelEngine::FrontEnd::Initialize(&CreateGameScript, settingsPath);
+    }
+
+    // The game's script names, as the entry point registers them.
+    static void RegisterScriptNames()
+    {
+        OrvelEngine::FrontEnd::RegisterScriptNames(GameScriptFactory::Names(), GameScriptFactory::NameCount);
     }
 
     static String Log() { return OrvelEngine::Debug::instance->logText; }

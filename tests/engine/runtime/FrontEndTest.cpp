@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -139,6 +140,23 @@ TEST_F(FrontEndTest, ShutDownDeletesEveryServiceInOrderWithTheLogFirst)
     Debug::Log("after the log");
 }
 
+// The engine knows the editor only through the service the entry point hands over: without one it
+// starts, runs its frames with the game's passes and shuts down, leaving the editor's place empty.
+TEST_F(FrontEndTest, WithoutAnEditorTheEngineStartsRunsAndStops)
+{
+    FrontEnd::editorService = {};
+    Start();
+    EXPECT_EQ(OrvelEditor::EditorSystem::instance, nullptr);
+    EXPECT_EQ(std::count(created.begin(), created.end(), "EditorSystem"), 0);
+    OrvelEngine::GameLoop::Frame();
+    OrvelEngine::GameLoop::Frame();
+    EXPECT_EQ(OrvelEngine::Time::GetFrameCount(), 2);
+    EXPECT_TRUE(OrvelEngine::FrameUpdater::GameRuns());
+    FrontEnd::Destroy();
+    EXPECT_EQ(std::count(deleted.begin(), deleted.end(), "EditorSystem"), 0);
+    EXPECT_EQ(deleted.size(), 21u);
+}
+
 TEST_F(FrontEndTest, StartUpHandsEachSettingToItsService)
 {
     Start();
@@ -165,7 +183,7 @@ TEST_F(FrontEndTest, StartUpHandsEachSettingToItsService)
 
 TEST_F(FrontEndTest, TheNameSetHoldsTheEngineAndGameNamesOnce)
 {
-    FrontEnd::RegisterScriptNames();
+    RegisterScriptNames();
     Start();
     const auto& names = FrontEnd::instance->componentNames;
     EXPECT_EQ(names.Count(), 158u);
