@@ -6,6 +6,9 @@
 class MathUtil
 {
 public:
+    // Radians in a full turn: 2 pi, rounded to float.
+    static constexpr float FullTurn = 6.2831855f;
+
     // 0 below 0, 1 above 1, the value otherwise; not-a-number passes through.
     static float Clamp01(const float& x);
     // The lower bound is tested first: with min > max, values below min give min, all others max.

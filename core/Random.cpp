@@ -2,12 +2,13 @@
 
 #include <math.h>
 
+#include "core/MathUtil.h"
+
 namespace OrvelEngine
 {
 namespace
 {
 // The float nearest 2 pi.
-const float FullTurn = 6.2831855f;
 } // namespace
 
 Random::Random() : multiplier(1132), increment(1234), modulus(2147483647), state(0)
@@ -58,13 +59,13 @@ float Random::Range(const float& min, const float& max)
 
 Vector2 Random::OnUnitCircle()
 {
-    float a = NextUnit() * FullTurn;
+    float a = NextUnit() * MathUtil::FullTurn;
     return Vector2(cosf(a), sinf(a));
 }
 
 Vector2 Random::InsideUnitCircle()
 {
-    float a = NextUnit() * FullTurn;
+    float a = NextUnit() * MathUtil::FullTurn;
     float radius = NextUnit();
     return Vector2(radius * cosf(a), radius * sinf(a));
 }

@@ -1,5 +1,6 @@
 #include "editor/core/Command.h"
 
+#include "core/Observers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -55,7 +56,7 @@ void Command::Detach(GameObject& entity)
 bool Command::Reattach(GameObject& entity, const stde::observer_ptr<Transform>& parent)
 {
     Transform* transform = entity.transform();
-    Transform* target = parent.expired() ? nullptr : parent.get();
+    Transform* target = Observers::Live(parent);
     if (transform == nullptr || (target == nullptr && SceneManager::GetActiveScene() == nullptr))
         return false;
     // The link still names the parent of the time of the detach, which may have died since; the

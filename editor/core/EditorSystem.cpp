@@ -27,6 +27,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasScope.h"
 #include "engine/ui/RectTransform.h"
 
 namespace OrvelEditor
@@ -267,21 +268,15 @@ void EditorSystem::Pick(const System::Collections::Generic::List<OrvelEngine::Ga
 bool EditorSystem::PickRecursive(OrvelEngine::GameObject& go, const PickLayer& wanted, PickLayer layer)
 {
     OrvelEngine::Transform* transform = go.transform();
-    if (transform != nullptr)
-        transform->PushLocalMatrix();
     OrvelEngine::UI::Canvas* canvas = go.canvas;
     if (canvas != nullptr && (canvas->destroyed || !canvas->enabled))
         canvas = nullptr;
     OrvelEngine::UI::CanvasScaler* scaler = go.canvasScaler;
     if (scaler != nullptr && (scaler->destroyed || !scaler->enabled))
         scaler = nullptr;
+    const OrvelEngine::UI::CanvasScope pushed(transform, canvas, scaler, nullptr);
     if (canvas != nullptr)
-    {
-        canvas->PushCameraSpace();
         layer = canvas->renderMode == OrvelEngine::RenderMode::CameraSpace ? PickLayer::World : PickLayer::Screen;
-    }
-    if (scaler != nullptr)
-        scaler->PushScale();
 
     bool picked = false;
     const OrvelEngine::GameObject::ChildList children = go.childrenIteration;
@@ -300,13 +295,6 @@ bool EditorSystem::PickRecursive(OrvelEngine::GameObject& go, const PickLayer& w
         instance->Select(PickedEntity(go));
         picked = true;
     }
-
-    if (scaler != nullptr)
-        OrvelEngine::MatrixStack::Pop();
-    if (canvas != nullptr)
-        canvas->PopCameraSpace();
-    if (transform != nullptr)
-        transform->PopLocalMatrix();
     return picked;
 }
 

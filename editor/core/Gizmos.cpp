@@ -26,6 +26,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasScope.h"
 
 namespace OrvelEditor
 {
@@ -183,17 +184,10 @@ void TransformGizmo::RecordDrag()
 
 void Gizmos::DrawGizmosRecursive(OrvelEngine::GameObject& go)
 {
-    OrvelEngine::Transform* transform = go.transform();
-    if (transform != nullptr)
-        transform->PushLocalMatrix();
     // Canvases draw in camera space only where the game's own view is shown.
     const bool gameView = !OrvelEngine::EditorState::enabled || OrvelEngine::EditorState::playing;
-    OrvelEngine::UI::Canvas* canvas = gameView ? go.canvas : nullptr;
-    OrvelEngine::UI::CanvasScaler* scaler = gameView ? go.canvasScaler : nullptr;
-    if (canvas != nullptr)
-        canvas->PushCameraSpace();
-    if (scaler != nullptr)
-        scaler->PushScale();
+    const OrvelEngine::UI::CanvasScope pushed(go.transform(), gameView ? go.canvas : nullptr,
+                                              gameView ? go.canvasScaler : nullptr, nullptr);
 
     for (OrvelEngine::Component* component : go.GetComponents())
     {
@@ -208,13 +202,6 @@ void Gizmos::DrawGizmosRecursive(OrvelEngine::GameObject& go)
     for (const stde::shared_ptr<OrvelEngine::GameObject>& child : children)
         if (child != nullptr && child->activeSelf())
             DrawGizmosRecursive(*child);
-
-    if (scaler != nullptr)
-        OrvelEngine::MatrixStack::Pop();
-    if (canvas != nullptr)
-        canvas->PopCameraSpace();
-    if (transform != nullptr)
-        transform->PopLocalMatrix();
 }
 
 Vector2 Gizmos::MouseWorldPosition()

@@ -7,6 +7,7 @@
 #include <imgui_internal.h>
 
 #include "core/ObjectPool.h"
+#include "core/Observers.h"
 #include "editor/core/Command_AddEntity.h"
 #include "editor/core/Command_RemoveEntity.h"
 #include "editor/core/Command_RenameEntity.h"
@@ -50,11 +51,6 @@ void Fill(char (&buffer)[N], const String& text)
 Transform* ParentOf(GameObject& entity)
 {
     return entity.transform() != nullptr ? entity.transform()->parent() : nullptr;
-}
-
-stde::observer_ptr<GameObject> Observe(GameObject* entity)
-{
-    return entity != nullptr ? stde::observer_ptr<GameObject>(entity->SharedFromThis()) : stde::observer_ptr<GameObject>();
 }
 
 // Whether ancestor is entity or lies above it.
@@ -110,7 +106,7 @@ void Hierarchy::PushSelectionToInspectors()
 void Hierarchy::Select(GameObject* entity, bool reveal)
 {
     highlighted = entity;
-    selection = Observe(entity);
+    selection = Observers::Observe(entity);
     PushSelectionToInspectors();
     if (entity == nullptr)
         return;
@@ -190,7 +186,7 @@ void Hierarchy::Draw()
         if (!ImGui::IsPopupOpen(popupName))
         {
             hovered = hoveredThisFrame;
-            popupTarget = Observe(hoveredThisFrame);
+            popupTarget = Observers::Observe(hoveredThisFrame);
         }
         HandleShortcuts();
         ImGui::PopStyleVar();
@@ -232,14 +228,14 @@ bool Hierarchy::DrawRow(GameObject* entity, int flags)
         {
             const float y = ImGui::GetMousePos().y;
             const float edge = (bottom.y - top.y) * 0.25f;
-            dropTarget = Observe(entity);
+            dropTarget = Observers::Observe(entity);
             dropPlace = y < top.y + edge ? DropPlace::Before : y > bottom.y - edge ? DropPlace::After : DropPlace::Into;
         }
         ImGui::EndDragDropTarget();
     }
     if (ImGui::BeginDragDropSource())
     {
-        dragged = Observe(entity);
+        dragged = Observers::Observe(entity);
         ImGui::SetDragDropPayload(rowPayload, nullptr, 0);
         ImGui::TextUnformatted(entity->name().c_str());
         ImGui::EndDragDropSource();
@@ -308,7 +304,8 @@ void Hierarchy::ApplyDrop()
     int index = 0;
     if (droppedOnHeader)
     {
-        newParent = root.expired() ? nullptr : root->transform();
+        GameObject* rootObject = Observers::Live(root);
+        newParent = rootObject != nullptr ? rootObject->transform() : nullptr;
         index = 1 << 30; // the end
     }
     else
@@ -376,7 +373,7 @@ void Hierarchy::DrawPopup()
 {
     if (!ImGui::BeginPopupContextWindow(popupName))
         return;
-    GameObject* target = popupTarget.expired() ? nullptr : popupTarget.get();
+    GameObject* target = Observers::Live(popupTarget);
     Scene* scene = SceneManager::GetActiveScene();
     const String heading = target != nullptr ? target->name() : scene != nullptr ? scene->name : String();
     ImGui::MenuItem(heading.c_str(), nullptr, false, false);
@@ -427,7 +424,7 @@ void Hierarchy::DrawPopup()
 
 void Hierarchy::DrawCreateMenu()
 {
-    GameObject* target = popupTarget.expired() ? nullptr : popupTarget.get();
+    GameObject* target = Observers::Live(popupTarget);
     Transform* under = target != nullptr ? target->transform() : nullptr;
     Scene* scene = SceneManager::GetActiveScene();
     if (ImGui::MenuItem("Create Empty") && (under != nullptr || scene != nullptr))

@@ -5,6 +5,7 @@
 #include <imgui.h>
 
 #include "core/ObjectPool.h"
+#include "core/Observers.h"
 #include "editor/core/Command_AddComponent.h"
 #include "editor/core/Command_RemoveComponent.h"
 #include "editor/core/Command_SetProperty.h"
@@ -223,7 +224,7 @@ void Inspector::DrawOptions()
 {
     if (!ImGui::BeginPopupContextWindow("Inspector Options"))
         return;
-    Component* target = optionsComponent.expired() ? nullptr : optionsComponent.get();
+    Component* target = Observers::Live(optionsComponent);
     String label;
     if (target != nullptr)
         label = System::Reflection::GetTypeName(target->get_type());

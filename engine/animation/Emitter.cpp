@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/MathUtil.h"
 #include "core/Random.h"
 
 namespace OrvelEngine
@@ -11,7 +12,6 @@ namespace ParticleSystem
 namespace
 {
 constexpr float degreesToRadians = 0.017453292f;
-constexpr float fullTurn = 6.2831855f;
 
 ParticleRecord Born(const ParticleAttributes& particleTemplate)
 {
@@ -31,8 +31,8 @@ Vector2 DirectionOf(const float& degrees)
 ParticleRecord OmniEmitter::Emit(const ParticleAttributes& particleTemplate)
 {
     ParticleRecord record = Born(particleTemplate);
-    const float a = Random::Range(0.0f, fullTurn);
-    const float b = Random::Range(0.0f, fullTurn);
+    const float a = Random::Range(0.0f, MathUtil::FullTurn);
+    const float b = Random::Range(0.0f, MathUtil::FullTurn);
     record.attributes.velocity = Vector2(std::cos(a), std::sin(b)) * particleTemplate.speed;
     return record;
 }

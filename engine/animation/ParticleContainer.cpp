@@ -4,6 +4,7 @@
 
 #include "core/Matrix3x3.h"
 #include "core/ObjectPool.h"
+#include "core/Observers.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/Draw.h"
@@ -26,15 +27,8 @@ namespace
 template <class T>
 T* Live(const stde::observer_ptr<T>& link)
 {
-    if (link.expired() || link.get()->destroyed)
-        return nullptr;
-    return link.get();
-}
-
-template <class T>
-stde::observer_ptr<T> Observe(T* component)
-{
-    return component != nullptr ? component->template observer_from_this<T>() : stde::observer_ptr<T>();
+    T* linked = Observers::Live(link);
+    return linked != nullptr && !linked->destroyed ? linked : nullptr;
 }
 } // namespace
 
@@ -99,15 +93,15 @@ void ParticleContainer::Start()
         Transform* parent = transform() != nullptr ? transform()->parent() : nullptr;
         bodyOwner = parent != nullptr ? parent->gameObject : nullptr;
     }
-    body = Observe(bodyOwner != nullptr ? bodyOwner->rigidbody2D : nullptr);
+    body = Observers::Observe(bodyOwner != nullptr ? bodyOwner->rigidbody2D : nullptr);
 
-    turbulenceField = Observe(gameObject->GetComponent<TurbulenceField>());
-    gravityField = Observe(gameObject->GetComponent<GravityField>());
-    forceField = Observe(gameObject->GetComponent<ForceField>());
-    newtonField = Observe(gameObject->GetComponent<NewtonField>());
-    dragField = Observe(gameObject->GetComponent<DragField>());
-    radialField = Observe(gameObject->GetComponent<RadialField>());
-    vortexField = Observe(gameObject->GetComponent<VortexField>());
+    turbulenceField = Observers::Observe(gameObject->GetComponent<TurbulenceField>());
+    gravityField = Observers::Observe(gameObject->GetComponent<GravityField>());
+    forceField = Observers::Observe(gameObject->GetComponent<ForceField>());
+    newtonField = Observers::Observe(gameObject->GetComponent<NewtonField>());
+    dragField = Observers::Observe(gameObject->GetComponent<DragField>());
+    radialField = Observers::Observe(gameObject->GetComponent<RadialField>());
+    vortexField = Observers::Observe(gameObject->GetComponent<VortexField>());
 
     // Counted in maximum allowed timesteps although each update runs on the frame's delta; a step
     // that is not positive would never end the count.

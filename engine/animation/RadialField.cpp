@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/MathUtil.h"
 #include "core/ObjectPool.h"
 #include "core/Random.h"
 #include "engine/animation/ParticleFieldRange.h"
@@ -30,7 +31,7 @@ void RadialField::Apply(Vector2& velocity, const Vector2& position)
     }
     else if (!attract && !(attenuation > 0.0f))
     {
-        const float theta = Random::Range(0.0f, 6.2831855f);
+        const float theta = Random::Range(0.0f, MathUtil::FullTurn);
         d = Vector2(std::cos(theta), std::sin(theta));
     }
     velocity += d * magnitude * Time::GetDeltaTime();

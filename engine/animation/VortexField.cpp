@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/MathUtil.h"
 #include "core/ObjectPool.h"
 #include "engine/animation/ParticleFieldRange.h"
 #include "engine/runtime/Time.h"
@@ -16,7 +17,6 @@ namespace ParticleSystem
 {
 namespace
 {
-constexpr float fullTurn = 6.2831855f;
 }
 
 VortexField::VortexField(GameObject* owner)
@@ -42,14 +42,14 @@ void VortexField::OnUpdate()
     if (clockwise)
     {
         angle += step;
-        if (angle > fullTurn)
-            angle = angle - fullTurn;
+        if (angle > MathUtil::FullTurn)
+            angle = angle - MathUtil::FullTurn;
     }
     else
     {
         angle -= step;
-        if (angle < -fullTurn)
-            angle = angle + fullTurn;
+        if (angle < -MathUtil::FullTurn)
+            angle = angle + MathUtil::FullTurn;
     }
 }
 

@@ -113,7 +113,7 @@ void Collider2D::TriggerPass(CollisionsFound& found)
     }
 }
 
-void Collider2D::RefreshContacts(CollisionsFound& found)
+void Collider2D::RefreshContacts(CollisionsFound& found, bool enabledOnly)
 {
     const stde::observer_ptr<Collider2D> self = observer_from_this<Collider2D>();
     for (auto position = contacts.begin(); position != contacts.end();)
@@ -124,7 +124,7 @@ void Collider2D::RefreshContacts(CollisionsFound& found)
             continue;
         }
         Collider2D* other = position->get();
-        if (!other->isTrigger && !other->destroyed && Overlaps(other))
+        if (!other->isTrigger && (!enabledOnly || other->IsEnabled()) && !other->destroyed && Overlaps(other))
         {
             found.AddTriggerStay(*gameObject, *other->gameObject);
             ++position;

@@ -58,9 +58,10 @@ public:
     // The trigger pass of the box and circle kinds: the existing contacts end or continue, then the
     // solid neighbours in the collider grid that overlap begin new ones. Nothing for a solid collider.
     void TriggerPass(CollisionsFound& found);
-    // The first half of it: every existing contact either stays (still solid, alive and overlapping)
-    // or ends with exits; contacts whose collider is gone are dropped silently.
-    void RefreshContacts(CollisionsFound& found);
+    // The first half of it: every existing contact either stays (still solid, alive, enabled when
+    // enabledOnly is set, and overlapping) or ends with exits; contacts whose collider is gone are
+    // dropped silently.
+    void RefreshContacts(CollisionsFound& found, bool enabledOnly = false);
 
     bool isTrigger; // reports contacts and never resolves them; false by default
     Vector2 offset; // the shape's centre in the game object's local space

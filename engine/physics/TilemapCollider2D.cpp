@@ -227,25 +227,7 @@ void TilemapCollider2D::CheckCollisions(CollisionsFound& found)
 
     // The contacts go on while the other collider exists, is solid, enabled and undestroyed and still
     // overlaps; otherwise they end with exits on both sides.
-    const stde::observer_ptr<Collider2D> self = observer_from_this<Collider2D>();
-    for (auto position = contacts.begin(); position != contacts.end();)
-    {
-        if (position->expired())
-        {
-            position = contacts.Erase(position);
-            continue;
-        }
-        Collider2D* other = position->get();
-        if (!other->isTrigger && other->IsEnabled() && !other->destroyed && Overlaps(other))
-        {
-            found.AddTriggerStay(*gameObject, *other->gameObject);
-            ++position;
-            continue;
-        }
-        found.AddTriggerExit(*gameObject, *other->gameObject);
-        other->contacts.Remove(self);
-        position = contacts.Erase(position);
-    }
+    RefreshContacts(found, true);
 
     const System::Collections::Generic::List<GameObject*> objects = Physics::GetGrid().GetObjects();
     passActive = true;

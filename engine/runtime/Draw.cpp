@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/MathUtil.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/EditorCamera.h"
 #include "engine/runtime/EditorState.h"
@@ -254,7 +255,7 @@ void DrawCircleGL(float radius, const Color& color, const Matrix3x3& matrix, int
     if (!Platform::GlContext::Exists())
         return;
     BeginUntextured(color);
-    const float step = 6.2831855f / static_cast<float>(segments);
+    const float step = MathUtil::FullTurn / static_cast<float>(segments);
     glBegin(GL_LINE_LOOP);
     for (int32_t i = 0; i <= segments; ++i)
     {

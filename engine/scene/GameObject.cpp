@@ -11,6 +11,7 @@
 #include "engine/scene/FrameUpdater.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/CanvasScope.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -549,38 +550,12 @@ bool Pushable(Behavior* b)
     return b != nullptr && !b->destroyed && b->enabled;
 }
 
-// The canvas state a walk pushed on entering a game object, so that exactly that is popped again even
-// when a hook changes the typed slots meanwhile. The owners keep a pushed component whole until then.
-struct CanvasPushes
+// The canvas state a walk pushes on entering g: what is there, not destroyed and enabled.
+UI::CanvasScope CanvasState(GameObject& g)
 {
-    UI::Canvas* canvas = nullptr;
-    UI::CanvasScaler* scaler = nullptr;
-    UI::CanvasGroup* group = nullptr;
-    stde::shared_ptr<Component> owners[3];
-};
-
-CanvasPushes PushCanvasState(GameObject& g)
-{
-    CanvasPushes pushed;
-    if (Pushable(g.canvas))
-    {
-        pushed.canvas = g.canvas;
-        pushed.owners[0] = g.canvas->SharedFromThis();
-        pushed.canvas->PushCameraSpace();
-    }
-    if (Pushable(g.canvasScaler))
-    {
-        pushed.scaler = g.canvasScaler;
-        pushed.owners[1] = g.canvasScaler->SharedFromThis();
-        pushed.scaler->PushScale();
-    }
-    if (Pushable(g.canvasGroup))
-    {
-        pushed.group = g.canvasGroup;
-        pushed.owners[2] = g.canvasGroup->SharedFromThis();
-        pushed.group->PushGroup();
-    }
-    return pushed;
+    return UI::CanvasScope(g.transform(), Pushable(g.canvas) ? g.canvas : nullptr,
+                           Pushable(g.canvasScaler) ? g.canvasScaler : nullptr,
+                           Pushable(g.canvasGroup) ? g.canvasGroup : nullptr);
 }
 } // namespace
 
@@ -646,10 +621,7 @@ void GameObject::UpdateRecursive()
 
 void GameObject::RegisterPointerTargets()
 {
-    Transform* const t = transformPtr;
-    if (t != nullptr)
-        t->PushLocalMatrix();
-    const CanvasPushes pushed = PushCanvasState(*this);
+    const UI::CanvasScope pushed = CanvasState(*this);
     // Later siblings first and children before their parent: the topmost drawn object is offered first.
     const ChildList kids = childrenIteration;
     for (auto it = kids.end(); it != kids.begin();)
@@ -663,22 +635,11 @@ void GameObject::RegisterPointerTargets()
     for (const stde::shared_ptr<Component>& c : walked)
         if (c)
             EventSystems::EventSystem::ProcessHandler(*c);
-    if (pushed.scaler != nullptr)
-        MatrixStack::Pop();
-    if (pushed.group != nullptr)
-        pushed.group->PopGroup();
-    if (pushed.canvas != nullptr)
-        pushed.canvas->PopCameraSpace();
-    if (t != nullptr)
-        t->PopLocalMatrix();
 }
 
 void GameObject::Render()
 {
-    Transform* const t = transformPtr;
-    if (t != nullptr)
-        t->PushLocalMatrix();
-    const CanvasPushes pushed = PushCanvasState(*this);
+    const UI::CanvasScope pushed = CanvasState(*this);
     const ComponentList walked = componentsIteration;
     for (const stde::shared_ptr<Component>& c : walked)
     {
@@ -694,14 +655,6 @@ void GameObject::Render()
     for (const stde::shared_ptr<GameObject>& child : kids)
         if (child->activeSelfValue)
             child->Render();
-    if (pushed.group != nullptr)
-        pushed.group->PopGroup();
-    if (pushed.scaler != nullptr)
-        MatrixStack::Pop();
-    if (pushed.canvas != nullptr)
-        pushed.canvas->PopCameraSpace();
-    if (t != nullptr)
-        t->PopLocalMatrix();
 }
 
 // ---- removing and destroying ----

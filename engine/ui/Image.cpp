@@ -209,7 +209,7 @@ List<Vector2> Image::RadialFillMaskPoints(const Matrix3x3& p) const
     const int n = static_cast<int>(fillAmount * 1000.0f) + 1;
     for (int i = 0; i < n; ++i)
     {
-        const float a = 6.2831855f - static_cast<float>(i) * 0.0062831854f;
+        const float a = MathUtil::FullTurn - static_cast<float>(i) * 0.0062831854f;
         points.Add(p.MultiplyPoint(Vector2(std::cos(a) * r, std::sin(a) * r)));
     }
     return points;

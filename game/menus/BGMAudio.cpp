@@ -3,11 +3,12 @@
 #include <rttr/registration>
 
 #include "core/ObjectPool.h"
+#include "core/Observers.h"
 #include "engine/runtime/AudioSource.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::BGMAudio, 4);
+const bool registered = RegisterGameScript<Game::BGMAudio>("BGMAudio", 4);
 
 namespace Game
 {
@@ -33,13 +34,7 @@ void BGMAudio::Awake()
 
 OrvelEngine::AudioSource* BGMAudio::GetAudioSource()
 {
-    return source.expired() ? nullptr : dynamic_cast<OrvelEngine::AudioSource*>(source.get());
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "BGMAudio", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<BGMAudio>(); });
+    return dynamic_cast<OrvelEngine::AudioSource*>(Observers::Live(source));
 }
 } // namespace Game
 

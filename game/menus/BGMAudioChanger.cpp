@@ -7,9 +7,9 @@
 #include "engine/runtime/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "game/menus/BGMAudio.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::BGMAudioChanger, 10);
+const bool registered = RegisterGameScript<Game::BGMAudioChanger>("BGMAudioChanger", 10);
 
 namespace Game
 {
@@ -53,13 +53,6 @@ void BGMAudioChanger::Start()
     }
     else if (restartIfSameClip)
         music->Play();
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "BGMAudioChanger",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<BGMAudioChanger>(); });
 }
 } // namespace Game
 

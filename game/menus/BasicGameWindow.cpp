@@ -4,9 +4,9 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(BasicGameWindow, 255);
+const bool registered = RegisterGameScript<BasicGameWindow>("BasicGameWindow", 255);
 
 BasicGameWindow::BasicGameWindow(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -28,13 +28,6 @@ void BasicGameWindow::Open()
 void BasicGameWindow::Close()
 {
     gameObject->SetActive(false);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "BasicGameWindow",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<BasicGameWindow>(); });
 }
 
 RTTR_REGISTRATION

@@ -7,9 +7,9 @@
 #include "engine/runtime/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "game/menus/SFXAudio.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::ButtonSounder, 128);
+const bool registered = RegisterGameScript<Game::ButtonSounder>("ButtonSounder", 128);
 
 namespace Game
 {
@@ -62,12 +62,6 @@ void ButtonSounder::OnPointerEnter(OrvelEngine::EventSystems::PointerEventData&)
 void ButtonSounder::OnPointerExit(OrvelEngine::EventSystems::PointerEventData&)
 {
     PlaySound(pointerexit);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "ButtonSounder", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ButtonSounder>(); });
 }
 } // namespace Game
 

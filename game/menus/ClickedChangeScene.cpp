@@ -5,9 +5,9 @@
 #include "core/ObjectPool.h"
 #include "game/menus/ButtonClick.h"
 #include "game/menus/SceneTransition.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::ClickedChangeScene, 32);
+const bool registered = RegisterGameScript<Game::ClickedChangeScene>("ClickedChangeScene", 32);
 
 namespace Game
 {
@@ -65,13 +65,6 @@ void ClickedChangeScene::Update()
         return;
     }
     Ask();
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "ClickedChangeScene",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ClickedChangeScene>(); });
 }
 } // namespace Game
 

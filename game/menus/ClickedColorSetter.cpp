@@ -5,10 +5,10 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "game/menus/ButtonClick.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "engine/ui/Graphic.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::ClickedColorSetter, 128);
+const bool registered = RegisterGameScript<Game::ClickedColorSetter>("ClickedColorSetter", 128);
 
 namespace Game
 {
@@ -44,12 +44,6 @@ void ClickedColorSetter::OnClick()
         return;
     if (auto* graphic = dynamic_cast<OrvelEngine::UI::Graphic*>(targetGraphic.get()))
         graphic->SetColor(color);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "ClickedColorSetter", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ClickedColorSetter>(); });
 }
 } // namespace Game
 

@@ -5,10 +5,10 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "game/menus/ButtonClick.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "engine/runtime/Application.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::ClickedQuitGame, 4);
+const bool registered = RegisterGameScript<Game::ClickedQuitGame>("ClickedQuitGame", 4);
 
 namespace Game
 {
@@ -35,12 +35,6 @@ void ClickedQuitGame::Start()
 void ClickedQuitGame::OnClick()
 {
     OrvelEngine::Application::Quit();
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "ClickedQuitGame", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ClickedQuitGame>(); });
 }
 } // namespace Game
 

@@ -5,9 +5,9 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "game/menus/ButtonClick.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::ClickedSetActive, 512);
+const bool registered = RegisterGameScript<Game::ClickedSetActive>("ClickedSetActive", 512);
 
 namespace Game
 {
@@ -39,12 +39,6 @@ void ClickedSetActive::OnClick()
     // Looked up at each click, so a target made after the start is found.
     if (OrvelEngine::GameObject* found = OrvelEngine::GameObject::Find(target))
         found->SetActive(setIsActive);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "ClickedSetActive", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ClickedSetActive>(); });
 }
 } // namespace Game
 

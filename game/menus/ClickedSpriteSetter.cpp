@@ -5,10 +5,10 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "game/menus/ButtonClick.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "engine/ui/Image.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::ClickedSpriteSetter, 128);
+const bool registered = RegisterGameScript<Game::ClickedSpriteSetter>("ClickedSpriteSetter", 128);
 
 namespace Game
 {
@@ -57,12 +57,6 @@ void ClickedSpriteSetter::OnClick()
     // The same sprite object, as the source holds it at this click.
     if (to != nullptr && from != nullptr)
         to->SetSprite(from->GetSprite());
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "ClickedSpriteSetter", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ClickedSpriteSetter>(); });
 }
 } // namespace Game
 

@@ -5,10 +5,10 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "game/menus/ButtonClick.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "engine/ui/Text.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::ClickedTextSetter, 128);
+const bool registered = RegisterGameScript<Game::ClickedTextSetter>("ClickedTextSetter", 128);
 
 namespace Game
 {
@@ -41,12 +41,6 @@ void ClickedTextSetter::OnClick()
         return;
     if (OrvelEngine::UI::Text* label = dynamic_cast<OrvelEngine::UI::Text*>(found->graphic))
         label->SetText(text);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "ClickedTextSetter", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ClickedTextSetter>(); });
 }
 } // namespace Game
 

@@ -5,10 +5,10 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "game/menus/ButtonClick.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "engine/runtime/Time.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::ClickedTimeScaleSetter, 8);
+const bool registered = RegisterGameScript<Game::ClickedTimeScaleSetter>("ClickedTimeScaleSetter", 8);
 
 namespace Game
 {
@@ -37,12 +37,6 @@ void ClickedTimeScaleSetter::Start()
 void ClickedTimeScaleSetter::OnClick()
 {
     OrvelEngine::Time::SetTimeScale(timeScaleValue);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "ClickedTimeScaleSetter", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ClickedTimeScaleSetter>(); });
 }
 } // namespace Game
 

@@ -5,9 +5,9 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Input.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(CursorParallax, 128);
+const bool registered = RegisterGameScript<CursorParallax>("CursorParallax", 128);
 
 CursorParallax::CursorParallax(OrvelEngine::GameObject* owner) : Script(owner), scale(1.0f)
 {
@@ -26,12 +26,6 @@ stde::shared_ptr<OrvelEngine::Component> CursorParallax::Clone(OrvelEngine::Game
 void CursorParallax::Update()
 {
     transform()->SetPosition(OrvelEngine::Input::GetMousePosition(true) * scale);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "CursorParallax", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<CursorParallax>(); });
 }
 
 RTTR_REGISTRATION

@@ -5,9 +5,9 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::DestroyAfter, 4095);
+const bool registered = RegisterGameScript<Game::DestroyAfter>("DestroyAfter", 4095);
 
 namespace Game
 {
@@ -30,12 +30,6 @@ void DestroyAfter::Update()
     elapsed += OrvelEngine::Time::GetDeltaTime();
     if (elapsed > duration && !gameObject->destroyed)
         gameObject->Destroy();
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "DestroyAfter", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DestroyAfter>(); });
 }
 } // namespace Game
 

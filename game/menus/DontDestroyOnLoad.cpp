@@ -4,9 +4,9 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::DontDestroyOnLoad, 4);
+const bool registered = RegisterGameScript<Game::DontDestroyOnLoad>("DontDestroyOnLoad", 4);
 
 namespace Game
 {
@@ -26,12 +26,6 @@ stde::shared_ptr<OrvelEngine::Component> DontDestroyOnLoad::Clone(OrvelEngine::G
 void DontDestroyOnLoad::Awake()
 {
     gameObject->DontDestroyOnLoad();
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "DontDestroyOnLoad", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DontDestroyOnLoad>(); });
 }
 } // namespace Game
 

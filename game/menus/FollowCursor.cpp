@@ -5,9 +5,9 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Input.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::FollowCursor, 32);
+const bool registered = RegisterGameScript<Game::FollowCursor>("FollowCursor", 32);
 
 namespace Game
 {
@@ -27,12 +27,6 @@ stde::shared_ptr<OrvelEngine::Component> FollowCursor::Clone(OrvelEngine::GameOb
 void FollowCursor::Update()
 {
     transform()->SetPosition(OrvelEngine::Input::GetMousePosition(true));
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "FollowCursor", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<FollowCursor>(); });
 }
 } // namespace Game
 

@@ -5,10 +5,10 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "game/menus/ButtonClick.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "engine/runtime/Screen.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::FullscreenToggler, 79);
+const bool registered = RegisterGameScript<Game::FullscreenToggler>("FullscreenToggler", 79);
 
 namespace Game
 {
@@ -35,12 +35,6 @@ void FullscreenToggler::Start()
 void FullscreenToggler::OnClick()
 {
     OrvelEngine::Screen::SetFullscreen(!OrvelEngine::Screen::IsFullscreen());
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "FullscreenToggler", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<FullscreenToggler>(); });
 }
 } // namespace Game
 

@@ -15,9 +15,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/AnimatedImage.h"
 #include "engine/ui/Image.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(MultiSpriteAnimator, 255);
+const bool registered = RegisterGameScript<MultiSpriteAnimator>("MultiSpriteAnimator", 255);
 
 namespace
 {
@@ -133,13 +133,6 @@ void MultiSpriteAnimator::OnSerialize(rapidjson::Value& fields)
                          layer, allocator);
     }
     JsonObjectSetValue(fields, "spriteLayers", layers);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "MultiSpriteAnimator",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<MultiSpriteAnimator>(); });
 }
 
 RTTR_REGISTRATION

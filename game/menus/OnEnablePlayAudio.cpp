@@ -5,9 +5,9 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/AudioSource.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::OnEnablePlayAudio, 128);
+const bool registered = RegisterGameScript<Game::OnEnablePlayAudio>("OnEnablePlayAudio", 128);
 
 namespace Game
 {
@@ -27,13 +27,6 @@ void OnEnablePlayAudio::OnEnable()
 {
     if (OrvelEngine::AudioSource* source = gameObject->GetComponent<OrvelEngine::AudioSource>())
         source->Play();
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "OnEnablePlayAudio",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<OnEnablePlayAudio>(); });
 }
 } // namespace Game
 

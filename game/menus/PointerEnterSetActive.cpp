@@ -4,9 +4,9 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(PointerEnterSetActive, 255);
+const bool registered = RegisterGameScript<PointerEnterSetActive>("PointerEnterSetActive", 255);
 
 PointerEnterSetActive::PointerEnterSetActive(OrvelEngine::GameObject* owner) : Component(owner), setIsActive(false)
 {
@@ -26,13 +26,6 @@ void PointerEnterSetActive::OnPointerEnter(OrvelEngine::EventSystems::PointerEve
 {
     if (OrvelEngine::GameObject* found = OrvelEngine::GameObject::Find(target))
         found->SetActive(setIsActive);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "PointerEnterSetActive",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<PointerEnterSetActive>(); });
 }
 
 RTTR_REGISTRATION

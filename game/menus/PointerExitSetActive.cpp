@@ -4,9 +4,9 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(PointerExitSetActive, 255);
+const bool registered = RegisterGameScript<PointerExitSetActive>("PointerExitSetActive", 255);
 
 PointerExitSetActive::PointerExitSetActive(OrvelEngine::GameObject* owner) : Component(owner), setIsActive(false)
 {
@@ -26,13 +26,6 @@ void PointerExitSetActive::OnPointerExit(OrvelEngine::EventSystems::PointerEvent
 {
     if (OrvelEngine::GameObject* found = OrvelEngine::GameObject::Find(target))
         found->SetActive(setIsActive);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "PointerExitSetActive",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<PointerExitSetActive>(); });
 }
 
 RTTR_REGISTRATION

@@ -6,9 +6,9 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Records.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::RecordsActivator, 79);
+const bool registered = RegisterGameScript<Game::RecordsActivator>("RecordsActivator", 79);
 
 namespace Game
 {
@@ -45,13 +45,6 @@ void RecordsActivator::Update()
         return;
     if (targetObject->activeSelf() != on)
         targetObject->SetActive(on);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "RecordsActivator",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<RecordsActivator>(); });
 }
 } // namespace Game
 

@@ -6,10 +6,10 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "game/menus/ClickedChangeScene.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/player/RecordStrings.h"
-#include "game/scripts/GameScriptFactory.h"
 
-OBJECT_POOL(RecordsClickedChangeSceneSetter, 255);
+const bool registered = RegisterGameScript<RecordsClickedChangeSceneSetter>("RecordsClickedChangeSceneSetter", 255);
 
 RecordsClickedChangeSceneSetter::RecordsClickedChangeSceneSetter(OrvelEngine::GameObject* owner) : Behavior(owner)
 {
@@ -37,14 +37,6 @@ void RecordsClickedChangeSceneSetter::Awake()
         return;
     }
     button->sceneName = GetRecordString(recordsKey, MissingRecordText);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "RecordsClickedChangeSceneSetter", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* {
-        return owner.AddComponent<RecordsClickedChangeSceneSetter>();
-    });
 }
 
 RTTR_REGISTRATION

@@ -9,9 +9,9 @@
 #include "engine/runtime/Records.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::RecordsSaver, 79);
+const bool registered = RegisterGameScript<Game::RecordsSaver>("RecordsSaver", 79);
 
 namespace Game
 {
@@ -40,12 +40,6 @@ void RecordsSaver::Update()
     OrvelEngine::Debug::Log(String("RecordsSaver routine save (every ") + seconds + " seconds)");
     if (OrvelEngine::Records::instance != nullptr)
         OrvelEngine::Records::Save();
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "RecordsSaver", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<RecordsSaver>(); });
 }
 } // namespace Game
 

@@ -6,9 +6,9 @@
 #include "engine/runtime/Records.h"
 #include "engine/scene/GameObject.h"
 #include "game/menus/ButtonClick.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::ResetData, 79);
+const bool registered = RegisterGameScript<Game::ResetData>("ResetData", 79);
 
 namespace Game
 {
@@ -39,12 +39,6 @@ void ResetData::OnClick()
     }
     if (OrvelEngine::GameObject* window = OrvelEngine::GameObject::Find("DataResetWindow"))
         window->transform()->SetLocalPosition(OrvelEngine::Vector2(0.0f, 0.0f));
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "ResetData", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ResetData>(); });
 }
 } // namespace Game
 

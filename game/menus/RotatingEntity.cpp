@@ -5,9 +5,9 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::RotatingEntity, 79);
+const bool registered = RegisterGameScript<Game::RotatingEntity>("RotatingEntity", 79);
 
 namespace Game
 {
@@ -28,12 +28,6 @@ stde::shared_ptr<OrvelEngine::Component> RotatingEntity::Clone(OrvelEngine::Game
 void RotatingEntity::Update()
 {
     transform()->Rotate(speed * OrvelEngine::Time::GetDeltaTime());
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "RotatingEntity", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<RotatingEntity>(); });
 }
 } // namespace Game
 

@@ -3,11 +3,12 @@
 #include <rttr/registration>
 
 #include "core/ObjectPool.h"
+#include "core/Observers.h"
 #include "engine/runtime/AudioSource.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::SFXAudio, 79);
+const bool registered = RegisterGameScript<Game::SFXAudio>("SFXAudio", 79);
 
 namespace Game
 {
@@ -33,13 +34,7 @@ void SFXAudio::Awake()
 
 OrvelEngine::AudioSource* SFXAudio::GetAudioSource()
 {
-    return audioSource.expired() ? nullptr : dynamic_cast<OrvelEngine::AudioSource*>(audioSource.get());
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "SFXAudio", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<SFXAudio>(); });
+    return dynamic_cast<OrvelEngine::AudioSource*>(Observers::Live(audioSource));
 }
 } // namespace Game
 

@@ -4,15 +4,16 @@
 
 #include "core/Debug.h"
 #include "core/ObjectPool.h"
+#include "core/Observers.h"
 #include "engine/animation/Animator.h"
 #include "engine/runtime/AudioSource.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "game/menus/BGMAudio.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::SceneTransition, 79);
+const bool registered = RegisterGameScript<Game::SceneTransition>("SceneTransition", 79);
 
 namespace Game
 {
@@ -60,7 +61,7 @@ void SceneTransition::Awake()
 
 SceneTransition* SceneTransition::Live()
 {
-    return instance.expired() ? nullptr : instance.get();
+    return Observers::Live(instance);
 }
 
 bool SceneTransition::IsSafeSceneName(const String& sceneName)
@@ -132,13 +133,6 @@ void SceneTransition::Update()
         SetMusicVolume(current->volumeAfter);
         current->gameObject->SetActive(false);
     }
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "SceneTransition",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<SceneTransition>(); });
 }
 } // namespace Game
 

@@ -5,9 +5,9 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(SetActiveAfterSeconds, 255);
+const bool registered = RegisterGameScript<SetActiveAfterSeconds>("SetActiveAfterSeconds", 255);
 
 SetActiveAfterSeconds::SetActiveAfterSeconds(OrvelEngine::GameObject* owner) : Script(owner), elapsed(0.0f), seconds(0.0f), setIsActive(true), unscaledTime(false)
 {
@@ -39,12 +39,6 @@ void SetActiveAfterSeconds::Update()
         return;
     if (OrvelEngine::GameObject* found = OrvelEngine::GameObject::Find(target))
         found->SetActive(setIsActive);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "SetActiveAfterSeconds", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<SetActiveAfterSeconds>(); });
 }
 
 RTTR_REGISTRATION

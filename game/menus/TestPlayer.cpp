@@ -10,9 +10,9 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::Test::TestPlayer, 79);
+const bool registered = RegisterGameScript<Game::Test::TestPlayer>("TestPlayer", 79);
 
 namespace Game
 {
@@ -81,12 +81,6 @@ void TestPlayer::OnTriggerStay(OrvelEngine::GameObject& other)
 void TestPlayer::OnTriggerExit(OrvelEngine::GameObject& other)
 {
     LogContact("TriggerExit ", other);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "TestPlayer", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<TestPlayer>(); });
 }
 } // namespace Test
 } // namespace Game

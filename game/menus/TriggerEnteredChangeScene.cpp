@@ -5,9 +5,9 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "game/menus/SceneTransition.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(TriggerEnteredChangeScene, 255);
+const bool registered = RegisterGameScript<TriggerEnteredChangeScene>("TriggerEnteredChangeScene", 255);
 
 TriggerEnteredChangeScene::TriggerEnteredChangeScene(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -26,14 +26,6 @@ stde::shared_ptr<OrvelEngine::Component> TriggerEnteredChangeScene::Clone(OrvelE
 void TriggerEnteredChangeScene::OnTriggerEnter(OrvelEngine::GameObject&)
 {
     Game::SceneTransition::ChangeScene(sceneName, 0.3f, 1.0f, 1.0f);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "TriggerEnteredChangeScene", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* {
-        return owner.AddComponent<TriggerEnteredChangeScene>();
-    });
 }
 
 RTTR_REGISTRATION

@@ -9,9 +9,9 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(WindowPopper, 255);
+const bool registered = RegisterGameScript<WindowPopper>("WindowPopper", 255);
 
 void (*WindowPopper::addPause)() = nullptr;
 void (*WindowPopper::removePause)() = nullptr;
@@ -99,12 +99,6 @@ void WindowPopper::Update()
     }
     const float t = MathUtil::Pow(elapsed / SlideDuration, 0.3f);
     transform()->SetPosition(OrvelEngine::Vector2::Lerp(fromPosition, toPosition, t));
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "WindowPopper", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<WindowPopper>(); });
 }
 
 RTTR_REGISTRATION

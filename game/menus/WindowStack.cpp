@@ -3,11 +3,12 @@
 #include <rttr/registration>
 
 #include "core/ObjectPool.h"
+#include "core/Observers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(WindowStack, 255);
+const bool registered = RegisterGameScript<WindowStack>("WindowStack", 255);
 
 stde::observer_ptr<WindowStack> WindowStack::instance;
 
@@ -34,7 +35,7 @@ void WindowStack::Awake()
 
 WindowStack* WindowStack::Live()
 {
-    return instance.expired() ? nullptr : instance.get();
+    return Observers::Live(instance);
 }
 
 void WindowStack::DropDead()
@@ -138,12 +139,6 @@ int WindowStack::OpenCount()
 void WindowStack::OnSceneLoaded()
 {
     windows.Clear();
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "WindowStack", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<WindowStack>(); });
 }
 
 RTTR_REGISTRATION

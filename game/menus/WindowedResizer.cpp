@@ -5,11 +5,11 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "game/menus/ButtonClick.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "core/Vector2Int.h"
 #include "engine/runtime/Screen.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::WindowedResizer, 79);
+const bool registered = RegisterGameScript<Game::WindowedResizer>("WindowedResizer", 79);
 
 namespace Game
 {
@@ -41,12 +41,6 @@ void WindowedResizer::OnClick()
 {
     // The screen ignores the size while fullscreen.
     OrvelEngine::Screen::SetResolution(OrvelEngine::Vector2Int(width, height));
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "WindowedResizer", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<WindowedResizer>(); });
 }
 } // namespace Game
 

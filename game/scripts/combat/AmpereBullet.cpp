@@ -6,12 +6,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/flow/GameManager.h"
 
-OBJECT_POOL(AmpereBullet, GameScriptPools::AmpereBullet);
+const bool registered = RegisterGameScript<AmpereBullet>("AmpereBullet", GameScriptPools::AmpereBullet);
 
 AmpereBullet::AmpereBullet(OrvelEngine::GameObject* owner) : Bullet(owner)
 {
@@ -68,13 +68,6 @@ stde::shared_ptr<OrvelEngine::Component> AmpereBullet::Clone(OrvelEngine::GameOb
     if (copy)
         CopyBulletTo(*copy);
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "AmpereBullet",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<AmpereBullet>(); });
 }
 
 RTTR_REGISTRATION

@@ -12,13 +12,13 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Bullet.h"
 #include "game/scripts/combat/Coin.h"
 #include "game/scripts/player/BraidBash.h"
 
-OBJECT_POOL(Barrel, GameScriptPools::Barrel);
+const bool registered = RegisterGameScript<Barrel>("Barrel", GameScriptPools::Barrel);
 
 Barrel::Barrel(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -104,12 +104,6 @@ void Barrel::OpenNavigation()
         return;
     for (OrvelEngine::AI::NavMeshAgent* agent : scene->GetComponentsOfType<OrvelEngine::AI::NavMeshAgent>(false))
         agent->SetForceRepath(true);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Barrel", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Barrel>(); });
 }
 
 RTTR_REGISTRATION

@@ -10,8 +10,8 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/CameraShake.h"
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/flow/GameManager.h"
@@ -19,7 +19,7 @@
 #include "game/scripts/player/Weapon.h"
 #include "game/scripts/player/WeaponLoadout.h"
 
-OBJECT_POOL(BlackHoleBullet, GameScriptPools::BlackHoleBullet);
+const bool registered = RegisterGameScript<BlackHoleBullet>("BlackHoleBullet", GameScriptPools::BlackHoleBullet);
 
 BlackHoleBullet::BlackHoleBullet(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -113,13 +113,6 @@ stde::shared_ptr<OrvelEngine::Component> BlackHoleBullet::Clone(OrvelEngine::Gam
     copy->Damage = Damage;
     copy->DamageMax = DamageMax;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "BlackHoleBullet",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<BlackHoleBullet>(); });
 }
 
 RTTR_REGISTRATION

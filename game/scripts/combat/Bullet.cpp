@@ -3,6 +3,7 @@
 #include <rttr/registration>
 
 #include "core/ObjectPool.h"
+#include "core/Observers.h"
 #include "engine/animation/ForceField.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -10,14 +11,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 #include "game/scripts/player/PlayerStatistics.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
 
-OBJECT_POOL(Bullet, GameScriptPools::Bullet);
+const bool registered = RegisterGameScript<Bullet>("Bullet", GameScriptPools::Bullet);
 
 Bullet::Bullet(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -109,7 +110,8 @@ void Bullet::OnBulletEnd()
 
 OrvelEngine::Transform* Bullet::BulletsRoot()
 {
-    return GameManager::instance.expired() ? nullptr : GameManager::instance->bulletsRoot;
+    GameManager* manager = Observers::Live(GameManager::instance);
+    return manager != nullptr ? manager->bulletsRoot : nullptr;
 }
 
 bool Bullet::IsCritical() const
@@ -192,8 +194,6 @@ bool BulletCrossesWater(const OrvelEngine::Tilemaps::TilemapCollider2D& tilemap,
 
 const bool waterRuleInstalled = (OrvelEngine::Tilemaps::TilemapCollider2D::passesThrough = &BulletCrossesWater, true);
 
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Bullet", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Bullet>(); });
 }
 
 RTTR_REGISTRATION

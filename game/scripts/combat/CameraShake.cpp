@@ -9,10 +9,10 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(CameraShake, GameScriptPools::CameraShake);
+const bool registered = RegisterGameScript<CameraShake>("CameraShake", GameScriptPools::CameraShake);
 
 CameraShake::CameraShake(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -70,12 +70,6 @@ void CameraShake::ShakeIfAlive(const stde::observer_ptr<CameraShake>& target, co
 {
     if (!target.expired())
         target->Shake(duration, strength);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "CameraShake", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<CameraShake>(); });
 }
 
 RTTR_REGISTRATION

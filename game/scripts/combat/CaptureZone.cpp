@@ -7,13 +7,13 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/menus/SceneTransition.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(CaptureZone, GameScriptPools::CaptureZone);
+const bool registered = RegisterGameScript<CaptureZone>("CaptureZone", GameScriptPools::CaptureZone);
 
 namespace
 {
@@ -108,12 +108,6 @@ void CaptureZone::Update()
     Progress -= dt * DecayRate;
     if (Progress < 1e-6f)
         Progress = 0.0f;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "CaptureZone", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<CaptureZone>(); });
 }
 
 RTTR_REGISTRATION

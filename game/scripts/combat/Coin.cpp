@@ -8,15 +8,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/CoinBag.h"
 #include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/combat/PickupAttraction.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(Coin, GameScriptPools::Coin);
+const bool registered = RegisterGameScript<Coin>("Coin", GameScriptPools::Coin);
 
 Coin::Coin(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -73,12 +73,6 @@ stde::shared_ptr<OrvelEngine::Component> Coin::Clone(OrvelEngine::GameObject& ne
     copy->KachingPrefab = KachingPrefab;
     copy->Value = Value;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Coin", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Coin>(); });
 }
 
 RTTR_REGISTRATION

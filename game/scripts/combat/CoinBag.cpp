@@ -6,20 +6,21 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Records.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
+#include "game/scripts/RecordKeys.h"
 
-OBJECT_POOL(CoinBag, GameScriptPools::CoinBag);
+const bool registered = RegisterGameScript<CoinBag>("CoinBag", GameScriptPools::CoinBag);
 
 namespace
 {
 System::Collections::Generic::Dictionary<int, String> BuildCoinRecordKeys()
 {
     System::Collections::Generic::Dictionary<int, String> keys;
-    keys.Add(static_cast<int>(CoinType::COIN), "coin0");
-    keys.Add(static_cast<int>(CoinType::PARTS), "coin1");
-    keys.Add(static_cast<int>(CoinType::SPECIAL_DIVINEPUNISHMENT), "scoin0");
-    keys.Add(static_cast<int>(CoinType::SPECIAL_SINGULARITY), "scoin1");
+    keys.Add(static_cast<int>(CoinType::COIN), RecordKeys::Coins);
+    keys.Add(static_cast<int>(CoinType::PARTS), RecordKeys::Parts);
+    keys.Add(static_cast<int>(CoinType::SPECIAL_DIVINEPUNISHMENT), RecordKeys::DivinePunishmentCoins);
+    keys.Add(static_cast<int>(CoinType::SPECIAL_SINGULARITY), RecordKeys::SingularityCoins);
     return keys;
 }
 
@@ -70,12 +71,6 @@ stde::shared_ptr<OrvelEngine::Component> CoinBag::Clone(OrvelEngine::GameObject&
     for (int type = 0; type < CurrencyCount; ++type)
         copy->Coins_[type] = Coins_[type];
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "CoinBag", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<CoinBag>(); });
 }
 
 RTTR_REGISTRATION

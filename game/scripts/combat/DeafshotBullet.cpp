@@ -9,12 +9,12 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/enemies/AI_Base.h"
 #include "game/scripts/flow/GameManager.h"
 
-OBJECT_POOL(DeafshotBullet, GameScriptPools::DeafshotBullet);
+const bool registered = RegisterGameScript<DeafshotBullet>("DeafshotBullet", GameScriptPools::DeafshotBullet);
 
 DeafshotBullet::DeafshotBullet(OrvelEngine::GameObject* owner) : Bullet(owner)
 {
@@ -79,13 +79,6 @@ stde::shared_ptr<OrvelEngine::Component> DeafshotBullet::Clone(OrvelEngine::Game
     copy->sideSpeed = sideSpeed;
     copy->knockBackSpeed = knockBackSpeed;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "DeafshotBullet",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DeafshotBullet>(); });
 }
 
 RTTR_REGISTRATION

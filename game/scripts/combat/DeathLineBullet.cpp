@@ -7,12 +7,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/CameraShake.h"
 #include "game/scripts/combat/Health.h"
 
-OBJECT_POOL(DeathLineBullet, GameScriptPools::DeathLineBullet);
+const bool registered = RegisterGameScript<DeathLineBullet>("DeathLineBullet", GameScriptPools::DeathLineBullet);
 
 DeathLineBullet::DeathLineBullet(OrvelEngine::GameObject* owner) : Bullet(owner)
 {
@@ -102,13 +102,6 @@ stde::shared_ptr<OrvelEngine::Component> DeathLineBullet::Clone(OrvelEngine::Gam
     copy->InstantKillChance = InstantKillChance;
     copy->InstantKillThreshold = InstantKillThreshold;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "DeathLineBullet",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DeathLineBullet>(); });
 }
 
 RTTR_REGISTRATION

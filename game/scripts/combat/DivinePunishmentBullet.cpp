@@ -4,10 +4,10 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(DivinePunishmentBullet, GameScriptPools::DivinePunishmentBullet);
+const bool registered = RegisterGameScript<DivinePunishmentBullet>("DivinePunishmentBullet", GameScriptPools::DivinePunishmentBullet);
 
 DivinePunishmentBullet::DivinePunishmentBullet(OrvelEngine::GameObject* owner) : Bullet(owner)
 {
@@ -19,13 +19,6 @@ stde::shared_ptr<OrvelEngine::Component> DivinePunishmentBullet::Clone(OrvelEngi
     if (copy)
         CopyBulletTo(*copy);
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "DivinePunishmentBullet",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DivinePunishmentBullet>(); });
 }
 
 RTTR_REGISTRATION

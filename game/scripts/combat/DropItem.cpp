@@ -6,8 +6,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/combat/PickupAttraction.h"
@@ -16,7 +16,7 @@
 #include "game/scripts/player/Player.h"
 #include "game/scripts/player/WeaponLoadout.h"
 
-OBJECT_POOL(DropItem, GameScriptPools::DropItem);
+const bool registered = RegisterGameScript<DropItem>("DropItem", GameScriptPools::DropItem);
 
 DropItem::DropItem(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -84,12 +84,6 @@ stde::shared_ptr<OrvelEngine::Component> DropItem::Clone(OrvelEngine::GameObject
     copy->ItemSpawn = ItemSpawn;
     copy->MinAttractDistance = MinAttractDistance;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "DropItem", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DropItem>(); });
 }
 
 RTTR_REGISTRATION

@@ -10,10 +10,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(EquinoxBullet, GameScriptPools::EquinoxBullet);
+const bool registered = RegisterGameScript<EquinoxBullet>("EquinoxBullet", GameScriptPools::EquinoxBullet);
 
 EquinoxBullet::EquinoxBullet(OrvelEngine::GameObject* owner) : Bullet(owner)
 {
@@ -61,13 +61,6 @@ stde::shared_ptr<OrvelEngine::Component> EquinoxBullet::Clone(OrvelEngine::GameO
     copy->Fragments = Fragments;
     copy->SplitSFX = SplitSFX;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "EquinoxBullet",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<EquinoxBullet>(); });
 }
 
 RTTR_REGISTRATION

@@ -8,11 +8,11 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/flow/GameManager.h"
 
-OBJECT_POOL(EquinoxFragBullet, GameScriptPools::EquinoxFragBullet);
+const bool registered = RegisterGameScript<EquinoxFragBullet>("EquinoxFragBullet", GameScriptPools::EquinoxFragBullet);
 
 EquinoxFragBullet::EquinoxFragBullet(OrvelEngine::GameObject* owner) : Bullet(owner)
 {
@@ -53,13 +53,6 @@ stde::shared_ptr<OrvelEngine::Component> EquinoxFragBullet::Clone(OrvelEngine::G
     copy->DamageMin = DamageMin;
     copy->DamageMax = DamageMax;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "EquinoxFragBullet",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<EquinoxFragBullet>(); });
 }
 
 RTTR_REGISTRATION

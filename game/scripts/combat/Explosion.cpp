@@ -7,12 +7,12 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/CameraShake.h"
 #include "game/scripts/combat/GameLookups.h"
 
-OBJECT_POOL(Explosion, GameScriptPools::Explosion);
+const bool registered = RegisterGameScript<Explosion>("Explosion", GameScriptPools::Explosion);
 
 Explosion::Explosion(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -71,12 +71,6 @@ void Explosion::OnTriggerEnter(OrvelEngine::GameObject& other)
 void Explosion::OnTriggerStay(OrvelEngine::GameObject& other)
 {
     OnTriggerEnter(other);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Explosion", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Explosion>(); });
 }
 
 RTTR_REGISTRATION

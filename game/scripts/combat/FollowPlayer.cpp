@@ -11,12 +11,12 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(Game::FollowPlayer, GameScriptPools::FollowPlayer);
+const bool registered = RegisterGameScript<Game::FollowPlayer>("FollowPlayer", GameScriptPools::FollowPlayer);
 
 namespace Game
 {
@@ -69,14 +69,6 @@ void FollowPlayer::Update()
     transform()->SetPosition(own + (goal - own) * t);
 }
 } // namespace Game
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "FollowPlayer", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* {
-        return owner.AddComponent<Game::FollowPlayer>();
-    });
-}
 
 RTTR_REGISTRATION
 {

@@ -5,11 +5,11 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/enemies/ApollyonPillar.h"
 
-OBJECT_POOL(ForceFieldBarrier, GameScriptPools::ForceFieldBarrier);
+const bool registered = RegisterGameScript<ForceFieldBarrier>("ForceFieldBarrier", GameScriptPools::ForceFieldBarrier);
 
 ForceFieldBarrier::ForceFieldBarrier(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -44,13 +44,6 @@ void ForceFieldBarrier::Update()
         if (!pillar.expired() && pillar->corrupted)
             return;
     Field->gameObject->SetActive(false);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "ForceFieldBarrier",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ForceFieldBarrier>(); });
 }
 
 RTTR_REGISTRATION

@@ -1,5 +1,6 @@
 #include "game/scripts/combat/GameLookups.h"
 
+#include "core/Observers.h"
 #include "engine/scene/GameObject.h"
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/flow/GameManager.h"
@@ -15,22 +16,26 @@ bool IsPlayer(const OrvelEngine::GameObject& other)
 
 OrvelEngine::Transform* InstantiatedPrefabsRoot()
 {
-    return GameManager::instance.expired() ? nullptr : GameManager::instance->instantiatedPrefabsRoot;
+    GameManager* manager = Observers::Live(GameManager::instance);
+    return manager != nullptr ? manager->instantiatedPrefabsRoot : nullptr;
 }
 
 OrvelEngine::Transform* BulletsRoot()
 {
-    return GameManager::instance.expired() ? nullptr : GameManager::instance->bulletsRoot;
+    GameManager* manager = Observers::Live(GameManager::instance);
+    return manager != nullptr ? manager->bulletsRoot : nullptr;
 }
 
 OrvelEngine::Transform* EnemiesRoot()
 {
-    return GameManager::instance.expired() ? nullptr : GameManager::instance->enemiesRoot;
+    GameManager* manager = Observers::Live(GameManager::instance);
+    return manager != nullptr ? manager->enemiesRoot : nullptr;
 }
 
 Health* PlayerHealth()
 {
-    return Player::instance.expired() ? nullptr : Player::instance->gameObject->GetComponent<Health>();
+    Player* player = Observers::Live(Player::instance);
+    return player != nullptr ? player->gameObject->GetComponent<Health>() : nullptr;
 }
 
 void HurtPlayer(float damage)

@@ -18,15 +18,15 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Status.h"
 #include "game/scripts/enemies/AI_Base.h"
 #include "game/scripts/flow/AnimatedVignette.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(Health, GameScriptPools::Health);
+const bool registered = RegisterGameScript<Health>("Health", GameScriptPools::Health);
 
 namespace
 {
@@ -182,12 +182,6 @@ void Health::Update()
         LowHealthFlashTimer = LowHealthFlashInterval;
         AnimatedVignette::Flash(HitFlash);
     }
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Health", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Health>(); });
 }
 
 RTTR_REGISTRATION

@@ -9,8 +9,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/BossAttacks.h"
 #include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/combat/Health.h"
@@ -18,7 +18,7 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(ICU, GameScriptPools::ICU);
+const bool registered = RegisterGameScript<ICU>("ICU", GameScriptPools::ICU);
 
 using OrvelEngine::Vector2;
 
@@ -133,12 +133,6 @@ void ICU::SetVelocity(const Vector2& velocity)
 Vector2 ICU::Velocity() const
 {
     return rigidbody.expired() ? Vector2(0.0f, 0.0f) : rigidbody->GetVelocity();
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "ICU", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ICU>(); });
 }
 
 RTTR_REGISTRATION

@@ -7,11 +7,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/GameLookups.h"
 
-OBJECT_POOL(InstantiateOnDestroy, GameScriptPools::InstantiateOnDestroy);
+const bool registered = RegisterGameScript<InstantiateOnDestroy>("InstantiateOnDestroy", GameScriptPools::InstantiateOnDestroy);
 
 InstantiateOnDestroy::InstantiateOnDestroy(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -44,13 +44,6 @@ void InstantiateOnDestroy::OnDestroy()
         parent = named->transform();
     }
     OrvelEngine::Prefab::Instantiate(prefab, parent, transform()->position(), false);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "InstantiateOnDestroy",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<InstantiateOnDestroy>(); });
 }
 
 RTTR_REGISTRATION

@@ -6,11 +6,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/GameLookups.h"
 
-OBJECT_POOL(InteractTrigger, GameScriptPools::InteractTrigger);
+const bool registered = RegisterGameScript<InteractTrigger>("InteractTrigger", GameScriptPools::InteractTrigger);
 
 InteractTrigger::InteractTrigger(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -53,13 +53,6 @@ void InteractTrigger::RemovePrompt()
     if (!Prompt.expired() && !Prompt->destroyed)
         Prompt->Destroy();
     Prompt = stde::observer_ptr<OrvelEngine::GameObject>();
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "InteractTrigger",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<InteractTrigger>(); });
 }
 
 RTTR_REGISTRATION

@@ -5,10 +5,10 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "game/menus/SceneTransition.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(InteractableChangeScene, GameScriptPools::InteractableChangeScene);
+const bool registered = RegisterGameScript<InteractableChangeScene>("InteractableChangeScene", GameScriptPools::InteractableChangeScene);
 
 InteractableChangeScene::InteractableChangeScene(OrvelEngine::GameObject* owner) : Interactable(owner)
 {
@@ -27,13 +27,6 @@ stde::shared_ptr<OrvelEngine::Component> InteractableChangeScene::Clone(OrvelEng
 void InteractableChangeScene::Interact()
 {
     Game::SceneTransition::ChangeScene(sceneName, 0.4f, 1.0f, 1.0f);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "InteractableChangeScene",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<InteractableChangeScene>(); });
 }
 
 RTTR_REGISTRATION

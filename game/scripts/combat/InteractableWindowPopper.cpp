@@ -6,10 +6,10 @@
 #include "engine/scene/GameObject.h"
 #include "game/menus/WindowPopper.h"
 #include "game/menus/WindowStack.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(InteractableWindowPopper, GameScriptPools::InteractableWindowPopper);
+const bool registered = RegisterGameScript<InteractableWindowPopper>("InteractableWindowPopper", GameScriptPools::InteractableWindowPopper);
 
 InteractableWindowPopper::InteractableWindowPopper(OrvelEngine::GameObject* owner) : Interactable(owner)
 {
@@ -39,13 +39,6 @@ void InteractableWindowPopper::Interact()
 {
     if (!Popper.expired())
         WindowStack::Push(Popper.get());
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "InteractableWindowPopper",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<InteractableWindowPopper>(); });
 }
 
 RTTR_REGISTRATION

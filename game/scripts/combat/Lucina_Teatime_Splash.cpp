@@ -8,14 +8,14 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/enemies/Twin_Souls.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(Lucina_Teatime_Splash, GameScriptPools::Lucina_Teatime_Splash);
+const bool registered = RegisterGameScript<Lucina_Teatime_Splash>("Lucina_Teatime_Splash", GameScriptPools::Lucina_Teatime_Splash);
 
 Lucina_Teatime_Splash::Lucina_Teatime_Splash(OrvelEngine::GameObject* owner) : TeatimeSplash(owner)
 {
@@ -69,13 +69,6 @@ void Lucina_Teatime_Splash::OnTriggerExit(OrvelEngine::GameObject& other)
 {
     if (GameLookups::IsPlayer(other) && SpeedFactorUsable())
         Player::instance->SpeedMultiplier *= 1.0f / speedMultiplier;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Lucina_Teatime_Splash",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Lucina_Teatime_Splash>(); });
 }
 
 RTTR_REGISTRATION

@@ -5,7 +5,9 @@
 #include <rttr/registration>
 
 #include "core/Debug.h"
+#include "core/MathUtil.h"
 #include "core/ObjectPool.h"
+#include "core/Observers.h"
 #include "core/Random.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -18,8 +20,8 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/menus/MultiSpriteAnimator.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Bullet.h"
 #include "game/scripts/combat/DropType.h"
 #include "game/scripts/combat/GameLookups.h"
@@ -30,7 +32,7 @@
 #include "game/scripts/player/Weapon.h"
 #include "game/scripts/player/WeaponLoadout.h"
 
-OBJECT_POOL(PowerUpHandler, GameScriptPools::PowerUpHandler);
+const bool registered = RegisterGameScript<PowerUpHandler>("PowerUpHandler", GameScriptPools::PowerUpHandler);
 
 namespace
 {
@@ -51,7 +53,7 @@ PowerUpHandler::PowerUpHandler(OrvelEngine::GameObject* owner) : Script(owner)
 
 Player* PowerUpHandler::LivePlayer()
 {
-    return Player::instance.expired() ? nullptr : Player::instance.get();
+    return Observers::Live(Player::instance);
 }
 
 Health* PowerUpHandler::PlayerHealth()
@@ -84,7 +86,7 @@ void PowerUpHandler::SetCutInEnabled(bool enabled)
 void PowerUpHandler::Awake()
 {
     // With no bullets per turn the spiral has no angle to step by.
-    AngleStep = BulletAmount > 0 ? 6.2831855f / static_cast<float>(BulletAmount) : 0.0f;
+    AngleStep = BulletAmount > 0 ? MathUtil::FullTurn / static_cast<float>(BulletAmount) : 0.0f;
     UseBlocked = true;
     Active = false;
     RedRingFiring = false;
@@ -347,13 +349,6 @@ stde::shared_ptr<OrvelEngine::Component> PowerUpHandler::Clone(OrvelEngine::Game
     copy->RRODFireSFX = RRODFireSFX;
     copy->HourglassSFX = HourglassSFX;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "PowerUpHandler",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<PowerUpHandler>(); });
 }
 
 RTTR_REGISTRATION

@@ -8,13 +8,13 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/CameraShake.h"
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/flow/GameManager.h"
 
-OBJECT_POOL(RPCBullet, GameScriptPools::RPCBullet);
+const bool registered = RegisterGameScript<RPCBullet>("RPCBullet", GameScriptPools::RPCBullet);
 
 RPCBullet::RPCBullet(OrvelEngine::GameObject* owner) : Bullet(owner)
 {
@@ -158,12 +158,6 @@ stde::shared_ptr<OrvelEngine::Component> RPCBullet::Clone(OrvelEngine::GameObjec
     copy->SlowFactor = SlowFactor;
     copy->Speed = Speed;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "RPCBullet", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<RPCBullet>(); });
 }
 
 RTTR_REGISTRATION

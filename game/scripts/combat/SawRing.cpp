@@ -5,13 +5,13 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/player/PlayerStatistics.h"
 
-OBJECT_POOL(SawRing, GameScriptPools::SawRing);
+const bool registered = RegisterGameScript<SawRing>("SawRing", GameScriptPools::SawRing);
 
 SawRing::SawRing(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -42,12 +42,6 @@ void SawRing::OnTriggerEnter(OrvelEngine::GameObject& other)
 void SawRing::OnTriggerStay(OrvelEngine::GameObject& other)
 {
     OnTriggerEnter(other);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "SawRing", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<SawRing>(); });
 }
 
 RTTR_REGISTRATION

@@ -4,11 +4,11 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/player/WeaponLoadout.h"
 
-OBJECT_POOL(ScarletBullet, GameScriptPools::ScarletBullet);
+const bool registered = RegisterGameScript<ScarletBullet>("ScarletBullet", GameScriptPools::ScarletBullet);
 
 ScarletBullet::ScarletBullet(OrvelEngine::GameObject* owner) : Bullet(owner)
 {
@@ -47,13 +47,6 @@ stde::shared_ptr<OrvelEngine::Component> ScarletBullet::Clone(OrvelEngine::GameO
     CopyBulletTo(*copy);
     copy->AmmoAmount = AmmoAmount;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "ScarletBullet",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ScarletBullet>(); });
 }
 
 RTTR_REGISTRATION

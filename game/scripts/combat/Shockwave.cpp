@@ -7,12 +7,12 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/BossAttacks.h"
 #include "game/scripts/combat/GameLookups.h"
 
-OBJECT_POOL(Shockwave, GameScriptPools::Shockwave);
+const bool registered = RegisterGameScript<Shockwave>("Shockwave", GameScriptPools::Shockwave);
 
 Shockwave::Shockwave(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -62,12 +62,6 @@ void Shockwave::OnTriggerEnter(OrvelEngine::GameObject& other)
 void Shockwave::OnTriggerStay(OrvelEngine::GameObject& other)
 {
     OnTriggerEnter(other);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Shockwave", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Shockwave>(); });
 }
 
 RTTR_REGISTRATION

@@ -10,12 +10,12 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/WaitForSeconds.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/flow/GameManager.h"
 
-OBJECT_POOL(Spawner, GameScriptPools::Spawner);
+const bool registered = RegisterGameScript<Spawner>("Spawner", GameScriptPools::Spawner);
 
 Spawner::Spawner(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -83,12 +83,6 @@ void Spawner::Spawn()
     ++Spawned;
     if (Spawned >= maxSpawn)
         gameObject->Destroy();
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Spawner", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Spawner>(); });
 }
 
 RTTR_REGISTRATION

@@ -11,14 +11,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/BossAttacks.h"
 #include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/enemies/EnemyActions.h"
 #include "game/scripts/flow/GameManager.h"
 
-OBJECT_POOL(StormBolt, GameScriptPools::StormBolt);
+const bool registered = RegisterGameScript<StormBolt>("StormBolt", GameScriptPools::StormBolt);
 
 StormBolt::StormBolt(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -93,12 +93,6 @@ void StormBolt::OnTriggerEnter(OrvelEngine::GameObject& other)
 void StormBolt::OnTriggerStay(OrvelEngine::GameObject& other)
 {
     OnTriggerEnter(other);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "StormBolt", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<StormBolt>(); });
 }
 
 RTTR_REGISTRATION

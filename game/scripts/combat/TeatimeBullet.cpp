@@ -6,11 +6,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/GameLookups.h"
 
-OBJECT_POOL(TeatimeBullet, GameScriptPools::TeatimeBullet);
+const bool registered = RegisterGameScript<TeatimeBullet>("TeatimeBullet", GameScriptPools::TeatimeBullet);
 
 TeatimeBullet::TeatimeBullet(OrvelEngine::GameObject* owner) : Bullet(owner)
 {
@@ -33,13 +33,6 @@ stde::shared_ptr<OrvelEngine::Component> TeatimeBullet::Clone(OrvelEngine::GameO
         return copy;
     CopyBulletTo(*copy);
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "TeatimeBullet",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<TeatimeBullet>(); });
 }
 
 RTTR_REGISTRATION

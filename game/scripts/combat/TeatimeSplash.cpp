@@ -7,16 +7,17 @@
 
 #include "core/Debug.h"
 #include "core/ObjectPool.h"
+#include "core/Observers.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/enemies/AI_Base.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(TeatimeSplash, GameScriptPools::TeatimeSplash);
+const bool registered = RegisterGameScript<TeatimeSplash>("TeatimeSplash", GameScriptPools::TeatimeSplash);
 
 bool TeatimeSplash::speedWarningGiven = false;
 
@@ -72,8 +73,8 @@ void TeatimeSplash::OnTriggerExit(OrvelEngine::GameObject& other)
 
 void TeatimeSplash::TickEnemies()
 {
-    Health* playerHealth =
-        Player::instance.expired() ? nullptr : Player::instance->gameObject->GetComponent<Health>();
+    Player* player = Observers::Live(Player::instance);
+    Health* playerHealth = player != nullptr ? player->gameObject->GetComponent<Health>() : nullptr;
     for (auto entry = Inside.begin(); entry != Inside.end();)
     {
         if (entry->expired() || (*entry)->destroyed)
@@ -110,13 +111,6 @@ void TeatimeSplash::ScaleSpeed(AI_Base& enemy, float factor)
     if (!speedWarningGiven)
         OrvelEngine::Debug::LogWarning("A tea splash with a speed factor of about 0 leaves the enemies' speed alone");
     speedWarningGiven = true;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "TeatimeSplash",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<TeatimeSplash>(); });
 }
 
 RTTR_REGISTRATION

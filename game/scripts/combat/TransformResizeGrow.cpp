@@ -9,11 +9,11 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/enemies/AI_Base.h"
 
-OBJECT_POOL(TransformResizeGrow, GameScriptPools::TransformResizeGrow);
+const bool registered = RegisterGameScript<TransformResizeGrow>("TransformResizeGrow", GameScriptPools::TransformResizeGrow);
 
 namespace
 {
@@ -115,13 +115,6 @@ void TransformResizeGrow::Update()
     }
     if (!Circle.expired())
         Circle->SetRadius(f * BaseRadius);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "TransformResizeGrow",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<TransformResizeGrow>(); });
 }
 
 RTTR_REGISTRATION

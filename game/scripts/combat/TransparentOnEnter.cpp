@@ -6,11 +6,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/GameLookups.h"
 
-OBJECT_POOL(TransparentOnEnter, GameScriptPools::TransparentOnEnter);
+const bool registered = RegisterGameScript<TransparentOnEnter>("TransparentOnEnter", GameScriptPools::TransparentOnEnter);
 
 TransparentOnEnter::TransparentOnEnter(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -60,13 +60,6 @@ void TransparentOnEnter::OnTriggerEnter(OrvelEngine::GameObject& other)
 void TransparentOnEnter::OnTriggerStay(OrvelEngine::GameObject& other)
 {
     OnTriggerEnter(other);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "TransparentOnEnter",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<TransparentOnEnter>(); });
 }
 
 RTTR_REGISTRATION

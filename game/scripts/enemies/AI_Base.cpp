@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "core/Debug.h"
+#include "core/MathUtil.h"
 #include "core/Matrix3x3.h"
 #include "core/ObjectPool.h"
+#include "core/Observers.h"
 #include "core/Random.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -20,24 +22,15 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/AnimatedImage.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Coin.h"
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 #include "game/scripts/player/PlayerStatistics.h"
 
-OBJECT_POOL(AI_Base, GameScriptPools::AI_Base);
-
-namespace
-{
-template <class T>
-stde::observer_ptr<T> Observe(T* component)
-{
-    return component != nullptr ? component->template observer_from_this<T>() : stde::observer_ptr<T>();
-}
-} // namespace
+const bool registered = RegisterGameScript<AI_Base>("AI_Base", GameScriptPools::AI_Base);
 
 AI_Base::AI_Base(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -62,21 +55,21 @@ void AI_Base::Awake()
 
 void AI_Base::Start()
 {
-    player = Player::instance.expired() ? nullptr : Player::instance.get();
-    health = Observe(gameObject->GetComponent<Health>());
+    player = Observers::Live(Player::instance);
+    health = Observers::Observe(gameObject->GetComponent<Health>());
     OrvelEngine::Animator* ownAnimator = gameObject->GetComponent<OrvelEngine::Animator>();
     if (ownAnimator == nullptr)
         if (OrvelEngine::Transform* body = transform()->Find("Body"))
             ownAnimator = body->gameObject->GetComponent<OrvelEngine::Animator>();
-    animator = Observe(ownAnimator);
-    selfTransform = Observe(transform());
-    rigidbody = Observe(gameObject->rigidbody2D);
+    animator = Observers::Observe(ownAnimator);
+    selfTransform = Observers::Observe(transform());
+    rigidbody = Observers::Observe(gameObject->rigidbody2D);
     OrvelEngine::Collider2D* ownCollider = gameObject->GetComponent<OrvelEngine::CircleCollider2D>();
     if (ownCollider == nullptr)
         ownCollider = gameObject->GetComponent<OrvelEngine::BoxCollider2D>();
-    collider = Observe(ownCollider);
+    collider = Observers::Observe(ownCollider);
     audioSource = gameObject->GetComponent<OrvelEngine::AudioSource>();
-    navAgent = Observe(gameObject->GetComponent<OrvelEngine::AI::NavMeshAgent>());
+    navAgent = Observers::Observe(gameObject->GetComponent<OrvelEngine::AI::NavMeshAgent>());
     graphic = gameObject->GetComponent<OrvelEngine::UI::AnimatedImage>();
     normalColor = graphic != nullptr ? graphic->GetColor() : OrvelEngine::Color(1.0f, 1.0f, 1.0f, 1.0f);
 }
@@ -155,7 +148,7 @@ void AI_Base::TakeHit(const OrvelEngine::Vector2& hitPoint)
     OrvelEngine::Vector2 direction;
     if (hitPoint.Approximately(position, 1e-10f))
     {
-        const float angle = OrvelEngine::Random::Range(0.0f, 6.2831855f);
+        const float angle = OrvelEngine::Random::Range(0.0f, MathUtil::FullTurn);
         direction = OrvelEngine::Vector2(std::cos(angle), std::sin(angle));
     }
     else
@@ -174,7 +167,7 @@ void AI_Base::ChasePlayer()
         return;
     const OrvelEngine::Vector2 target = Player::instance->transform()->position();
     const OrvelEngine::Vector2 position = transform()->position();
-    OrvelEngine::AI::NavMeshAgent* agent = navAgent.expired() ? nullptr : navAgent.get();
+    OrvelEngine::AI::NavMeshAgent* agent = Observers::Live(navAgent);
     if (agent != nullptr && agent->SetDestination(target) && agent->path.Count() >= 1)
     {
         if (agent->GetCurrentNode() != nullptr && !HasStraightPath(target))
@@ -318,12 +311,6 @@ void AI_Base::CopyEnemyTo(AI_Base& copy) const
     copy.moveDirection = moveDirection;
     copy.stateTable = stateTable;
     copy.state = state;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "AI_Base", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<AI_Base>(); });
 }
 
 RTTR_REGISTRATION

@@ -7,6 +7,7 @@
 #include "core/KeyCode.h"
 #include "core/MathUtil.h"
 #include "core/ObjectPool.h"
+#include "core/Observers.h"
 #include "core/Random.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -22,8 +23,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/menus/MultiSpriteAnimator.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
+#include "game/scripts/TrailingBar.h"
 #include "game/scripts/combat/BossAttacks.h"
 #include "game/scripts/combat/Bullet.h"
 #include "game/scripts/combat/GameLookups.h"
@@ -35,20 +37,18 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(Apollyon, GameScriptPools::Apollyon);
+const bool registered = RegisterGameScript<Apollyon>("Apollyon", GameScriptPools::Apollyon);
 
 using OrvelEngine::Vector2;
 
 namespace
 {
 constexpr float Shielded = 0.001f; // the share of damage the shield lets through
+// The red bar behind the boss's health bar, while it fights and while it dies.
+constexpr TrailingBarRates FightTrail = {0.018f, 0.05f, 0.05f, 0.018f};
+constexpr TrailingBarRates DeathTrail = {0.018f, 0.05f, 0.05f, 0.036f};
 constexpr int Sources = 3;         // audioSource, icuSource, roarSource
 
-template <class T>
-stde::observer_ptr<T> Observe(T* component)
-{
-    return component != nullptr ? component->template observer_from_this<T>() : stde::observer_ptr<T>();
-}
 } // namespace
 
 Apollyon::Apollyon(OrvelEngine::GameObject* owner) : AI_Base(owner)
@@ -97,7 +97,7 @@ void Apollyon::Awake()
     initiated = false;
     killCounted = false;
     phase = 0;
-    redBarRate = 0.018f;
+    redBarRate = FightTrail.start;
 }
 
 void Apollyon::Start()
@@ -106,7 +106,7 @@ void Apollyon::Start()
     for (int i = 0; i < 4; ++i)
     {
         OrvelEngine::GameObject* pillar = OrvelEngine::GameObject::Find("Pillar" + std::to_string(i));
-        pillars[i] = Observe(pillar != nullptr ? pillar->GetComponent<ApollyonPillar>() : nullptr);
+        pillars[i] = Observers::Observe(pillar != nullptr ? pillar->GetComponent<ApollyonPillar>() : nullptr);
     }
     spriteAnimator = gameObject->GetComponent<MultiSpriteAnimator>();
     if (!health.expired())
@@ -114,8 +114,8 @@ void Apollyon::Start()
     PlayLayer("Stationary");
     OrvelEngine::GameObject* fill = OrvelEngine::GameObject::Find("BossHealthBar/Fill");
     OrvelEngine::GameObject* fillRed = OrvelEngine::GameObject::Find("BossHealthBar/FillRed");
-    healthFill = Observe(fill != nullptr ? fill->GetComponent<OrvelEngine::UI::Image>() : nullptr);
-    healthFillRed = Observe(fillRed != nullptr ? fillRed->GetComponent<OrvelEngine::UI::Image>() : nullptr);
+    healthFill = Observers::Observe(fill != nullptr ? fill->GetComponent<OrvelEngine::UI::Image>() : nullptr);
+    healthFillRed = Observers::Observe(fillRed != nullptr ? fillRed->GetComponent<OrvelEngine::UI::Image>() : nullptr);
     SetForceField(false);
     enemySpawners = OrvelEngine::GameObject::Find("EnemySpawners");
     kabooms = OrvelEngine::GameObject::Find("Kabooms");
@@ -170,7 +170,7 @@ void Apollyon::Update()
         else
             shieldTimer -= dt;
     }
-    UpdatePhase(UpdateHealthBar(0.018f));
+    UpdatePhase(UpdateHealthBar(FightTrail));
     AI_Base::Update();
     for (float* timer : {&icuTimer, &stormBoltTimer, &shockwaveTimer})
         if (*timer > 1e-6f)
@@ -197,27 +197,15 @@ bool Apollyon::AnyPillarCorrupted() const
     return false;
 }
 
-float Apollyon::UpdateHealthBar(float caughtUpRate)
+float Apollyon::UpdateHealthBar(const TrailingBarRates& rates)
 {
     float fill = 0.0f;
     if (!health.expired() && health->MaxHealth > 0.0f)
         fill = MathUtil::Clamp01(health->CurrentHealth / health->MaxHealth);
     if (!healthFill.expired())
         healthFill->SetFillAmount(fill);
-    if (healthFillRed.expired())
-        return fill;
-    const float red = healthFillRed->GetFillAmount();
-    if (red > fill)
-    {
-        if (red - fill > 0.05f)
-            redBarRate = 0.05f;
-        healthFillRed->SetFillAmount(red - OrvelEngine::Time::GetDeltaTime() * redBarRate);
-    }
-    else
-    {
-        healthFillRed->SetFillAmount(fill);
-        redBarRate = caughtUpRate;
-    }
+    if (!healthFillRed.expired())
+        FollowTrailingBar(*healthFillRed, fill, redBarRate, rates);
     return fill;
 }
 
@@ -269,7 +257,7 @@ void Apollyon::TakeHit(const Vector2&)
 
 void Apollyon::OnDeathState()
 {
-    UpdateHealthBar(0.036f);
+    UpdateHealthBar(DeathTrail);
     if (!healthFillRed.expired() && healthFillRed->GetFillAmount() > 1e-6f)
         return;
     // Without "Kabooms" in the scene the kill's flag keeps the ending to one run.
@@ -443,8 +431,8 @@ void Apollyon::FireICUs()
             continue;
         orb->transform()->SetPosition(transform()->position());
         // Two separate angles on purpose: the volley spreads unevenly.
-        const float a = OrvelEngine::Random::Range(0.0f, 6.2831855f);
-        const float b = OrvelEngine::Random::Range(0.0f, 6.2831855f);
+        const float a = OrvelEngine::Random::Range(0.0f, MathUtil::FullTurn);
+        const float b = OrvelEngine::Random::Range(0.0f, MathUtil::FullTurn);
         if (orb->rigidbody2D != nullptr)
             orb->rigidbody2D->SetVelocity(Vector2(std::cos(a), std::sin(b)));
     }
@@ -505,12 +493,6 @@ void Apollyon::SetForceField(bool active)
     OrvelEngine::GameObject* field = OrvelEngine::GameObject::Find(ForceFieldName);
     if (field != nullptr && field->activeSelf() != active)
         field->SetActive(active);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Apollyon", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Apollyon>(); });
 }
 
 RTTR_REGISTRATION

@@ -14,6 +14,8 @@ namespace UI
 class Image;
 }
 } // namespace OrvelEngine
+struct TrailingBarRates;
+
 class ApollyonPillar;
 class MultiSpriteAnimator;
 
@@ -115,9 +117,8 @@ private:
     bool IsLayer(const char* layer) const;
     // The force field object switched on or off; nothing when the name finds none.
     void SetForceField(bool active);
-    // The fill from the health left, then the red bar trailing it; caughtUpRate is its rate once
-    // it has caught up. Returns the fill.
-    float UpdateHealthBar(float caughtUpRate);
+    // The fill from the health left, then the red bar trailing it at rates. Returns the fill.
+    float UpdateHealthBar(const TrailingBarRates& rates);
     void UpdatePhase(float fill);
     void ResetAttackTimers();
 };

@@ -7,12 +7,12 @@
 #include "engine/runtime/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/flow/GameManager.h"
 
-OBJECT_POOL(ApollyonPillar, GameScriptPools::ApollyonPillar);
+const bool registered = RegisterGameScript<ApollyonPillar>("ApollyonPillar", GameScriptPools::ApollyonPillar);
 
 ApollyonPillar::ApollyonPillar(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -78,13 +78,6 @@ void ApollyonPillar::Corrupt()
     corrupted = true;
     if (streak != nullptr)
         streak->SetActive(true);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "ApollyonPillar",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ApollyonPillar>(); });
 }
 
 RTTR_REGISTRATION

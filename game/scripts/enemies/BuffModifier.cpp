@@ -8,12 +8,12 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/enemies/AI_Base.h"
 #include "game/scripts/flow/GameManager.h"
 
-OBJECT_POOL(BuffModifier, GameScriptPools::BuffModifier);
+const bool registered = RegisterGameScript<BuffModifier>("BuffModifier", GameScriptPools::BuffModifier);
 
 BuffModifier::BuffModifier(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -96,13 +96,6 @@ stde::shared_ptr<OrvelEngine::Component> BuffModifier::Clone(OrvelEngine::GameOb
     copy->appliedDamage = appliedDamage;
     copy->appliedSpeed = appliedSpeed;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "BuffModifier",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<BuffModifier>(); });
 }
 
 RTTR_REGISTRATION

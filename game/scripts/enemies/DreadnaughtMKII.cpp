@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/MathUtil.h"
 #include "core/ObjectPool.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -15,15 +16,15 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
 #include "game/menus/MultiSpriteAnimator.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/combat/ICU.h"
 #include "game/scripts/enemies/EnemyActions.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(DreadnaughtMKII, GameScriptPools::DreadnaughtMKII);
+const bool registered = RegisterGameScript<DreadnaughtMKII>("DreadnaughtMKII", GameScriptPools::DreadnaughtMKII);
 
 using OrvelEngine::Vector2;
 
@@ -119,7 +120,7 @@ void DreadnaughtMKII::FireRing(const char* point)
     if (muzzle == nullptr)
         return;
     const int amount = MissileAmount;
-    const float step = 6.2831855f / static_cast<float>(amount);
+    const float step = MathUtil::FullTurn / static_cast<float>(amount);
     float angle = 0.0f;
     for (int i = 0; i < amount; ++i, angle += step)
     {
@@ -226,13 +227,6 @@ void DreadnaughtMKII::SwitchSound(const stde::shared_ptr<OrvelEngine::AudioClip>
         return;
     audioSource->SetClip(clip);
     audioSource->Play();
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "DreadnaughtMKII",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DreadnaughtMKII>(); });
 }
 
 RTTR_REGISTRATION

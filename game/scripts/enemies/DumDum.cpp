@@ -7,13 +7,13 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/enemies/EnemyActions.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(DumDum, GameScriptPools::DumDum);
+const bool registered = RegisterGameScript<DumDum>("DumDum", GameScriptPools::DumDum);
 
 DumDum::DumDum(OrvelEngine::GameObject* owner) : AI_Base(owner)
 {
@@ -74,12 +74,6 @@ void DumDum::OnDeathState()
     EnemyActions::SpawnAt(PoofPrefab, GameLookups::EnemiesRoot(), transform()->position());
     GameLookups::CountKill();
     gameObject->Destroy();
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "DumDum", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DumDum>(); });
 }
 
 RTTR_REGISTRATION

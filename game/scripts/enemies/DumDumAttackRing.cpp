@@ -5,11 +5,11 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/enemies/DumDum.h"
 
-OBJECT_POOL(DumDumAttackRing, GameScriptPools::DumDumAttackRing);
+const bool registered = RegisterGameScript<DumDumAttackRing>("DumDumAttackRing", GameScriptPools::DumDumAttackRing);
 
 DumDumAttackRing::DumDumAttackRing(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -34,13 +34,6 @@ void DumDumAttackRing::OnTriggerStay(OrvelEngine::GameObject& other)
 {
     if (!owner.expired())
         owner->OnColliderEnter(other);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "DumDumAttackRing",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DumDumAttackRing>(); });
 }
 
 RTTR_REGISTRATION

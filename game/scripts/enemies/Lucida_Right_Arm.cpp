@@ -11,9 +11,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/WaitForSeconds.h"
 #include "game/menus/MultiSpriteAnimator.h"
-#include "game/scripts/ComponentLinks.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "core/Observers.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/enemies/EnemyActions.h"
@@ -22,10 +22,10 @@
 #include "game/scripts/enemies/Twin_Souls.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(Lucida_Right_Arm, GameScriptPools::Lucida_Right_Arm);
+const bool registered = RegisterGameScript<Lucida_Right_Arm>("Lucida_Right_Arm", GameScriptPools::Lucida_Right_Arm);
 
-using ComponentLinks::Live;
-using ComponentLinks::Observe;
+using Observers::Live;
+using Observers::Observe;
 
 Lucida_Right_Arm::Lucida_Right_Arm(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -177,13 +177,6 @@ stde::shared_ptr<OrvelEngine::Component> Lucida_Right_Arm::Clone(OrvelEngine::Ga
     copy->ratio_ = ratio_;
     copy->max_warn_duration_ = max_warn_duration_;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Lucida_Right_Arm",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Lucida_Right_Arm>(); });
 }
 
 RTTR_REGISTRATION

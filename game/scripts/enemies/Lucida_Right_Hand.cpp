@@ -11,9 +11,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/menus/MultiSpriteAnimator.h"
-#include "game/scripts/ComponentLinks.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "core/Observers.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/enemies/Lucida_Right_Arm.h"
 #include "game/scripts/enemies/Lucina_Left_Hand.h"
@@ -21,9 +21,9 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(Lucida_Right_Hand, GameScriptPools::Lucida_Right_Hand);
+const bool registered = RegisterGameScript<Lucida_Right_Hand>("Lucida_Right_Hand", GameScriptPools::Lucida_Right_Hand);
 
-using ComponentLinks::Observe;
+using Observers::Observe;
 
 Lucida_Right_Hand::Lucida_Right_Hand(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -102,13 +102,6 @@ stde::shared_ptr<OrvelEngine::Component> Lucida_Right_Hand::Clone(OrvelEngine::G
     copy->Close = Close;
     copy->Flight = Flight;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Lucida_Right_Hand",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Lucida_Right_Hand>(); });
 }
 
 RTTR_REGISTRATION

@@ -9,9 +9,9 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/ComponentLinks.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "core/Observers.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/enemies/Lucida_Right_Arm.h"
 #include "game/scripts/enemies/Twin_Souls.h"
 #include "game/scripts/flow/GameManager.h"
@@ -20,7 +20,7 @@
 #include "game/scripts/player/Lucina_Teatime.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(Lucina_Left_Hand, GameScriptPools::Lucina_Left_Hand);
+const bool registered = RegisterGameScript<Lucina_Left_Hand>("Lucina_Left_Hand", GameScriptPools::Lucina_Left_Hand);
 
 namespace
 {
@@ -45,7 +45,7 @@ void Lucina_Left_Hand::Awake()
 void Lucina_Left_Hand::Start()
 {
     Twin_Souls* boss = GetComponentInParent<Twin_Souls>();
-    twin = ComponentLinks::Observe(boss);
+    twin = Observers::Observe(boss);
     weapons[Shotgun] = ObserveGun(gameObject->GetComponentInChildren<Lucina_Shotgun>());
     weapons[Deathline] = ObserveGun(gameObject->GetComponentInChildren<Lucina_Deathline>());
     weapons[Teatime] = ObserveGun(gameObject->GetComponentInChildren<Lucina_Teatime>());
@@ -104,7 +104,7 @@ void Lucina_Left_Hand::ChooseWeapon()
 
 void Lucina_Left_Hand::TurnShotgunToPlayer()
 {
-    auto* shotgun = dynamic_cast<Lucina_Shotgun*>(weapons[Shotgun].expired() ? nullptr : weapons[Shotgun].get());
+    auto* shotgun = dynamic_cast<Lucina_Shotgun*>(Observers::Live(weapons[Shotgun]));
     OrvelEngine::Vector2 direction = shotgun != nullptr ? shotgun->AimDirection : OrvelEngine::Vector2();
     float angle = targetAngle;
     Aim(direction, angle);
@@ -154,13 +154,6 @@ stde::shared_ptr<OrvelEngine::Component> Lucina_Left_Hand::Clone(OrvelEngine::Ga
     copy->teatime_dist_ = teatime_dist_;
     copy->intervalTimer = intervalTimer;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Lucina_Left_Hand",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Lucina_Left_Hand>(); });
 }
 
 RTTR_REGISTRATION

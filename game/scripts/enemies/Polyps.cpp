@@ -9,15 +9,15 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Explosion.h"
 #include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/enemies/EnemyActions.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(Polyps, GameScriptPools::Polyps);
+const bool registered = RegisterGameScript<Polyps>("Polyps", GameScriptPools::Polyps);
 
 Polyps::Polyps(OrvelEngine::GameObject* owner) : AI_Base(owner)
 {
@@ -104,12 +104,6 @@ void Polyps::UpdateState()
     const bool far = !Player::instance.expired() &&
                      Player::instance->transform()->position().Distance(transform()->position()) > MinDistance;
     state = far ? MoveState : AttackState;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Polyps", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Polyps>(); });
 }
 
 RTTR_REGISTRATION

@@ -6,15 +6,15 @@
 #include "core/ObjectPool.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/TransformResizeGrow.h"
 #include "game/scripts/enemies/AI_Base.h"
 #include "game/scripts/enemies/BuffModifier.h"
 #include "game/scripts/enemies/Songstress.h"
 #include "game/scripts/flow/GameManager.h"
 
-OBJECT_POOL(Scream, GameScriptPools::Scream);
+const bool registered = RegisterGameScript<Scream>("Scream", GameScriptPools::Scream);
 
 namespace
 {
@@ -80,12 +80,6 @@ void Scream::OnTriggerEnter(OrvelEngine::GameObject& other)
         buff->Apply();
     if (TransformResizeGrow* grow = other.GetComponent<TransformResizeGrow>())
         grow->Activate(BuffSize);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Scream", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Scream>(); });
 }
 
 RTTR_REGISTRATION

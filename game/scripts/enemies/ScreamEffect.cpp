@@ -4,10 +4,10 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(ScreamEffect, GameScriptPools::ScreamEffect);
+const bool registered = RegisterGameScript<ScreamEffect>("ScreamEffect", GameScriptPools::ScreamEffect);
 
 ScreamEffect::ScreamEffect(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -22,12 +22,6 @@ stde::shared_ptr<OrvelEngine::Component> ScreamEffect::Clone(OrvelEngine::GameOb
     copy->OffsetX = OffsetX;
     copy->OffsetY = OffsetY;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "ScreamEffect", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ScreamEffect>(); });
 }
 
 RTTR_REGISTRATION

@@ -9,15 +9,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Bullet.h"
 #include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/enemies/EnemyActions.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(Shoggoth, GameScriptPools::Shoggoth);
+const bool registered = RegisterGameScript<Shoggoth>("Shoggoth", GameScriptPools::Shoggoth);
 
 namespace
 {
@@ -128,12 +128,6 @@ void Shoggoth::UpdateState()
         state = AttackState;
     else
         state = IdleState;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Shoggoth", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Shoggoth>(); });
 }
 
 RTTR_REGISTRATION

@@ -5,6 +5,7 @@
 #include <rttr/registration>
 
 #include "core/ObjectPool.h"
+#include "core/Observers.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/EntityGrid.h"
 #include "engine/physics/NavMesh.h"
@@ -15,15 +16,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/CameraShake.h"
 #include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/enemies/EnemyActions.h"
 #include "game/scripts/enemies/Scream.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(Songstress, GameScriptPools::Songstress);
+const bool registered = RegisterGameScript<Songstress>("Songstress", GameScriptPools::Songstress);
 
 Songstress::Songstress(OrvelEngine::GameObject* owner) : AI_Base(owner)
 {
@@ -116,7 +117,7 @@ void Songstress::OnMoveState()
     }
     else
     {
-        OrvelEngine::AI::NavMeshAgent* agent = navAgent.expired() ? nullptr : navAgent.get();
+        OrvelEngine::AI::NavMeshAgent* agent = Observers::Live(navAgent);
         if (agent != nullptr)
             agent->SetDestination(leaderAt);
         if (agent != nullptr && agent->GetCurrentNode() != nullptr && !HasStraightPath(leaderAt))
@@ -153,12 +154,6 @@ void Songstress::UpdateState()
     if (state == AttackState)
         return;
     state = OrvelEngine::Physics::GetGrid().Contains(gameObject) ? MoveState : IdleState;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Songstress", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Songstress>(); });
 }
 
 RTTR_REGISTRATION

@@ -2,11 +2,11 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Barrel.h"
 
-OBJECT_POOL(TS_Spawned_Collider, GameScriptPools::TS_Spawned_Collider);
+const bool registered = RegisterGameScript<TS_Spawned_Collider>("TS_Spawned_Collider", GameScriptPools::TS_Spawned_Collider);
 
 TS_Spawned_Collider::TS_Spawned_Collider(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -26,9 +26,3 @@ stde::shared_ptr<OrvelEngine::Component> TS_Spawned_Collider::Clone(OrvelEngine:
     return copy;
 }
 
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "TS_Spawned_Collider",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<TS_Spawned_Collider>(); });
-}

@@ -20,9 +20,10 @@
 #include "engine/ui/Image.h"
 #include "game/menus/MultiSpriteAnimator.h"
 #include "game/menus/SceneTransition.h"
-#include "game/scripts/ComponentLinks.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "core/Observers.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
+#include "game/scripts/TrailingBar.h"
 #include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/enemies/EnemyActions.h"
@@ -33,15 +34,17 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(Twin_Souls, GameScriptPools::Twin_Souls);
+const bool registered = RegisterGameScript<Twin_Souls>("Twin_Souls", GameScriptPools::Twin_Souls);
 
 stde::observer_ptr<Twin_Souls> Twin_Souls::instance;
 
-using ComponentLinks::Live;
-using ComponentLinks::Observe;
+using Observers::Live;
+using Observers::Observe;
 
 namespace
 {
+// The red bar behind the twins' health bar.
+constexpr TrailingBarRates HealthTrail = {0.018f, 0.05f, 0.05f, 0.1f};
 
 OrvelEngine::UI::Image* ImageUnder(OrvelEngine::GameObject* bar, const char* name)
 {
@@ -82,7 +85,7 @@ void Twin_Souls::Awake()
         if (!attackTable.ContainsKey(attack.kind))
             attackTable.Add(attack.kind, attack.handler);
     engaged = false;
-    redBarRate = 0.018f;
+    redBarRate = HealthTrail.start;
     idleTime = 0.0f;
     instance = observer_from_this<Twin_Souls>();
     OrvelEngine::Transform* body = transform()->Find("Body");
@@ -162,18 +165,7 @@ void Twin_Souls::UpdateHealthBar()
     OrvelEngine::UI::Image* red = Live(healthFillRed);
     if (red == nullptr)
         return;
-    const float shown = fill->GetFillAmount();
-    const float trail = red->GetFillAmount();
-    if (trail > shown)
-    {
-        // A big hit drains faster until the red bar has caught up.
-        if (trail - shown > 0.05f)
-            redBarRate = 0.05f;
-        red->SetFillAmount(trail - OrvelEngine::Time::GetDeltaTime() * redBarRate);
-        return;
-    }
-    red->SetFillAmount(shown);
-    redBarRate = 0.1f;
+    FollowTrailingBar(*red, fill->GetFillAmount(), redBarRate, HealthTrail);
 }
 
 void Twin_Souls::OnIdleState()
@@ -559,12 +551,6 @@ stde::shared_ptr<OrvelEngine::Component> Twin_Souls::Clone(OrvelEngine::GameObje
     copy->Melee = Melee;
     copy->Death = Death;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Twin_Souls", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Twin_Souls>(); });
 }
 
 RTTR_REGISTRATION

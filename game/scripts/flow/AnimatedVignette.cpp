@@ -6,10 +6,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(AnimatedVignette, GameScriptPools::AnimatedVignette);
+const bool registered = RegisterGameScript<AnimatedVignette>("AnimatedVignette", GameScriptPools::AnimatedVignette);
 
 stde::observer_ptr<OrvelEngine::GameObject> AnimatedVignette::current;
 
@@ -43,13 +43,6 @@ void AnimatedVignette::Flash(const OrvelEngine::Color& colour)
     if (!animator->enabled)
         animator->SetEnabled(true);
     animator->Play("Play");
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "AnimatedVignette",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<AnimatedVignette>(); });
 }
 
 RTTR_REGISTRATION

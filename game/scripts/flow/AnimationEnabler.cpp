@@ -6,10 +6,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::AnimationEnabler, GameScriptPools::AnimationEnabler);
+const bool registered = RegisterGameScript<Game::AnimationEnabler>("AnimationEnabler", GameScriptPools::AnimationEnabler);
 
 namespace Game
 {
@@ -41,12 +41,6 @@ void AnimationEnabler::Update()
     if (enableTime <= elapsed)
         if (OrvelEngine::Animator* animator = gameObject->GetComponent<OrvelEngine::Animator>())
             animator->SetEnabled(true);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "AnimationEnabler", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<AnimationEnabler>(); });
 }
 } // namespace Game
 

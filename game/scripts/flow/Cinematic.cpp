@@ -11,13 +11,13 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/FollowPlayer.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(Cinematic, GameScriptPools::Cinematic);
+const bool registered = RegisterGameScript<Cinematic>("Cinematic", GameScriptPools::Cinematic);
 
 Cinematic::Cinematic(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -175,12 +175,6 @@ void Cinematic::SetFollowing(bool on)
 {
     if (auto* follow = gameObject->GetComponent<Game::FollowPlayer>())
         follow->SetEnabled(on);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Cinematic", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Cinematic>(); });
 }
 
 RTTR_REGISTRATION

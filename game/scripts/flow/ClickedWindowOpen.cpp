@@ -7,10 +7,10 @@
 #include "game/menus/ButtonClick.h"
 #include "game/menus/IGameWindow.h"
 #include "game/menus/WindowStack.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(ClickedWindowOpen, GameScriptPools::ClickedWindowOpen);
+const bool registered = RegisterGameScript<ClickedWindowOpen>("ClickedWindowOpen", GameScriptPools::ClickedWindowOpen);
 
 ClickedWindowOpen::ClickedWindowOpen(OrvelEngine::GameObject* owner)
     : Script(owner), clickListener(new Listener<void, ClickedWindowOpen>(&ClickedWindowOpen::OnClick, this))
@@ -61,12 +61,6 @@ void ClickedWindowOpen::OnClick()
     }
     else if (close)
         WindowStack::Pop();
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "ClickedWindowOpen", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ClickedWindowOpen>(); });
 }
 
 RTTR_REGISTRATION

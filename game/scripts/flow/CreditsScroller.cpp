@@ -7,10 +7,10 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::Movra::CreditsScroller, GameScriptPools::CreditsScroller);
+const bool registered = RegisterGameScript<Game::Movra::CreditsScroller>("CreditsScroller", GameScriptPools::CreditsScroller);
 
 namespace Game
 {
@@ -38,12 +38,6 @@ void CreditsScroller::Update()
     own->Translate(OrvelEngine::Vector2(0.0f, OrvelEngine::Time::GetDeltaTime() * speed));
     if (own->localPosition().y > WrapHeight)
         own->SetLocalPosition(OrvelEngine::Vector2(0.0f, RestartHeight));
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "CreditsScroller", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<CreditsScroller>(); });
 }
 } // namespace Movra
 } // namespace Game

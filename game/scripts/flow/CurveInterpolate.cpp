@@ -7,10 +7,10 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(CurveInterpolate, GameScriptPools::CurveInterpolate);
+const bool registered = RegisterGameScript<CurveInterpolate>("CurveInterpolate", GameScriptPools::CurveInterpolate);
 
 namespace
 {
@@ -95,13 +95,6 @@ void CurveInterpolate::Update()
         Stage = 2;
         CurrentSpeed = EaseOutSpeedFactor;
     }
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "CurveInterpolate",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<CurveInterpolate>(); });
 }
 
 RTTR_REGISTRATION

@@ -6,10 +6,10 @@
 #include "core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::DefeatDescription, GameScriptPools::DefeatDescription);
+const bool registered = RegisterGameScript<Game::DefeatDescription>("DefeatDescription", GameScriptPools::DefeatDescription);
 
 namespace Game
 {
@@ -57,12 +57,6 @@ void DefeatDescription::Awake()
     const int index = OrvelEngine::Random::Range(0, HintCount);
     if (index >= 0 && index < HintCount)
         text->SetText(Hints[index]);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "DefeatDescription", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DefeatDescription>(); });
 }
 } // namespace Game
 

@@ -5,12 +5,12 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "game/menus/WindowStack.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/flow/MusicVolume.h"
 
-OBJECT_POOL(Dialogue, GameScriptPools::Dialogue);
+const bool registered = RegisterGameScript<Dialogue>("Dialogue", GameScriptPools::Dialogue);
 
 Dialogue::Dialogue(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -54,12 +54,6 @@ void Dialogue::Close()
 {
     GameManager::RemovePause();
     gameObject->Destroy();
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Dialogue", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Dialogue>(); });
 }
 
 RTTR_REGISTRATION

@@ -11,11 +11,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/menus/WindowStack.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/flow/Dialogue.h"
 
-OBJECT_POOL(DialogueMsg, GameScriptPools::DialogueMsg);
+const bool registered = RegisterGameScript<DialogueMsg>("DialogueMsg", GameScriptPools::DialogueMsg);
 
 namespace
 {
@@ -140,12 +140,6 @@ void DialogueMsg::Update()
             finished = true;
         }
     }
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "DialogueMsg", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DialogueMsg>(); });
 }
 
 RTTR_REGISTRATION

@@ -6,12 +6,12 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "game/menus/WindowStack.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/flow/Dialogue.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(DialogueTrigger, GameScriptPools::DialogueTrigger);
+const bool registered = RegisterGameScript<DialogueTrigger>("DialogueTrigger", GameScriptPools::DialogueTrigger);
 
 DialogueTrigger::DialogueTrigger(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -38,13 +38,6 @@ void DialogueTrigger::OnTriggerEnter(OrvelEngine::GameObject& other)
     else
         OrvelEngine::Debug::LogWarning("DialogueTrigger " + gameObject->name() + ": no Dialogue on \"" + dialogue + "\"");
     gameObject->Destroy();
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "DialogueTrigger",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DialogueTrigger>(); });
 }
 
 RTTR_REGISTRATION

@@ -8,13 +8,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Image.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/player/RecordStrings.h"
 #include "game/scripts/player/Weapon.h"
 #include "game/scripts/player/WeaponLoadout.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
 
-OBJECT_POOL(Game::Movra::DrawerEquippedSlot, GameScriptPools::DrawerEquippedSlot);
+const bool registered = RegisterGameScript<Game::Movra::DrawerEquippedSlot>("DrawerEquippedSlot", GameScriptPools::DrawerEquippedSlot);
 
 namespace Game
 {
@@ -59,13 +59,6 @@ stde::shared_ptr<OrvelEngine::Component> DrawerEquippedSlot::Clone(OrvelEngine::
     copy->recordsKey = recordsKey;
     copy->emptySprite = emptySprite;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "DrawerEquippedSlot",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DrawerEquippedSlot>(); });
 }
 } // namespace Movra
 } // namespace Game

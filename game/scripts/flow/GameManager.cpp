@@ -5,6 +5,7 @@
 #include "core/Debug.h"
 #include "core/KeyCode.h"
 #include "core/ObjectPool.h"
+#include "core/Observers.h"
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Records.h"
 #include "engine/runtime/Time.h"
@@ -14,11 +15,12 @@
 #include "game/menus/SceneTransition.h"
 #include "game/menus/WindowPopper.h"
 #include "game/menus/WindowStack.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
+#include "game/scripts/RecordKeys.h"
 #include "game/scripts/flow/PausingWindow.h"
 
-OBJECT_POOL(GameManager, GameScriptPools::GameManager);
+const bool registered = RegisterGameScript<GameManager>("GameManager", GameScriptPools::GameManager);
 
 stde::observer_ptr<GameManager> GameManager::instance;
 
@@ -28,14 +30,9 @@ using OrvelEngine::Input;
 using OrvelEngine::KeyCode;
 using OrvelEngine::Records;
 
-// The weapon unlock records the two gun cheats set, in the order they are written.
-const char* const UnlockKeys[] = {"unlockedEternity",  "unlockedTeatime",   "unlockedEngravedShotgun",
-                                  "unlockedEquinox",   "unlockedScarlet",   "unlockedDeathline",
-                                  "unlockedRPC",       "unlockedSingularity", "unlockedDivinePunishment"};
-
 void SetAllUnlocks(bool unlocked)
 {
-    for (const char* key : UnlockKeys)
+    for (const char* key : RecordKeys::Unlocks)
         Records::SetBool(key, unlocked);
     Records::Save();
 }
@@ -62,7 +59,7 @@ GameManager::GameManager(OrvelEngine::GameObject* owner) : Script(owner)
 
 GameManager* GameManager::Live()
 {
-    return instance.expired() ? nullptr : instance.get();
+    return Observers::Live(instance);
 }
 
 bool GameManager::IsPaused()
@@ -148,8 +145,8 @@ void GameManager::Awake()
     else
         OrvelEngine::Debug::LogWarning("GameManager: no PausingWindow on a \"PauseScreen\" object; Escape opens no pause screen");
 
-    Records::SetString("nextLevel", nextLevel);
-    Records::SetString("currentLevel", currentLevel);
+    Records::SetString(RecordKeys::NextLevel, nextLevel);
+    Records::SetString(RecordKeys::CurrentLevel, currentLevel);
     Script::Awake();
 }
 
@@ -227,8 +224,6 @@ const bool pauseHooksInstalled = [] {
     return true;
 }();
 
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "GameManager", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<GameManager>(); });
 } // namespace
 
 RTTR_REGISTRATION

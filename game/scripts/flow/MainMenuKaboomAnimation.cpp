@@ -9,10 +9,10 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(MainMenuKaboomAnimation, GameScriptPools::MainMenuKaboomAnimation);
+const bool registered = RegisterGameScript<MainMenuKaboomAnimation>("MainMenuKaboomAnimation", GameScriptPools::MainMenuKaboomAnimation);
 
 MainMenuKaboomAnimation::MainMenuKaboomAnimation(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -84,13 +84,6 @@ void MainMenuKaboomAnimation::Update()
     for (const stde::observer_ptr<OrvelEngine::Animator>& kaboom : Kabooms)
         if (!kaboom.expired() && kaboom->gameObject->activeSelf() && !kaboom->IsPlaying())
             kaboom->gameObject->SetActive(false);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "MainMenuKaboomAnimation",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<MainMenuKaboomAnimation>(); });
 }
 
 RTTR_REGISTRATION

@@ -4,12 +4,12 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/flow/MusicVolume.h"
 
-OBJECT_POOL(PausingWindow, GameScriptPools::PausingWindow);
+const bool registered = RegisterGameScript<PausingWindow>("PausingWindow", GameScriptPools::PausingWindow);
 
 PausingWindow::PausingWindow(OrvelEngine::GameObject* owner) : Behavior(owner)
 {
@@ -35,12 +35,6 @@ void PausingWindow::Close()
     GameManager::RemovePause();
     SetMusicVolume(FullMusicVolume);
     gameObject->SetActive(false);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "PausingWindow", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<PausingWindow>(); });
 }
 
 RTTR_REGISTRATION

@@ -6,11 +6,11 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/flow/RewardsScreen.h"
 
-OBJECT_POOL(RewardAnimationSequence, GameScriptPools::RewardAnimationSequence);
+const bool registered = RegisterGameScript<RewardAnimationSequence>("RewardAnimationSequence", GameScriptPools::RewardAnimationSequence);
 
 namespace
 {
@@ -109,13 +109,6 @@ void RewardAnimationSequence::Update()
                 screen->Halted = false;
         Done = true;
     }
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "RewardAnimationSequence",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<RewardAnimationSequence>(); });
 }
 
 RTTR_REGISTRATION

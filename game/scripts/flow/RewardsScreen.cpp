@@ -11,11 +11,12 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
+#include "game/scripts/RecordKeys.h"
 #include "game/scripts/flow/RecordValues.h"
 
-OBJECT_POOL(RewardsScreen, GameScriptPools::RewardsScreen);
+const bool registered = RegisterGameScript<RewardsScreen>("RewardsScreen", GameScriptPools::RewardsScreen);
 
 namespace
 {
@@ -113,7 +114,7 @@ void RewardsScreen::FindReward(int index, const String& rewardName)
 
 void RewardsScreen::Start()
 {
-    const int score = GetRecordInt("CurrentScore");
+    const int score = GetRecordInt(RecordKeys::CurrentScore);
 
     OrvelEngine::GameObject* fill = OrvelEngine::GameObject::Find("Fill");
     OrvelEngine::UI::Image* fillImage = fill != nullptr ? fill->GetComponent<OrvelEngine::UI::Image>() : nullptr;
@@ -180,12 +181,6 @@ void RewardsScreen::Update()
         if (!RewardTexts[k].expired())
             RewardTexts[k]->SetColor(white);
     }
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "RewardsScreen", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<RewardsScreen>(); });
 }
 
 RTTR_REGISTRATION

@@ -10,11 +10,12 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "game/menus/SceneTransition.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
+#include "game/scripts/RecordKeys.h"
 #include "game/scripts/flow/RecordValues.h"
 
-OBJECT_POOL(Game::Movra::SplashScript, GameScriptPools::SplashScript);
+const bool registered = RegisterGameScript<Game::Movra::SplashScript>("SplashScript", GameScriptPools::SplashScript);
 
 namespace Game
 {
@@ -50,7 +51,7 @@ void SplashScript::Start()
     if (OrvelEngine::Audio::AudioManager* audio = OrvelEngine::Audio::AudioManager::instance)
     {
         double volume = DefaultVolume;
-        TryGetRecordNumber("volume", volume);
+        TryGetRecordNumber(RecordKeys::Volume, volume);
         audio->SetMasterVolume(static_cast<float>(volume));
     }
     if (OrvelEngine::InterruptManager::instance != nullptr)
@@ -86,12 +87,6 @@ void SplashScript::OnFocusLost()
 void SplashScript::OnFocusGained()
 {
     OrvelEngine::Debug::Log("Splash screen: focus gained");
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "SplashScript", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<SplashScript>(); });
 }
 } // namespace Movra
 } // namespace Game

@@ -7,11 +7,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
+#include "game/scripts/RecordKeys.h"
 #include "game/scripts/flow/RecordValues.h"
 
-OBJECT_POOL(VictoryScreen, GameScriptPools::VictoryScreen);
+const bool registered = RegisterGameScript<VictoryScreen>("VictoryScreen", GameScriptPools::VictoryScreen);
 
 VictoryScreen::VictoryScreen(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -42,12 +43,12 @@ stde::shared_ptr<OrvelEngine::Component> VictoryScreen::Clone(OrvelEngine::GameO
 void VictoryScreen::Awake()
 {
     Script::Awake();
-    StatTime = GetRecordInt("TotalTime");
-    StatCoins = GetRecordInt("coin0");
-    StatMaxCombo = GetRecordInt("MaxCombo");
-    StatKilled = GetRecordInt("TotalKilled");
-    StatDamageTaken = GetRecordInt("TotalDamageTaken");
-    StatDamageDealt = GetRecordInt("TotalDamageDealt");
+    StatTime = GetRecordInt(RecordKeys::TotalTime);
+    StatCoins = GetRecordInt(RecordKeys::Coins);
+    StatMaxCombo = GetRecordInt(RecordKeys::MaxCombo);
+    StatKilled = GetRecordInt(RecordKeys::TotalKilled);
+    StatDamageTaken = GetRecordInt(RecordKeys::TotalDamageTaken);
+    StatDamageDealt = GetRecordInt(RecordKeys::TotalDamageDealt);
 }
 
 int VictoryScreen::Score() const
@@ -104,20 +105,14 @@ void VictoryScreen::Start()
 {
     const int score = Score();
     if (OrvelEngine::Records::instance != nullptr)
-        OrvelEngine::Records::SetInt("CurrentScore", score);
-    SetStatText("Rank", RecordIsTrue("PlayerDied") ? String("Defeat") : RankFor(score));
+        OrvelEngine::Records::SetInt(RecordKeys::CurrentScore, score);
+    SetStatText("Rank", RecordIsTrue(RecordKeys::PlayerDied) ? String("Defeat") : RankFor(score));
     SetStatText("MaxCombo", "Max Combo: " + std::to_string(StatMaxCombo));
     SetStatText("TotalTime", FormatTotalTime());
     SetStatText("TotalKilled", "Total Killed: " + std::to_string(StatKilled));
     SetStatText("TotalDamageTaken", "Total Damage Taken: " + std::to_string(StatDamageTaken));
     if (OrvelEngine::Records::instance != nullptr)
         OrvelEngine::Records::Save();
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "VictoryScreen", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<VictoryScreen>(); });
 }
 
 RTTR_REGISTRATION

@@ -8,10 +8,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "game/menus/ButtonClick.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
+#include "game/scripts/RecordKeys.h"
 
-OBJECT_POOL(Game::Movra::VolumeChanger, GameScriptPools::VolumeChanger);
+const bool registered = RegisterGameScript<Game::Movra::VolumeChanger>("VolumeChanger", GameScriptPools::VolumeChanger);
 
 namespace Game
 {
@@ -47,7 +48,7 @@ void VolumeChanger::OnClick()
     audio->SetMasterVolume(requestedVolume);
     if (OrvelEngine::Records::instance != nullptr)
     {
-        OrvelEngine::Records::SetFloat("volume", audio->GetMasterVolume());
+        OrvelEngine::Records::SetFloat(RecordKeys::Volume, audio->GetMasterVolume());
         OrvelEngine::Records::Save();
     }
     UpdateVolumeBar();
@@ -64,12 +65,6 @@ void VolumeChanger::UpdateVolumeBar()
     const OrvelEngine::Vector2 from = low->transform()->localPosition();
     const OrvelEngine::Vector2 to = high->transform()->localPosition();
     bar->transform()->SetLocalPosition(from + (to - from) * audio->GetMasterVolume());
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "VolumeChanger", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<VolumeChanger>(); });
 }
 } // namespace Movra
 } // namespace Game

@@ -7,12 +7,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/menus/ButtonClick.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/flow/WeaponSelector.h"
 #include "game/scripts/player/WeaponLoadout.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
 
-OBJECT_POOL(Game::Movra::WeaponEquipper, GameScriptPools::WeaponEquipper);
+const bool registered = RegisterGameScript<Game::Movra::WeaponEquipper>("WeaponEquipper", GameScriptPools::WeaponEquipper);
 
 namespace Game
 {
@@ -84,13 +84,6 @@ stde::shared_ptr<OrvelEngine::Component> WeaponEquipper::Clone(OrvelEngine::Game
     copy->ghostColor = ghostColor;
     copy->normalColor = normalColor;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "WeaponEquipper",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<WeaponEquipper>(); });
 }
 } // namespace Movra
 } // namespace Game

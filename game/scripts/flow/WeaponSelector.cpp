@@ -5,10 +5,10 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "game/menus/ButtonClick.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Game::Movra::WeaponSelector, GameScriptPools::WeaponSelector);
+const bool registered = RegisterGameScript<Game::Movra::WeaponSelector>("WeaponSelector", GameScriptPools::WeaponSelector);
 
 namespace Game
 {
@@ -44,13 +44,6 @@ stde::shared_ptr<OrvelEngine::Component> WeaponSelector::Clone(OrvelEngine::Game
     CopyStateTo(*copy);
     copy->prefabPath = prefabPath;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "WeaponSelector",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<WeaponSelector>(); });
 }
 } // namespace Movra
 } // namespace Game

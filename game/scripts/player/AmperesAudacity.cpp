@@ -6,12 +6,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/AmpereBullet.h"
 #include "game/scripts/enemies/PathingEnemies.h"
 
-OBJECT_POOL(AmperesAudacity, GameScriptPools::AmperesAudacity);
+const bool registered = RegisterGameScript<AmperesAudacity>("AmperesAudacity", GameScriptPools::AmperesAudacity);
 
 AmperesAudacity::AmperesAudacity(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
@@ -56,13 +56,6 @@ stde::shared_ptr<OrvelEngine::Component> AmperesAudacity::Clone(OrvelEngine::Gam
     if (copy)
         copy->Targets = Targets;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "AmperesAudacity",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<AmperesAudacity>(); });
 }
 
 RTTR_REGISTRATION

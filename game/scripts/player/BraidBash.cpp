@@ -5,14 +5,14 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/enemies/AI_Base.h"
 #include "game/scripts/player/Player.h"
 #include "game/scripts/player/PlayerStatistics.h"
 
-OBJECT_POOL(BraidBash, GameScriptPools::BraidBash);
+const bool registered = RegisterGameScript<BraidBash>("BraidBash", GameScriptPools::BraidBash);
 
 BraidBash::BraidBash(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -50,12 +50,6 @@ void BraidBash::OnTriggerEnter(OrvelEngine::GameObject& other)
     AI_Base* enemy = other.GetComponent<AI_Base>();
     if (enemy != nullptr && !other.HasTag("immovable"))
         enemy->TakeHit(gameObject->transform()->position());
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "BraidBash", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<BraidBash>(); });
 }
 
 RTTR_REGISTRATION

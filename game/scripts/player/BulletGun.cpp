@@ -4,10 +4,10 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(BulletGun, GameScriptPools::BulletGun);
+const bool registered = RegisterGameScript<BulletGun>("BulletGun", GameScriptPools::BulletGun);
 
 BulletGun::BulletGun(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
@@ -21,12 +21,6 @@ void BulletGun::Fire()
 stde::shared_ptr<OrvelEngine::Component> BulletGun::Clone(OrvelEngine::GameObject& newOwner)
 {
     return stde::shared_ptr<OrvelEngine::Component>(CloneGun<BulletGun>(newOwner));
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "BulletGun", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<BulletGun>(); });
 }
 
 RTTR_REGISTRATION

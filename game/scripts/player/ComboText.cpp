@@ -13,10 +13,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(ComboText, GameScriptPools::ComboText);
+const bool registered = RegisterGameScript<ComboText>("ComboText", GameScriptPools::ComboText);
 
 stde::observer_ptr<ComboText> ComboText::instance;
 
@@ -173,12 +173,6 @@ void ComboText::Update()
         ShownPhrase->SetActive(false);
         ShownPhrase = nullptr;
     }
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "ComboText", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<ComboText>(); });
 }
 
 RTTR_REGISTRATION

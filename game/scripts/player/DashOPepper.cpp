@@ -12,11 +12,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/AnimatedImage.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Bullet.h"
 
-OBJECT_POOL(DashOPepper, GameScriptPools::DashOPepper);
+const bool registered = RegisterGameScript<DashOPepper>("DashOPepper", GameScriptPools::DashOPepper);
 
 DashOPepper::DashOPepper(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
@@ -94,12 +94,6 @@ stde::shared_ptr<OrvelEngine::Component> DashOPepper::Clone(OrvelEngine::GameObj
     copy->MaxSpeed = MaxSpeed;
     copy->Spread = Spread;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "DashOPepper", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DashOPepper>(); });
 }
 
 RTTR_REGISTRATION

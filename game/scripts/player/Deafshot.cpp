@@ -5,12 +5,12 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Bullet.h"
 #include "game/scripts/player/GunShots.h"
 
-OBJECT_POOL(Deafshot, GameScriptPools::Deafshot);
+const bool registered = RegisterGameScript<Deafshot>("Deafshot", GameScriptPools::Deafshot);
 
 Deafshot::Deafshot(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
@@ -40,12 +40,6 @@ stde::shared_ptr<OrvelEngine::Component> Deafshot::Clone(OrvelEngine::GameObject
     copy->Spread = Spread;
     copy->Pellets = Pellets;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Deafshot", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Deafshot>(); });
 }
 
 RTTR_REGISTRATION

@@ -12,13 +12,13 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/DeathLineBullet.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/GunShots.h"
 
-OBJECT_POOL(DeathLine, GameScriptPools::DeathLine);
+const bool registered = RegisterGameScript<DeathLine>("DeathLine", GameScriptPools::DeathLine);
 
 DeathLine::DeathLine(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
@@ -117,12 +117,6 @@ void DeathLine::CopyDeathLineTo(DeathLine& copy) const
     CopyWeaponTo(copy);
     copy.CriticalChance = CriticalChance;
     copy.FadeFactor = FadeFactor;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "DeathLine", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DeathLine>(); });
 }
 
 RTTR_REGISTRATION

@@ -9,12 +9,12 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/CameraShake.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(DivinePunishment, GameScriptPools::DivinePunishment);
+const bool registered = RegisterGameScript<DivinePunishment>("DivinePunishment", GameScriptPools::DivinePunishment);
 
 DivinePunishment::DivinePunishment(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
@@ -142,13 +142,6 @@ stde::shared_ptr<OrvelEngine::Component> DivinePunishment::Clone(OrvelEngine::Ga
     copy->ChargeDuration = ChargeDuration;
     copy->ChargeTimer = ChargeTimer;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "DivinePunishment",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<DivinePunishment>(); });
 }
 
 RTTR_REGISTRATION

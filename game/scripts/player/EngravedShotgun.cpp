@@ -7,12 +7,12 @@
 #include "engine/runtime/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Bullet.h"
 #include "game/scripts/player/GunShots.h"
 
-OBJECT_POOL(EngravedShotgun, GameScriptPools::EngravedShotgun);
+const bool registered = RegisterGameScript<EngravedShotgun>("EngravedShotgun", GameScriptPools::EngravedShotgun);
 
 EngravedShotgun::EngravedShotgun(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
@@ -66,13 +66,6 @@ void EngravedShotgun::CopyShotgunTo(EngravedShotgun& copy) const
     copy.Spread = Spread;
     copy.ShotgunAudio = ShotgunAudio;
     copy.Pellets = Pellets;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "EngravedShotgun",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<EngravedShotgun>(); });
 }
 
 RTTR_REGISTRATION

@@ -4,10 +4,10 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(Equinox, GameScriptPools::Equinox);
+const bool registered = RegisterGameScript<Equinox>("Equinox", GameScriptPools::Equinox);
 
 Equinox::Equinox(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
@@ -21,12 +21,6 @@ void Equinox::Fire()
 stde::shared_ptr<OrvelEngine::Component> Equinox::Clone(OrvelEngine::GameObject& newOwner)
 {
     return stde::shared_ptr<OrvelEngine::Component>(CloneGun<Equinox>(newOwner));
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Equinox", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Equinox>(); });
 }
 
 RTTR_REGISTRATION

@@ -4,10 +4,10 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(EternityPistol, GameScriptPools::EternityPistol);
+const bool registered = RegisterGameScript<EternityPistol>("EternityPistol", GameScriptPools::EternityPistol);
 
 EternityPistol::EternityPistol(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
@@ -27,13 +27,6 @@ void EternityPistol::Fire()
 stde::shared_ptr<OrvelEngine::Component> EternityPistol::Clone(OrvelEngine::GameObject& newOwner)
 {
     return stde::shared_ptr<OrvelEngine::Component>(CloneGun<EternityPistol>(newOwner));
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "EternityPistol",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<EternityPistol>(); });
 }
 
 RTTR_REGISTRATION

@@ -10,16 +10,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "game/scripts/ComponentLinks.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "core/Observers.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/DeathLineBullet.h"
 #include "game/scripts/enemies/Lucina_Left_Hand.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/BossGuns.h"
 #include "game/scripts/player/GunShots.h"
 
-OBJECT_POOL(Lucina_Deathline, GameScriptPools::Lucina_Deathline);
+const bool registered = RegisterGameScript<Lucina_Deathline>("Lucina_Deathline", GameScriptPools::Lucina_Deathline);
 
 Lucina_Deathline::Lucina_Deathline(OrvelEngine::GameObject* owner) : DeathLine(owner)
 {
@@ -30,7 +30,7 @@ void Lucina_Deathline::Awake()
     BossChargeTarget = 1.0f;
     BossCharge = 0.0f;
     DeathLine::Awake();
-    Hand = ComponentLinks::Observe(GetComponentInParent<Lucina_Left_Hand>());
+    Hand = Observers::Observe(GetComponentInParent<Lucina_Left_Hand>());
     OrvelEngine::Transform* line = transform()->Find("RedLine");
     BossRedLineImage = line != nullptr ? line->gameObject->GetComponent<OrvelEngine::UI::Image>() : nullptr;
     BossRedLineAudio = line != nullptr ? line->gameObject->GetComponent<OrvelEngine::AudioSource>() : nullptr;
@@ -65,7 +65,7 @@ void Lucina_Deathline::Fire()
         }
     }
     BossGuns::ShowFlash(*this);
-    if (Lucina_Left_Hand* hand = ComponentLinks::Live(Hand))
+    if (Lucina_Left_Hand* hand = Observers::Live(Hand))
     {
         BossGuns::EndVolley(*hand);
         hand->transform()->SetLocalRotation(Lucina_Left_Hand::HandAngle(AimAngle));
@@ -76,7 +76,7 @@ void Lucina_Deathline::Fire()
 
 void Lucina_Deathline::AimHand()
 {
-    BossGuns::AimHand(ComponentLinks::Live(Hand), AimDirection, AimAngle);
+    BossGuns::AimHand(Observers::Live(Hand), AimDirection, AimAngle);
 }
 
 void Lucina_Deathline::ShowBossLine(float alpha)
@@ -93,13 +93,6 @@ stde::shared_ptr<OrvelEngine::Component> Lucina_Deathline::Clone(OrvelEngine::Ga
     CopyDeathLineTo(*copy);
     copy->damage_ = damage_;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Lucina_Deathline",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Lucina_Deathline>(); });
 }
 
 RTTR_REGISTRATION

@@ -4,13 +4,13 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Bullet.h"
 #include "game/scripts/player/BossGuns.h"
 #include "game/scripts/player/GunShots.h"
 
-OBJECT_POOL(Lucina_Shotgun, GameScriptPools::Lucina_Shotgun);
+const bool registered = RegisterGameScript<Lucina_Shotgun>("Lucina_Shotgun", GameScriptPools::Lucina_Shotgun);
 
 Lucina_Shotgun::Lucina_Shotgun(OrvelEngine::GameObject* owner) : EngravedShotgun(owner)
 {
@@ -38,13 +38,6 @@ stde::shared_ptr<OrvelEngine::Component> Lucina_Shotgun::Clone(OrvelEngine::Game
         return copy;
     CopyShotgunTo(*copy);
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Lucina_Shotgun",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Lucina_Shotgun>(); });
 }
 
 RTTR_REGISTRATION

@@ -6,15 +6,15 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/ComponentLinks.h"
-#include "game/scripts/GameScriptFactory.h"
+#include "core/Observers.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Bullet.h"
 #include "game/scripts/enemies/Lucina_Left_Hand.h"
 #include "game/scripts/enemies/Twin_Souls.h"
 #include "game/scripts/player/BossGuns.h"
 
-OBJECT_POOL(Lucina_Teatime, GameScriptPools::Lucina_Teatime);
+const bool registered = RegisterGameScript<Lucina_Teatime>("Lucina_Teatime", GameScriptPools::Lucina_Teatime);
 
 Lucina_Teatime::Lucina_Teatime(OrvelEngine::GameObject* owner) : Teatime(owner)
 {
@@ -30,12 +30,12 @@ void Lucina_Teatime::Awake()
 void Lucina_Teatime::Start()
 {
     Weapon::Start();
-    Hand = ComponentLinks::Observe(GetComponentInParent<Lucina_Left_Hand>());
+    Hand = Observers::Observe(GetComponentInParent<Lucina_Left_Hand>());
 }
 
 void Lucina_Teatime::Fire()
 {
-    Lucina_Left_Hand* hand = ComponentLinks::Live(Hand);
+    Lucina_Left_Hand* hand = Observers::Live(Hand);
     if (Elapsed >= max_duration_)
     {
         Elapsed = 0.0f;
@@ -86,13 +86,6 @@ stde::shared_ptr<OrvelEngine::Component> Lucina_Teatime::Clone(OrvelEngine::Game
     CopyTeatimeTo(*copy);
     copy->max_duration_ = max_duration_;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Lucina_Teatime",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Lucina_Teatime>(); });
 }
 
 RTTR_REGISTRATION

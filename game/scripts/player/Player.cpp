@@ -5,7 +5,9 @@
 #include <rttr/registration>
 
 #include "core/Debug.h"
+#include "core/MathUtil.h"
 #include "core/ObjectPool.h"
+#include "core/Observers.h"
 #include "core/Random.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
@@ -25,8 +27,10 @@
 #include "engine/ui/Image.h"
 #include "game/menus/MultiSpriteAnimator.h"
 #include "game/menus/SceneTransition.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
+#include "game/scripts/RecordKeys.h"
+#include "game/scripts/TrailingBar.h"
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/combat/PowerUpHandler.h"
 #include "game/scripts/flow/GameManager.h"
@@ -35,13 +39,15 @@
 #include "game/scripts/player/Weapon.h"
 #include "game/scripts/player/WeaponLoadout.h"
 
-OBJECT_POOL(Player, GameScriptPools::Player);
+const bool registered = RegisterGameScript<Player>("Player", GameScriptPools::Player);
 
 stde::observer_ptr<Player> Player::instance;
 bool Player::godModeEnabled = false;
 
 namespace
 {
+// The red bar behind the health bar.
+constexpr TrailingBarRates HealthTrail = {0.018f, 0.05f, 0.05f, 0.018f};
 using OrvelEngine::Input;
 using OrvelEngine::KeyCode;
 using OrvelEngine::Vector2;
@@ -73,12 +79,6 @@ Vector2 KeyDirection(bool& anyHeld)
     return direction;
 }
 
-template <class T>
-stde::observer_ptr<T> ObserverOf(T* component)
-{
-    return component != nullptr ? component->template observer_from_this<T>() : stde::observer_ptr<T>();
-}
-
 // The image that is the graphic of the object at path below parent (or found in the scene when parent
 // is null); empty when anything on the way is missing.
 stde::observer_ptr<OrvelEngine::UI::Image> ImageAt(OrvelEngine::Transform* parent, const String& path)
@@ -88,7 +88,7 @@ stde::observer_ptr<OrvelEngine::UI::Image> ImageAt(OrvelEngine::Transform* paren
         found = OrvelEngine::GameObject::Find(path);
     else if (OrvelEngine::Transform* t = parent->Find(path))
         found = t->gameObject;
-    return found != nullptr ? ObserverOf(dynamic_cast<OrvelEngine::UI::Image*>(found->graphic))
+    return found != nullptr ? Observers::Observe(dynamic_cast<OrvelEngine::UI::Image*>(found->graphic))
                             : stde::observer_ptr<OrvelEngine::UI::Image>();
 }
 
@@ -149,7 +149,7 @@ void Player::Awake()
     DashReady = true;
     GodMode = false;
     DashTimer = DashDuration;
-    FillRedDrainRate = 0.018f;
+    FillRedDrainRate = HealthTrail.start;
     TotalTime = 0.0f;
     SpeedMultiplier = 1.0f;
 }
@@ -160,17 +160,17 @@ void Player::Start()
     OrvelEngine::Transform* powerUps = own->Find("PowerUpAnimation");
     Portrait = ImageAt(nullptr, "MovraPortrait");
     OrvelEngine::Transform* body = own->Find("PlayerBody");
-    BodyAnimator = ObserverOf(body != nullptr ? body->gameObject->GetComponent<MultiSpriteAnimator>() : nullptr);
-    PlayerTransform = ObserverOf(own);
-    Rigidbody = ObserverOf(gameObject->GetComponent<OrvelEngine::Rigidbody2D>());
-    Collider = ObserverOf(dynamic_cast<OrvelEngine::CircleCollider2D*>(gameObject->collider2D));
-    SoundSource = ObserverOf(gameObject->GetComponent<OrvelEngine::AudioSource>());
-    HealthComponent = ObserverOf(gameObject->GetComponent<Health>());
+    BodyAnimator = Observers::Observe(body != nullptr ? body->gameObject->GetComponent<MultiSpriteAnimator>() : nullptr);
+    PlayerTransform = Observers::Observe(own);
+    Rigidbody = Observers::Observe(gameObject->GetComponent<OrvelEngine::Rigidbody2D>());
+    Collider = Observers::Observe(dynamic_cast<OrvelEngine::CircleCollider2D*>(gameObject->collider2D));
+    SoundSource = Observers::Observe(gameObject->GetComponent<OrvelEngine::AudioSource>());
+    HealthComponent = Observers::Observe(gameObject->GetComponent<Health>());
 
     OrvelEngine::Transform* loadout = own->Find("WeaponLoadout");
-    WeaponLoadout::instance = ObserverOf(loadout != nullptr ? loadout->gameObject->GetComponent<WeaponLoadout>() : nullptr);
+    WeaponLoadout::instance = Observers::Observe(loadout != nullptr ? loadout->gameObject->GetComponent<WeaponLoadout>() : nullptr);
     LoadoutActiveAtStart = loadout != nullptr && loadout->gameObject->activeSelf();
-    PlayerStatistics::instance = ObserverOf(gameObject->GetComponent<PlayerStatistics>());
+    PlayerStatistics::instance = Observers::Observe(gameObject->GetComponent<PlayerStatistics>());
 
     if (OrvelEngine::GameObject* bar = OrvelEngine::GameObject::Find("PlayerHealthBar"))
     {
@@ -206,14 +206,14 @@ void Player::Start()
         BodyAnimator->Play("Idle");
     }
 
-    OrvelEngine::Records::SetInt("CurrentScore", 0);
-    OrvelEngine::Records::SetInt("MaxCombo", 0);
-    OrvelEngine::Records::SetInt("TotalKilled", 0);
-    OrvelEngine::Records::SetFloat("TotalTime", 0.0f);
-    OrvelEngine::Records::SetFloat("TotalDamageTaken", 0.0f);
-    OrvelEngine::Records::SetFloat("TotalDamageDealt", 0.0f);
-    OrvelEngine::Records::SetBool("PlayerDied", false);
-    OrvelEngine::Records::SetInt("coin0", 0);
+    OrvelEngine::Records::SetInt(RecordKeys::CurrentScore, 0);
+    OrvelEngine::Records::SetInt(RecordKeys::MaxCombo, 0);
+    OrvelEngine::Records::SetInt(RecordKeys::TotalKilled, 0);
+    OrvelEngine::Records::SetFloat(RecordKeys::TotalTime, 0.0f);
+    OrvelEngine::Records::SetFloat(RecordKeys::TotalDamageTaken, 0.0f);
+    OrvelEngine::Records::SetFloat(RecordKeys::TotalDamageDealt, 0.0f);
+    OrvelEngine::Records::SetBool(RecordKeys::PlayerDied, false);
+    OrvelEngine::Records::SetInt(RecordKeys::Coins, 0);
 }
 
 void Player::Update()
@@ -275,7 +275,7 @@ void Player::Update()
     if (BraidBashTimer > Spent)
         BraidBashTimer -= dt;
     UpdateAnimation();
-    OrvelEngine::Records::SetFloat("TotalTime", TotalTime);
+    OrvelEngine::Records::SetFloat(RecordKeys::TotalTime, TotalTime);
 }
 
 void Player::UpdateHealthDisplay()
@@ -303,18 +303,7 @@ void Player::UpdateHealthDisplay()
     HealthFill->SetFillAmount(f);
     if (HealthFillRed.expired())
         return;
-    const float fill = HealthFill->GetFillAmount();
-    const float red = HealthFillRed->GetFillAmount();
-    if (red <= fill)
-    {
-        HealthFillRed->SetFillAmount(fill);
-        FillRedDrainRate = 0.018f;
-        return;
-    }
-    // After a big hit the faster rate holds until the red bar has caught up.
-    if (red - fill > 0.05f)
-        FillRedDrainRate = 0.05f;
-    HealthFillRed->SetFillAmount(red - OrvelEngine::Time::GetDeltaTime() * FillRedDrainRate);
+    FollowTrailingBar(*HealthFillRed, HealthFill->GetFillAmount(), FillRedDrainRate, HealthTrail);
 }
 
 void Player::FaceMouse()
@@ -534,7 +523,7 @@ void Player::UpdateDeath()
         return;
     // The lock holds the game still from the next frame on, and comes back if Escape lifted it.
     GameManager::LockPause();
-    OrvelEngine::Records::SetBool("PlayerDied", true);
+    OrvelEngine::Records::SetBool(RecordKeys::PlayerDied, true);
     // Asked for once: without a game manager nothing stops the updates that follow.
     if (DefeatRequested)
         return;
@@ -589,7 +578,7 @@ void Player::Knockback(const Vector2& from, float force)
     Vector2 direction;
     if (from.Approximately(at, 1e-10f))
     {
-        const float t = OrvelEngine::Random::Range(0.0f, 6.2831855f);
+        const float t = OrvelEngine::Random::Range(0.0f, MathUtil::FullTurn);
         direction = Vector2(std::cos(t), std::sin(t));
     }
     else
@@ -615,7 +604,8 @@ void Player::OnTriggerStay(OrvelEngine::GameObject& other)
 
 OrvelEngine::Animator* Player::BodyAnimation() const
 {
-    return BodyAnimator.expired() ? nullptr : BodyAnimator->animator;
+    MultiSpriteAnimator* body = Observers::Live(BodyAnimator);
+    return body != nullptr ? body->animator : nullptr;
 }
 
 void Player::PlayBodyLayer(const char* layer)
@@ -635,12 +625,14 @@ void Player::SetVelocity(const Vector2& velocity)
 
 OrvelEngine::GameObject* Player::LoadoutObject() const
 {
-    return WeaponLoadout::instance.expired() ? nullptr : WeaponLoadout::instance->gameObject;
+    WeaponLoadout* loadout = Observers::Live(WeaponLoadout::instance);
+    return loadout != nullptr ? loadout->gameObject : nullptr;
 }
 
 Weapon* Player::ActiveWeapon() const
 {
-    return WeaponLoadout::instance.expired() ? nullptr : WeaponLoadout::instance->ActiveWeapon;
+    WeaponLoadout* loadout = Observers::Live(WeaponLoadout::instance);
+    return loadout != nullptr ? loadout->ActiveWeapon : nullptr;
 }
 
 void Player::UsePowerUp()
@@ -648,12 +640,6 @@ void Player::UsePowerUp()
     // Held down, F asks every frame; the handler accepts one use per power-up picked up.
     if (PowerUpHandler* handler = gameObject->GetComponent<PowerUpHandler>())
         handler->Use();
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Player", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Player>(); });
 }
 
 RTTR_REGISTRATION

@@ -10,12 +10,13 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
+#include "game/scripts/RecordKeys.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/ComboText.h"
 
-OBJECT_POOL(PlayerStatistics, GameScriptPools::PlayerStatistics);
+const bool registered = RegisterGameScript<PlayerStatistics>("PlayerStatistics", GameScriptPools::PlayerStatistics);
 
 stde::observer_ptr<PlayerStatistics> PlayerStatistics::instance;
 
@@ -85,32 +86,25 @@ void PlayerStatistics::AddComboHit()
         }
         MaxCombo = std::max(MaxCombo, Combo);
     }
-    OrvelEngine::Records::SetInt("MaxCombo", MaxCombo);
+    OrvelEngine::Records::SetInt(RecordKeys::MaxCombo, MaxCombo);
 }
 
 void PlayerStatistics::AddDamageDealt(float amount)
 {
     TotalDamageDealt += amount;
-    OrvelEngine::Records::SetFloat("TotalDamageDealt", TotalDamageDealt);
+    OrvelEngine::Records::SetFloat(RecordKeys::TotalDamageDealt, TotalDamageDealt);
 }
 
 void PlayerStatistics::AddDamageTaken(float amount)
 {
     TotalDamageTaken += amount;
-    OrvelEngine::Records::SetFloat("TotalDamageTaken", TotalDamageTaken);
+    OrvelEngine::Records::SetFloat(RecordKeys::TotalDamageTaken, TotalDamageTaken);
 }
 
 void PlayerStatistics::AddKill()
 {
     ++TotalKilled;
-    OrvelEngine::Records::SetInt("TotalKilled", TotalKilled);
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "PlayerStatistics",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<PlayerStatistics>(); });
+    OrvelEngine::Records::SetInt(RecordKeys::TotalKilled, TotalKilled);
 }
 
 RTTR_REGISTRATION

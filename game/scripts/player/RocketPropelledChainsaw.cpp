@@ -5,12 +5,12 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/AudioSource.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/CameraShake.h"
 #include "game/scripts/combat/RPCBullet.h"
 
-OBJECT_POOL(RocketPropelledChainsaw, GameScriptPools::RocketPropelledChainsaw);
+const bool registered = RegisterGameScript<RocketPropelledChainsaw>("RocketPropelledChainsaw", GameScriptPools::RocketPropelledChainsaw);
 
 RocketPropelledChainsaw::RocketPropelledChainsaw(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
@@ -61,13 +61,6 @@ void RocketPropelledChainsaw::Fire()
 stde::shared_ptr<OrvelEngine::Component> RocketPropelledChainsaw::Clone(OrvelEngine::GameObject& newOwner)
 {
     return stde::shared_ptr<OrvelEngine::Component>(CloneGun<RocketPropelledChainsaw>(newOwner));
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "RocketPropelledChainsaw",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<RocketPropelledChainsaw>(); });
 }
 
 RTTR_REGISTRATION

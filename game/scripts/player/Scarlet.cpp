@@ -4,14 +4,14 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Bullet.h"
 #include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/player/Player.h"
 
-OBJECT_POOL(Scarlet, GameScriptPools::Scarlet);
+const bool registered = RegisterGameScript<Scarlet>("Scarlet", GameScriptPools::Scarlet);
 
 namespace
 {
@@ -69,12 +69,6 @@ stde::shared_ptr<OrvelEngine::Component> Scarlet::Clone(OrvelEngine::GameObject&
     copy->DamageMultiplier = DamageMultiplier;
     copy->SpeedMultiplier = SpeedMultiplier;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Scarlet", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Scarlet>(); });
 }
 
 RTTR_REGISTRATION

@@ -6,11 +6,11 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/BlackHoleBullet.h"
 
-OBJECT_POOL(Singularity, GameScriptPools::Singularity);
+const bool registered = RegisterGameScript<Singularity>("Singularity", GameScriptPools::Singularity);
 
 Singularity::Singularity(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
@@ -35,13 +35,6 @@ void Singularity::Fire()
 stde::shared_ptr<OrvelEngine::Component> Singularity::Clone(OrvelEngine::GameObject& newOwner)
 {
     return stde::shared_ptr<OrvelEngine::Component>(CloneGun<Singularity>(newOwner));
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Singularity",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Singularity>(); });
 }
 
 RTTR_REGISTRATION

@@ -9,13 +9,13 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Bullet.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/GunShots.h"
 
-OBJECT_POOL(Teatime, GameScriptPools::Teatime);
+const bool registered = RegisterGameScript<Teatime>("Teatime", GameScriptPools::Teatime);
 
 Teatime::Teatime(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
@@ -121,12 +121,6 @@ void Teatime::CopyTeatimeTo(Teatime& copy) const
     CopyWeaponTo(copy);
     copy.MaxAngle = MaxAngle;
     copy.AngleSpeed = AngleSpeed;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Teatime", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Teatime>(); });
 }
 
 RTTR_REGISTRATION

@@ -16,13 +16,13 @@
 #include "core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Time.h"
+#include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Bullet.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
 
-OBJECT_POOL(Weapon, GameScriptPools::Weapon);
+const bool registered = RegisterGameScript<Weapon>("Weapon", GameScriptPools::Weapon);
 
 Weapon::Weapon(OrvelEngine::GameObject* owner) : Script(owner)
 {
@@ -191,12 +191,6 @@ void Weapon::CopyWeaponTo(Weapon& copy) const
     copy.BulletPrefab = BulletPrefab;
     copy.HUDPortrait = HUDPortrait;
     copy.BulletSpeed = BulletSpeed;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "Weapon", [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<Weapon>(); });
 }
 
 RTTR_REGISTRATION

@@ -16,13 +16,14 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/menus/SceneTransition.h"
+#include "game/scripts/GameScriptRegistration.h"
+#include "game/scripts/RecordKeys.h"
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/RecordStrings.h"
 #include "game/scripts/player/Weapon.h"
-#include "game/scripts/GameScriptFactory.h"
 #include "game/scripts/GameScriptPools.h"
 
-OBJECT_POOL(WeaponLoadout, GameScriptPools::WeaponLoadout);
+const bool registered = RegisterGameScript<WeaponLoadout>("WeaponLoadout", GameScriptPools::WeaponLoadout);
 
 stde::observer_ptr<WeaponLoadout> WeaponLoadout::instance;
 
@@ -78,7 +79,7 @@ void WeaponLoadout::Start()
             ShowPortrait(k);
     }
 
-    const String current = GetRecordString("CurrentWeapon", "");
+    const String current = GetRecordString(RecordKeys::CurrentWeapon, "");
     int active = -1;
     for (int k = 0; k < SlotCount && active < 0; ++k)
         if (current == SlotKey(k) && Slot(k) != nullptr)
@@ -93,7 +94,7 @@ void WeaponLoadout::Start()
         ShowPortrait(0);
         active = 0;
         OrvelEngine::Records::SetString(SlotKey(0), EternityPistolPrefab->GetName());
-        OrvelEngine::Records::SetBool("unlockedEternity", true);
+        OrvelEngine::Records::SetBool(RecordKeys::UnlockedEternity, true);
         givenPistol = true;
     }
     if (active >= 0)
@@ -119,7 +120,7 @@ void WeaponLoadout::Update()
             if (Slot(k) == nullptr)
                 OrvelEngine::Records::Remove(SlotKey(k));
             else if (Slot(k) == ActiveWeapon)
-                OrvelEngine::Records::SetString("CurrentWeapon", SlotKey(k));
+                OrvelEngine::Records::SetString(RecordKeys::CurrentWeapon, SlotKey(k));
         }
         OrvelEngine::Records::Save();
     }
@@ -380,13 +381,6 @@ stde::shared_ptr<OrvelEngine::Component> WeaponLoadout::Clone(OrvelEngine::GameO
     CopyStateTo(*copy);
     copy->EternityPistolPrefab = EternityPistolPrefab;
     return copy;
-}
-
-namespace
-{
-const bool creatorInstalled = GameScriptFactory::SetCreator(
-    "WeaponLoadout",
-    [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<WeaponLoadout>(); });
 }
 
 RTTR_REGISTRATION
