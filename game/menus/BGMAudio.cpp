@@ -6,6 +6,7 @@
 #include "core/Observers.h"
 #include "engine/runtime/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
 const bool registered = RegisterGameScript<Game::BGMAudio>("BGMAudio", 4);
@@ -20,10 +21,7 @@ BGMAudio::BGMAudio(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> BGMAudio::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<BGMAudio> copy = ObjectPool<BGMAudio>::Create(&newOwner);
-    if (copy)
-        CopyStateTo(*copy);
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void BGMAudio::Awake()

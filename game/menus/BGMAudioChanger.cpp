@@ -6,6 +6,7 @@
 #include "engine/runtime/AudioClip.h"
 #include "engine/runtime/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/BGMAudio.h"
 #include "game/scripts/GameScriptRegistration.h"
 
@@ -25,14 +26,7 @@ void BGMAudioChanger::Reset()
 
 stde::shared_ptr<OrvelEngine::Component> BGMAudioChanger::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<BGMAudioChanger> copy = ObjectPool<BGMAudioChanger>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->restartIfSameClip = restartIfSameClip;
-    copy->audioClip = audioClip;
-    copy->volume = volume;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void BGMAudioChanger::Awake()

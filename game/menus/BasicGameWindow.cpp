@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
 const bool registered = RegisterGameScript<BasicGameWindow>("BasicGameWindow", 255);
@@ -14,10 +15,7 @@ BasicGameWindow::BasicGameWindow(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> BasicGameWindow::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<BasicGameWindow> copy = ObjectPool<BasicGameWindow>::Create(&newOwner);
-    if (copy)
-        CopyStateTo(*copy);
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void BasicGameWindow::Open()

@@ -6,6 +6,7 @@
 #include "engine/runtime/AudioClip.h"
 #include "engine/runtime/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/SFXAudio.h"
 #include "game/scripts/GameScriptRegistration.h"
 
@@ -24,15 +25,7 @@ const char* ButtonSounder::GetUniqueTypeName() const
 
 stde::shared_ptr<OrvelEngine::Component> ButtonSounder::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<ButtonSounder> copy = ObjectPool<ButtonSounder>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->pointerclick = pointerclick;
-    copy->pointerdown = pointerdown;
-    copy->pointerenter = pointerenter;
-    copy->pointerexit = pointerexit;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void ButtonSounder::PlaySound(const stde::shared_ptr<OrvelEngine::AudioClip>& clip)

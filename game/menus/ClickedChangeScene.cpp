@@ -3,6 +3,7 @@
 #include <rttr/registration>
 
 #include "core/ObjectPool.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/ButtonClick.h"
 #include "game/menus/SceneTransition.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -24,13 +25,7 @@ ClickedChangeScene::ClickedChangeScene(OrvelEngine::GameObject* owner)
 
 stde::shared_ptr<OrvelEngine::Component> ClickedChangeScene::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<ClickedChangeScene> copy = ObjectPool<ClickedChangeScene>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->sceneName = sceneName;
-    copy->waitOneFrame = waitOneFrame;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void ClickedChangeScene::Start()

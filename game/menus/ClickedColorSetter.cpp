@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/ButtonClick.h"
 #include "engine/ui/Graphic.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -20,13 +21,7 @@ ClickedColorSetter::ClickedColorSetter(OrvelEngine::GameObject* owner)
 
 stde::shared_ptr<OrvelEngine::Component> ClickedColorSetter::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<ClickedColorSetter> copy = ObjectPool<ClickedColorSetter>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->color = color;
-    copy->target = target;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void ClickedColorSetter::Start()

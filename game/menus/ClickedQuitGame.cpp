@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/ButtonClick.h"
 #include "engine/runtime/Application.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -20,11 +21,7 @@ ClickedQuitGame::ClickedQuitGame(OrvelEngine::GameObject* owner)
 
 stde::shared_ptr<OrvelEngine::Component> ClickedQuitGame::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<ClickedQuitGame> copy = ObjectPool<ClickedQuitGame>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void ClickedQuitGame::Start()

@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/ButtonClick.h"
 #include "game/scripts/GameScriptRegistration.h"
 
@@ -20,13 +21,7 @@ ClickedSetActive::ClickedSetActive(OrvelEngine::GameObject* owner)
 
 stde::shared_ptr<OrvelEngine::Component> ClickedSetActive::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<ClickedSetActive> copy = ObjectPool<ClickedSetActive>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->setIsActive = setIsActive;
-    copy->target = target;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void ClickedSetActive::Start()

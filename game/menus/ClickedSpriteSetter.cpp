@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/ButtonClick.h"
 #include "engine/ui/Image.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -32,13 +33,7 @@ ClickedSpriteSetter::ClickedSpriteSetter(OrvelEngine::GameObject* owner)
 
 stde::shared_ptr<OrvelEngine::Component> ClickedSpriteSetter::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<ClickedSpriteSetter> copy = ObjectPool<ClickedSpriteSetter>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->source = source;
-    copy->destination = destination;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void ClickedSpriteSetter::Start()

@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/ButtonClick.h"
 #include "engine/ui/Text.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -20,13 +21,7 @@ ClickedTextSetter::ClickedTextSetter(OrvelEngine::GameObject* owner)
 
 stde::shared_ptr<OrvelEngine::Component> ClickedTextSetter::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<ClickedTextSetter> copy = ObjectPool<ClickedTextSetter>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->text = text;
-    copy->target = target;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void ClickedTextSetter::Start()

@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/ButtonClick.h"
 #include "engine/runtime/Time.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -21,12 +22,7 @@ ClickedTimeScaleSetter::ClickedTimeScaleSetter(OrvelEngine::GameObject* owner)
 
 stde::shared_ptr<OrvelEngine::Component> ClickedTimeScaleSetter::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<ClickedTimeScaleSetter> copy = ObjectPool<ClickedTimeScaleSetter>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->timeScaleValue = timeScaleValue;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void ClickedTimeScaleSetter::Start()

@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
 const bool registered = RegisterGameScript<CursorParallax>("CursorParallax", 128);
@@ -15,12 +16,7 @@ CursorParallax::CursorParallax(OrvelEngine::GameObject* owner) : Script(owner), 
 
 stde::shared_ptr<OrvelEngine::Component> CursorParallax::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<CursorParallax> copy = ObjectPool<CursorParallax>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->scale = scale;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void CursorParallax::Update()

@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
 const bool registered = RegisterGameScript<Game::DestroyAfter>("DestroyAfter", 4095);
@@ -17,12 +18,7 @@ DestroyAfter::DestroyAfter(OrvelEngine::GameObject* owner) : Script(owner), dura
 
 stde::shared_ptr<OrvelEngine::Component> DestroyAfter::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<DestroyAfter> copy = ObjectPool<DestroyAfter>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->duration = duration;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void DestroyAfter::Update()

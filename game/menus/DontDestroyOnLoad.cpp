@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
 const bool registered = RegisterGameScript<Game::DontDestroyOnLoad>("DontDestroyOnLoad", 4);
@@ -16,11 +17,7 @@ DontDestroyOnLoad::DontDestroyOnLoad(OrvelEngine::GameObject* owner) : Script(ow
 
 stde::shared_ptr<OrvelEngine::Component> DontDestroyOnLoad::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<DontDestroyOnLoad> copy = ObjectPool<DontDestroyOnLoad>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void DontDestroyOnLoad::Awake()

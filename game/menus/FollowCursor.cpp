@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
 const bool registered = RegisterGameScript<Game::FollowCursor>("FollowCursor", 32);
@@ -17,11 +18,7 @@ FollowCursor::FollowCursor(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> FollowCursor::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<FollowCursor> copy = ObjectPool<FollowCursor>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void FollowCursor::Update()

@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/ButtonClick.h"
 #include "engine/runtime/Screen.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -20,11 +21,7 @@ FullscreenToggler::FullscreenToggler(OrvelEngine::GameObject* owner)
 
 stde::shared_ptr<OrvelEngine::Component> FullscreenToggler::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<FullscreenToggler> copy = ObjectPool<FullscreenToggler>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void FullscreenToggler::Start()

@@ -13,6 +13,7 @@
 #include "engine/runtime/Resources.h"
 #include "engine/runtime/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/ui/AnimatedImage.h"
 #include "engine/ui/Image.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -36,11 +37,10 @@ MultiSpriteAnimator::MultiSpriteAnimator(OrvelEngine::GameObject* owner)
 
 stde::shared_ptr<OrvelEngine::Component> MultiSpriteAnimator::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<MultiSpriteAnimator> copy = ObjectPool<MultiSpriteAnimator>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->spriteLayers = spriteLayers;
+    // The registered fields, then the working state a copy carries too.
+    stde::shared_ptr<MultiSpriteAnimator> copy = OrvelEngine::CloneRegistered(*this, newOwner);
+    if (copy)
+        copy->spriteLayers = spriteLayers;
     return copy;
 }
 

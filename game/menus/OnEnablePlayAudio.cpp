@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
 const bool registered = RegisterGameScript<Game::OnEnablePlayAudio>("OnEnablePlayAudio", 128);
@@ -17,10 +18,7 @@ OnEnablePlayAudio::OnEnablePlayAudio(OrvelEngine::GameObject* owner) : Behavior(
 
 stde::shared_ptr<OrvelEngine::Component> OnEnablePlayAudio::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<OnEnablePlayAudio> copy = ObjectPool<OnEnablePlayAudio>::Create(&newOwner);
-    if (copy)
-        CopyStateTo(*copy);
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void OnEnablePlayAudio::OnEnable()

@@ -6,6 +6,7 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Records.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
 const bool registered = RegisterGameScript<Game::RecordsActivator>("RecordsActivator", 79);
@@ -18,14 +19,7 @@ RecordsActivator::RecordsActivator(OrvelEngine::GameObject* owner) : Script(owne
 
 stde::shared_ptr<OrvelEngine::Component> RecordsActivator::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<RecordsActivator> copy = ObjectPool<RecordsActivator>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->target = target;
-    copy->recordsKey = recordsKey;
-    copy->negate = negate;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void RecordsActivator::Awake()

@@ -5,6 +5,7 @@
 #include "core/Debug.h"
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/ClickedChangeScene.h"
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/player/RecordStrings.h"
@@ -17,13 +18,7 @@ RecordsClickedChangeSceneSetter::RecordsClickedChangeSceneSetter(OrvelEngine::Ga
 
 stde::shared_ptr<OrvelEngine::Component> RecordsClickedChangeSceneSetter::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<RecordsClickedChangeSceneSetter> copy =
-        ObjectPool<RecordsClickedChangeSceneSetter>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->recordsKey = recordsKey;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void RecordsClickedChangeSceneSetter::Awake()

@@ -9,6 +9,7 @@
 #include "engine/runtime/Records.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
 const bool registered = RegisterGameScript<Game::RecordsSaver>("RecordsSaver", 79);
@@ -21,12 +22,7 @@ RecordsSaver::RecordsSaver(OrvelEngine::GameObject* owner) : Script(owner), peri
 
 stde::shared_ptr<OrvelEngine::Component> RecordsSaver::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<RecordsSaver> copy = ObjectPool<RecordsSaver>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->period = period;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void RecordsSaver::Update()

@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Records.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/ButtonClick.h"
 #include "game/scripts/GameScriptRegistration.h"
 
@@ -19,10 +20,7 @@ ResetData::ResetData(OrvelEngine::GameObject* owner)
 
 stde::shared_ptr<OrvelEngine::Component> ResetData::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<ResetData> copy = ObjectPool<ResetData>::Create(&newOwner);
-    if (copy)
-        CopyStateTo(*copy);
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void ResetData::Start()

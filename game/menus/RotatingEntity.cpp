@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
 const bool registered = RegisterGameScript<Game::RotatingEntity>("RotatingEntity", 79);
@@ -17,12 +18,7 @@ RotatingEntity::RotatingEntity(OrvelEngine::GameObject* owner) : Script(owner), 
 
 stde::shared_ptr<OrvelEngine::Component> RotatingEntity::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<RotatingEntity> copy = ObjectPool<RotatingEntity>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->speed = speed;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void RotatingEntity::Update()

@@ -6,6 +6,7 @@
 #include "core/Observers.h"
 #include "engine/runtime/AudioSource.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
 const bool registered = RegisterGameScript<Game::SFXAudio>("SFXAudio", 79);
@@ -20,10 +21,7 @@ SFXAudio::SFXAudio(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> SFXAudio::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<SFXAudio> copy = ObjectPool<SFXAudio>::Create(&newOwner);
-    if (copy)
-        CopyStateTo(*copy);
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void SFXAudio::Awake()

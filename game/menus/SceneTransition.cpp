@@ -9,6 +9,7 @@
 #include "engine/runtime/AudioSource.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/SceneManager.h"
 #include "game/menus/BGMAudio.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -46,10 +47,7 @@ SceneTransition::SceneTransition(OrvelEngine::GameObject* owner)
 
 stde::shared_ptr<OrvelEngine::Component> SceneTransition::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<SceneTransition> copy = ObjectPool<SceneTransition>::Create(&newOwner);
-    if (copy)
-        CopyStateTo(*copy);
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void SceneTransition::Awake()

@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
 const bool registered = RegisterGameScript<SetActiveAfterSeconds>("SetActiveAfterSeconds", 255);
@@ -15,15 +16,7 @@ SetActiveAfterSeconds::SetActiveAfterSeconds(OrvelEngine::GameObject* owner) : S
 
 stde::shared_ptr<OrvelEngine::Component> SetActiveAfterSeconds::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<SetActiveAfterSeconds> copy = ObjectPool<SetActiveAfterSeconds>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->seconds = seconds;
-    copy->setIsActive = setIsActive;
-    copy->target = target;
-    copy->unscaledTime = unscaledTime;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void SetActiveAfterSeconds::Awake()

@@ -9,6 +9,7 @@
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptRegistration.h"
 
@@ -24,13 +25,7 @@ TestPlayer::TestPlayer(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> TestPlayer::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<TestPlayer> copy = ObjectPool<TestPlayer>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->force = force;
-    copy->arrowKeys = arrowKeys;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void TestPlayer::Start()

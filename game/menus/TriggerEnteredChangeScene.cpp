@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/SceneTransition.h"
 #include "game/scripts/GameScriptRegistration.h"
 
@@ -15,12 +16,7 @@ TriggerEnteredChangeScene::TriggerEnteredChangeScene(OrvelEngine::GameObject* ow
 
 stde::shared_ptr<OrvelEngine::Component> TriggerEnteredChangeScene::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<TriggerEnteredChangeScene> copy = ObjectPool<TriggerEnteredChangeScene>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->sceneName = sceneName;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void TriggerEnteredChangeScene::OnTriggerEnter(OrvelEngine::GameObject&)

@@ -9,6 +9,7 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
 const bool registered = RegisterGameScript<WindowPopper>("WindowPopper", 255);
@@ -34,12 +35,7 @@ WindowPopper::WindowPopper(OrvelEngine::GameObject* owner)
 
 stde::shared_ptr<OrvelEngine::Component> WindowPopper::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<WindowPopper> copy = ObjectPool<WindowPopper>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->pausesGameplay = pausesGameplay;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void WindowPopper::Awake()

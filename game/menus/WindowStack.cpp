@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "core/Observers.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/SceneManager.h"
 #include "game/scripts/GameScriptRegistration.h"
 
@@ -19,10 +20,7 @@ WindowStack::WindowStack(OrvelEngine::GameObject* owner)
 
 stde::shared_ptr<OrvelEngine::Component> WindowStack::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<WindowStack> copy = ObjectPool<WindowStack>::Create(&newOwner);
-    if (copy)
-        CopyStateTo(*copy);
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void WindowStack::Awake()

@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/ButtonClick.h"
 #include "core/Vector2Int.h"
 #include "engine/runtime/Screen.h"
@@ -23,13 +24,7 @@ WindowedResizer::WindowedResizer(OrvelEngine::GameObject* owner)
 
 stde::shared_ptr<OrvelEngine::Component> WindowedResizer::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<WindowedResizer> copy = ObjectPool<WindowedResizer>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->width = width;
-    copy->height = height;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void WindowedResizer::Start()

@@ -4,7 +4,7 @@
 // The pool capacity of every game script class: the most objects of the class that can live at once.
 // Each class sets its pool up from its own .cpp with its entry here, for example
 //
-//     OBJECT_POOL(Bullet, GameScriptPools::Bullet);
+//     const bool registered = RegisterGameScript<Bullet>("Bullet", GameScriptPools::Bullet);
 //
 // One pool per most-derived class: a Lucina_Shotgun never takes a slot of EngravedShotgun's pool.
 // Interactable is abstract and has none. StormHazard's pool exists although nothing creates one.

@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -64,9 +65,10 @@ void AmpereBullet::NextTarget()
 
 stde::shared_ptr<OrvelEngine::Component> AmpereBullet::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<AmpereBullet> copy = ObjectPool<AmpereBullet>::Create(&newOwner);
-    if (copy)
-        CopyBulletTo(*copy);
+    stde::shared_ptr<AmpereBullet> copy = OrvelEngine::CloneRegistered(*this, newOwner);
+    if (!copy)
+        return copy;
+    CopyBulletStateTo(*copy);
     return copy;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/physics/NavMeshAgent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
@@ -26,15 +27,7 @@ Barrel::Barrel(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> Barrel::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Barrel> copy = ObjectPool<Barrel>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->DropObject = DropObject;
-    copy->ExplodePrefab = ExplodePrefab;
-    copy->CoinMinValue = CoinMinValue;
-    copy->CoinMaxValue = CoinMaxValue;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void Barrel::OnColliderEnter(OrvelEngine::GameObject& other)

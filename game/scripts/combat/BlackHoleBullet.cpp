@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -106,13 +107,7 @@ float BlackHoleBullet::AttackMultiplier()
 
 stde::shared_ptr<OrvelEngine::Component> BlackHoleBullet::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<BlackHoleBullet> copy = ObjectPool<BlackHoleBullet>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->Damage = Damage;
-    copy->DamageMax = DamageMax;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 RTTR_REGISTRATION

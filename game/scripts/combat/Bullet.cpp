@@ -10,6 +10,7 @@
 #include "engine/physics/TilemapCollider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Health.h"
@@ -163,25 +164,16 @@ void Bullet::End()
 
 stde::shared_ptr<OrvelEngine::Component> Bullet::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Bullet> copy = ObjectPool<Bullet>::Create(&newOwner);
+    stde::shared_ptr<Bullet> copy = OrvelEngine::CloneRegistered(*this, newOwner);
     if (!copy)
-        return stde::shared_ptr<OrvelEngine::Component>();
-    CopyBulletTo(*copy);
+        return copy;
+    CopyBulletStateTo(*copy);
     return copy;
 }
 
-void Bullet::CopyBulletTo(Bullet& copy) const
+void Bullet::CopyBulletStateTo(Bullet& copy) const
 {
-    CopyStateTo(copy);
-    copy.BulletStatus = BulletStatus;
-    copy.Damage = Damage;
     copy.DamageMax = DamageMax;
-    copy.CanHitPlayer = CanHitPlayer;
-    copy.EnemyBullet = EnemyBullet;
-    copy.FloatingTextSpread = FloatingTextSpread;
-    copy.FloatingTextSpeed = FloatingTextSpeed;
-    copy.BulletImpact = BulletImpact;
-    copy.FloatingText = FloatingText;
 }
 
 namespace

@@ -60,8 +60,8 @@ public:
     stde::shared_ptr<OrvelEngine::Prefab> FloatingText; // floating damage text; may be empty
 
 protected:
-    // Copies what Clone copies into a copy of a subclass.
-    void CopyBulletTo(Bullet& copy) const;
+    // The working state a clone carries besides the registered fields (a subclass's clone too).
+    void CopyBulletStateTo(Bullet& copy) const;
 
     // Whether other is the GameObject of the live player.
     static bool IsPlayer(const OrvelEngine::GameObject& other);

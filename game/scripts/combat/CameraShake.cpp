@@ -8,6 +8,7 @@
 #include "core/SimplexNoise.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -20,10 +21,7 @@ CameraShake::CameraShake(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> CameraShake::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<CameraShake> copy = ObjectPool<CameraShake>::Create(&newOwner);
-    if (copy)
-        CopyStateTo(*copy);
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void CameraShake::Awake()

@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/SceneTransition.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -28,15 +29,7 @@ CaptureZone::CaptureZone(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> CaptureZone::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<CaptureZone> copy = ObjectPool<CaptureZone>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->AreaClearName = AreaClearName;
-    copy->ImpedeFactor = ImpedeFactor;
-    copy->DecayRate = DecayRate;
-    copy->CaptureRate = CaptureRate;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void CaptureZone::Awake()

@@ -7,6 +7,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -63,15 +64,10 @@ void Coin::Collect()
 
 stde::shared_ptr<OrvelEngine::Component> Coin::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Coin> copy = ObjectPool<Coin>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->MinValue = MinValue;
-    copy->MaxValue = MaxValue;
-    copy->CoinType = CoinType;
-    copy->KachingPrefab = KachingPrefab;
-    copy->Value = Value;
+    // The registered fields, then the working state a copy carries too.
+    stde::shared_ptr<Coin> copy = OrvelEngine::CloneRegistered(*this, newOwner);
+    if (copy)
+        copy->Value = Value;
     return copy;
 }
 

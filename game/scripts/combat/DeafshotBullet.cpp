@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -71,13 +72,10 @@ void DeafshotBullet::OnTriggerEnter(OrvelEngine::GameObject& other)
 
 stde::shared_ptr<OrvelEngine::Component> DeafshotBullet::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<DeafshotBullet> copy = ObjectPool<DeafshotBullet>::Create(&newOwner);
+    stde::shared_ptr<DeafshotBullet> copy = OrvelEngine::CloneRegistered(*this, newOwner);
     if (!copy)
         return copy;
-    CopyBulletTo(*copy);
-    copy->switchInterval = switchInterval;
-    copy->sideSpeed = sideSpeed;
-    copy->knockBackSpeed = knockBackSpeed;
+    CopyBulletStateTo(*copy);
     return copy;
 }
 

@@ -6,6 +6,7 @@
 #include "core/Random.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -94,13 +95,10 @@ void DeathLineBullet::EndEffect()
 
 stde::shared_ptr<OrvelEngine::Component> DeathLineBullet::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<DeathLineBullet> copy = ObjectPool<DeathLineBullet>::Create(&newOwner);
+    stde::shared_ptr<DeathLineBullet> copy = OrvelEngine::CloneRegistered(*this, newOwner);
     if (!copy)
         return copy;
-    CopyBulletTo(*copy);
-    copy->CriticalMultiplier = CriticalMultiplier;
-    copy->InstantKillChance = InstantKillChance;
-    copy->InstantKillThreshold = InstantKillThreshold;
+    CopyBulletStateTo(*copy);
     return copy;
 }
 

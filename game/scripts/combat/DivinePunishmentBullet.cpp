@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
@@ -15,9 +16,10 @@ DivinePunishmentBullet::DivinePunishmentBullet(OrvelEngine::GameObject* owner) :
 
 stde::shared_ptr<OrvelEngine::Component> DivinePunishmentBullet::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<DivinePunishmentBullet> copy = ObjectPool<DivinePunishmentBullet>::Create(&newOwner);
-    if (copy)
-        CopyBulletTo(*copy);
+    stde::shared_ptr<DivinePunishmentBullet> copy = OrvelEngine::CloneRegistered(*this, newOwner);
+    if (!copy)
+        return copy;
+    CopyBulletStateTo(*copy);
     return copy;
 }
 

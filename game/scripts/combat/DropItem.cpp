@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -75,15 +76,7 @@ void DropItem::Collect()
 
 stde::shared_ptr<OrvelEngine::Component> DropItem::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<DropItem> copy = ObjectPool<DropItem>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->ItemType = ItemType;
-    copy->ItemValue = ItemValue;
-    copy->ItemSpawn = ItemSpawn;
-    copy->MinAttractDistance = MinAttractDistance;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 RTTR_REGISTRATION

@@ -9,6 +9,7 @@
 #include "engine/runtime/AudioSource.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -50,16 +51,10 @@ void EquinoxBullet::OnColliderEnter(OrvelEngine::GameObject& other)
 
 stde::shared_ptr<OrvelEngine::Component> EquinoxBullet::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<EquinoxBullet> copy = ObjectPool<EquinoxBullet>::Create(&newOwner);
+    stde::shared_ptr<EquinoxBullet> copy = OrvelEngine::CloneRegistered(*this, newOwner);
     if (!copy)
         return copy;
-    CopyBulletTo(*copy);
-    copy->lightBullet = lightBullet;
-    copy->FragmentDamage = FragmentDamage;
-    copy->FragmentDamageMax = FragmentDamageMax;
-    copy->FragmentSpeed = FragmentSpeed;
-    copy->Fragments = Fragments;
-    copy->SplitSFX = SplitSFX;
+    CopyBulletStateTo(*copy);
     return copy;
 }
 

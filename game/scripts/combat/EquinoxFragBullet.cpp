@@ -7,6 +7,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -45,13 +46,10 @@ void EquinoxFragBullet::Update()
 
 stde::shared_ptr<OrvelEngine::Component> EquinoxFragBullet::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<EquinoxFragBullet> copy = ObjectPool<EquinoxFragBullet>::Create(&newOwner);
+    stde::shared_ptr<EquinoxFragBullet> copy = OrvelEngine::CloneRegistered(*this, newOwner);
     if (!copy)
         return copy;
-    CopyBulletTo(*copy);
-    copy->enableColliderAfterDuration = enableColliderAfterDuration;
-    copy->DamageMin = DamageMin;
-    copy->DamageMax = DamageMax;
+    CopyBulletStateTo(*copy);
     return copy;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -20,13 +21,7 @@ Explosion::Explosion(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> Explosion::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Explosion> copy = ObjectPool<Explosion>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->ExpansionRate = ExpansionRate;
-    copy->Damage = Damage;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void Explosion::Awake()

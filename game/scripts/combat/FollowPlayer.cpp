@@ -10,6 +10,7 @@
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -28,15 +29,7 @@ FollowPlayer::FollowPlayer(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> FollowPlayer::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<FollowPlayer> copy = ObjectPool<FollowPlayer>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->lerpSpeed = lerpSpeed;
-    copy->boundArea = boundArea;
-    copy->unitsFront = unitsFront;
-    copy->halfBound = halfBound;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void FollowPlayer::Start()

@@ -16,6 +16,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/scripts/GameScriptPools.h"
@@ -73,17 +74,13 @@ void Health::Reset()
 
 stde::shared_ptr<OrvelEngine::Component> Health::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Health> copy = ObjectPool<Health>::Create(&newOwner);
-    if (!copy)
-        return stde::shared_ptr<OrvelEngine::Component>();
-    CopyStateTo(*copy);
-    copy->MaxHealth = MaxHealth;
-    copy->CurrentHealth = CurrentHealth;
-    copy->Invulnerable = Invulnerable;
-    copy->FloatingText = FloatingText;
-    copy->FloatingTextSpread = FloatingTextSpread;
-    copy->FloatingTextSpeed = FloatingTextSpeed;
-    copy->DamageReductionFactor = DamageReductionFactor;
+    // The registered fields, then the working state a copy carries too.
+    stde::shared_ptr<Health> copy = OrvelEngine::CloneRegistered(*this, newOwner);
+    if (copy)
+    {
+        copy->CurrentHealth = CurrentHealth;
+        copy->Invulnerable = Invulnerable;
+    }
     return copy;
 }
 

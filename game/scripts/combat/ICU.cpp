@@ -8,6 +8,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -28,18 +29,14 @@ ICU::ICU(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> ICU::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<ICU> copy = ObjectPool<ICU>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->Speed = Speed;
-    copy->Damage = Damage;
-    copy->UpdateCD = UpdateCD;
-    copy->Acceleration = Acceleration;
-    copy->ExplosionPrefab = ExplosionPrefab;
-    copy->launchDirection = launchDirection;
-    copy->driftTimer = driftTimer;
-    copy->exploded = exploded;
+    // The registered fields, then the working state a copy carries too.
+    stde::shared_ptr<ICU> copy = OrvelEngine::CloneRegistered(*this, newOwner);
+    if (copy)
+    {
+        copy->launchDirection = launchDirection;
+        copy->driftTimer = driftTimer;
+        copy->exploded = exploded;
+    }
     return copy;
 }
 

@@ -6,6 +6,7 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -19,13 +20,7 @@ InstantiateOnDestroy::InstantiateOnDestroy(OrvelEngine::GameObject* owner) : Scr
 
 stde::shared_ptr<OrvelEngine::Component> InstantiateOnDestroy::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<InstantiateOnDestroy> copy = ObjectPool<InstantiateOnDestroy>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->prefab = prefab;
-    copy->customParent = customParent;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void InstantiateOnDestroy::OnDestroy()

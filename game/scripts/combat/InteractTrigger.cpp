@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -18,12 +19,7 @@ InteractTrigger::InteractTrigger(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> InteractTrigger::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<InteractTrigger> copy = ObjectPool<InteractTrigger>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->prefab = prefab;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void InteractTrigger::OnTriggerEnter(OrvelEngine::GameObject& other)

@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/SceneTransition.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -16,12 +17,7 @@ InteractableChangeScene::InteractableChangeScene(OrvelEngine::GameObject* owner)
 
 stde::shared_ptr<OrvelEngine::Component> InteractableChangeScene::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<InteractableChangeScene> copy = ObjectPool<InteractableChangeScene>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->sceneName = sceneName;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void InteractableChangeScene::Interact()

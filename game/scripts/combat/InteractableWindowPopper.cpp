@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/WindowPopper.h"
 #include "game/menus/WindowStack.h"
 #include "game/scripts/GameScriptPools.h"
@@ -17,12 +18,7 @@ InteractableWindowPopper::InteractableWindowPopper(OrvelEngine::GameObject* owne
 
 stde::shared_ptr<OrvelEngine::Component> InteractableWindowPopper::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<InteractableWindowPopper> copy = ObjectPool<InteractableWindowPopper>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->windowPopper = windowPopper;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void InteractableWindowPopper::Awake()

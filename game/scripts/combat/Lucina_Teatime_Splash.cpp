@@ -8,6 +8,7 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/GameLookups.h"
@@ -23,14 +24,10 @@ Lucina_Teatime_Splash::Lucina_Teatime_Splash(OrvelEngine::GameObject* owner) : T
 
 stde::shared_ptr<OrvelEngine::Component> Lucina_Teatime_Splash::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Lucina_Teatime_Splash> copy = ObjectPool<Lucina_Teatime_Splash>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->hpRegen = hpRegen;
-    copy->damage = damage;
-    copy->speedMultiplier = speedMultiplier;
-    copy->TickTimer = TickTimer;
+    // The registered fields, then the working state a copy carries too.
+    stde::shared_ptr<Lucina_Teatime_Splash> copy = OrvelEngine::CloneRegistered(*this, newOwner);
+    if (copy)
+        copy->TickTimer = TickTimer;
     return copy;
 }
 

@@ -17,6 +17,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/menus/MultiSpriteAnimator.h"
@@ -320,35 +321,7 @@ void PowerUpHandler::FireRedRing()
 
 stde::shared_ptr<OrvelEngine::Component> PowerUpHandler::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<PowerUpHandler> copy = ObjectPool<PowerUpHandler>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->AttackMultiplier = AttackMultiplier;
-    copy->DamageReduction = DamageReduction;
-    copy->SpeedMultiplier = SpeedMultiplier;
-    copy->TimeScale = TimeScale;
-    copy->AttackDuration = AttackDuration;
-    copy->DefenceDuration = DefenceDuration;
-    copy->SpeedDuration = SpeedDuration;
-    copy->BulletSpeed = BulletSpeed;
-    copy->BulletAmount = BulletAmount;
-    copy->RedRingBullet = RedRingBullet;
-    copy->HeavenDuration = HeavenDuration;
-    copy->Damage = Damage;
-    copy->DamageMax = DamageMax;
-    copy->AttSprite = AttSprite;
-    copy->DefSprite = DefSprite;
-    copy->SpdSprite = SpdSprite;
-    copy->HeavenSprite = HeavenSprite;
-    copy->RedRingSprite = RedRingSprite;
-    copy->HourglassSprite = HourglassSprite;
-    copy->HourglassDuration = HourglassDuration;
-    copy->RRODSFX = RRODSFX;
-    copy->HeavenSFX = HeavenSFX;
-    copy->RRODFireSFX = RRODFireSFX;
-    copy->HourglassSFX = HourglassSFX;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 RTTR_REGISTRATION

@@ -7,6 +7,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -151,11 +152,10 @@ void RPCBullet::GrindPlayer(OrvelEngine::GameObject& player)
 
 stde::shared_ptr<OrvelEngine::Component> RPCBullet::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<RPCBullet> copy = ObjectPool<RPCBullet>::Create(&newOwner);
+    stde::shared_ptr<RPCBullet> copy = OrvelEngine::CloneRegistered(*this, newOwner);
     if (!copy)
         return copy;
-    CopyBulletTo(*copy);
-    copy->SlowFactor = SlowFactor;
+    CopyBulletStateTo(*copy);
     copy->Speed = Speed;
     return copy;
 }

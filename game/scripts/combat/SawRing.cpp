@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/GameLookups.h"
@@ -19,12 +20,7 @@ SawRing::SawRing(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> SawRing::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<SawRing> copy = ObjectPool<SawRing>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->Damage = Damage;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void SawRing::OnTriggerEnter(OrvelEngine::GameObject& other)

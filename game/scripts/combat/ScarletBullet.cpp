@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/player/WeaponLoadout.h"
@@ -41,11 +42,10 @@ void ScarletBullet::OnColliderEnter(OrvelEngine::GameObject& other)
 
 stde::shared_ptr<OrvelEngine::Component> ScarletBullet::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<ScarletBullet> copy = ObjectPool<ScarletBullet>::Create(&newOwner);
+    stde::shared_ptr<ScarletBullet> copy = OrvelEngine::CloneRegistered(*this, newOwner);
     if (!copy)
         return copy;
-    CopyBulletTo(*copy);
-    copy->AmmoAmount = AmmoAmount;
+    CopyBulletStateTo(*copy);
     return copy;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -20,14 +21,7 @@ Shockwave::Shockwave(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> Shockwave::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Shockwave> copy = ObjectPool<Shockwave>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->Speed = Speed;
-    copy->Damage = Damage;
-    copy->ScaleInc = ScaleInc;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void Shockwave::Start()

@@ -8,6 +8,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/WaitForSeconds.h"
 #include "game/scripts/GameScriptPools.h"
@@ -23,19 +24,7 @@ Spawner::Spawner(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> Spawner::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Spawner> copy = ObjectPool<Spawner>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->timeBetweenSpawnsMin = timeBetweenSpawnsMin;
-    copy->timeBetweenSpawnsMax = timeBetweenSpawnsMax;
-    copy->warningDuration = warningDuration;
-    copy->spawnPoof = spawnPoof;
-    copy->enemyA = enemyA;
-    copy->enemyB = enemyB;
-    copy->enemyC = enemyC;
-    copy->maxSpawn = maxSpawn;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void Spawner::Start()

@@ -9,6 +9,7 @@
 #include "engine/runtime/AudioSource.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/scripts/GameScriptPools.h"
@@ -26,15 +27,7 @@ StormBolt::StormBolt(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> StormBolt::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<StormBolt> copy = ObjectPool<StormBolt>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->WarningDuration = WarningDuration;
-    copy->AudioWarning = AudioWarning;
-    copy->AudioStrike = AudioStrike;
-    copy->Damage = Damage;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void StormBolt::Start()

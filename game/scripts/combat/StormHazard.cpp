@@ -3,6 +3,7 @@
 #include <rttr/registration>
 
 #include "core/ObjectPool.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptPools.h"
 
 OBJECT_POOL(StormHazard, GameScriptPools::StormHazard);
@@ -13,12 +14,7 @@ StormHazard::StormHazard(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> StormHazard::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<StormHazard> copy = ObjectPool<StormHazard>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->DPS = DPS;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 RTTR_REGISTRATION

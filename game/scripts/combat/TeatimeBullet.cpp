@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -28,10 +29,10 @@ void TeatimeBullet::OnBulletEnd()
 
 stde::shared_ptr<OrvelEngine::Component> TeatimeBullet::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<TeatimeBullet> copy = ObjectPool<TeatimeBullet>::Create(&newOwner);
+    stde::shared_ptr<TeatimeBullet> copy = OrvelEngine::CloneRegistered(*this, newOwner);
     if (!copy)
         return copy;
-    CopyBulletTo(*copy);
+    CopyBulletStateTo(*copy);
     return copy;
 }
 

@@ -10,6 +10,7 @@
 #include "core/Observers.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -27,14 +28,7 @@ TeatimeSplash::TeatimeSplash(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> TeatimeSplash::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<TeatimeSplash> copy = ObjectPool<TeatimeSplash>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->hpRegen = hpRegen;
-    copy->damage = damage;
-    copy->speedMultiplier = speedMultiplier;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void TeatimeSplash::Start()

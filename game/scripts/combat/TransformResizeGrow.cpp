@@ -8,6 +8,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -29,19 +30,20 @@ TransformResizeGrow::TransformResizeGrow(OrvelEngine::GameObject* owner) : Scrip
 
 stde::shared_ptr<OrvelEngine::Component> TransformResizeGrow::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<TransformResizeGrow> copy = ObjectPool<TransformResizeGrow>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->Active = Active;
-    copy->GrowTimer = GrowTimer;
-    copy->GrowTime = GrowTime;
-    copy->HoldTimer = HoldTimer;
-    copy->Phase = Phase;
-    copy->MaxSize = MaxSize;
-    copy->BaseWidth = BaseWidth;
-    copy->BaseHeight = BaseHeight;
-    copy->BaseRadius = BaseRadius;
+    // The registered fields, then the working state a copy carries too.
+    stde::shared_ptr<TransformResizeGrow> copy = OrvelEngine::CloneRegistered(*this, newOwner);
+    if (copy)
+    {
+        copy->Active = Active;
+        copy->GrowTimer = GrowTimer;
+        copy->GrowTime = GrowTime;
+        copy->HoldTimer = HoldTimer;
+        copy->Phase = Phase;
+        copy->MaxSize = MaxSize;
+        copy->BaseWidth = BaseWidth;
+        copy->BaseHeight = BaseHeight;
+        copy->BaseRadius = BaseRadius;
+    }
     return copy;
 }
 

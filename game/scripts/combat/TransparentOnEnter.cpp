@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/scripts/GameScriptPools.h"
@@ -18,12 +19,7 @@ TransparentOnEnter::TransparentOnEnter(OrvelEngine::GameObject* owner) : Script(
 
 stde::shared_ptr<OrvelEngine::Component> TransparentOnEnter::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<TransparentOnEnter> copy = ObjectPool<TransparentOnEnter>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->Transparency = Transparency;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void TransparentOnEnter::Awake()

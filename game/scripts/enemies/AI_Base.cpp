@@ -20,6 +20,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/AnimatedImage.h"
 #include "game/scripts/GameScriptPools.h"
@@ -288,25 +289,15 @@ void AI_Base::LateStateHook()
 
 stde::shared_ptr<OrvelEngine::Component> AI_Base::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<AI_Base> copy = ObjectPool<AI_Base>::Create(&newOwner);
+    stde::shared_ptr<AI_Base> copy = OrvelEngine::CloneRegistered(*this, newOwner);
     if (!copy)
-        return stde::shared_ptr<OrvelEngine::Component>();
-    CopyEnemyTo(*copy);
+        return copy;
+    CopyEnemyStateTo(*copy);
     return copy;
 }
 
-void AI_Base::CopyEnemyTo(AI_Base& copy) const
+void AI_Base::CopyEnemyStateTo(AI_Base& copy) const
 {
-    CopyStateTo(copy);
-    copy.Speed = Speed;
-    copy.Damage = Damage;
-    copy.KnockbackCD = KnockbackCD;
-    copy.StunDuration = StunDuration;
-    copy.CoinPrefab = CoinPrefab;
-    copy.PoofPrefab = PoofPrefab;
-    copy.AreaClearName = AreaClearName;
-    copy.CoinMinValue = CoinMinValue;
-    copy.CoinMaxValue = CoinMaxValue;
     copy.status = status;
     copy.moveDirection = moveDirection;
     copy.stateTable = stateTable;

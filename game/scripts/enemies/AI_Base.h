@@ -128,8 +128,8 @@ public:
     bool blinkReturning = false;   // the blink is in its second half, back to normalColor
 
 protected:
-    // Copies what Clone copies into a copy of a subclass.
-    void CopyEnemyTo(AI_Base& copy) const;
+    // The working state a clone carries besides the registered fields (a subclass's clone too).
+    void CopyEnemyStateTo(AI_Base& copy) const;
     // Sets the body's velocity; nothing when the body is gone.
     void SetVelocity(const OrvelEngine::Vector2& velocity);
 

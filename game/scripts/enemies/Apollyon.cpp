@@ -18,6 +18,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
@@ -62,25 +63,10 @@ Apollyon::Apollyon(OrvelEngine::GameObject* owner) : AI_Base(owner)
 
 stde::shared_ptr<OrvelEngine::Component> Apollyon::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Apollyon> copy = ObjectPool<Apollyon>::Create(&newOwner);
+    stde::shared_ptr<Apollyon> copy = OrvelEngine::CloneRegistered(*this, newOwner);
     if (!copy)
         return copy;
-    CopyEnemyTo(*copy);
-    copy->ICUPrefab = ICUPrefab;
-    copy->StormBoltPrefab = StormBoltPrefab;
-    copy->ShockwavePrefab = ShockwavePrefab;
-    copy->CDMult = CDMult;
-    copy->ICUCD = ICUCD;
-    copy->StormBoltCD = StormBoltCD;
-    copy->ShockwaveCD = ShockwaveCD;
-    copy->ShieldDuration = ShieldDuration;
-    copy->TriggerDistance = TriggerDistance;
-    copy->AudioICU = AudioICU;
-    copy->AudioRoar = AudioRoar;
-    copy->AudioInitiate = AudioInitiate;
-    copy->AudioShutdown = AudioShutdown;
-    copy->AudioDeath = AudioDeath;
-    copy->ForceFieldName = ForceFieldName;
+    CopyEnemyStateTo(*copy);
     return copy;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/ui/Image.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -20,17 +21,7 @@ ApollyonPillar::ApollyonPillar(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> ApollyonPillar::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<ApollyonPillar> copy = ObjectPool<ApollyonPillar>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->MoveCD = MoveCD;
-    copy->MoveFactor = MoveFactor;
-    copy->CorruptSprite = CorruptSprite;
-    copy->NonCorruptSprite = NonCorruptSprite;
-    copy->StandAlone = StandAlone;
-    copy->StreakName = StreakName;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void ApollyonPillar::Awake()

@@ -8,6 +8,7 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/enemies/AI_Base.h"
@@ -84,17 +85,15 @@ void BuffModifier::Update()
 
 stde::shared_ptr<OrvelEngine::Component> BuffModifier::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<BuffModifier> copy = ObjectPool<BuffModifier>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->BuffDuration = BuffDuration;
-    copy->damageBuff = damageBuff;
-    copy->speedBuff = speedBuff;
-    copy->Buffed = Buffed;
-    copy->BuffTimer = BuffTimer;
-    copy->appliedDamage = appliedDamage;
-    copy->appliedSpeed = appliedSpeed;
+    // The registered fields, then the working state a copy carries too.
+    stde::shared_ptr<BuffModifier> copy = OrvelEngine::CloneRegistered(*this, newOwner);
+    if (copy)
+    {
+        copy->Buffed = Buffed;
+        copy->BuffTimer = BuffTimer;
+        copy->appliedDamage = appliedDamage;
+        copy->appliedSpeed = appliedSpeed;
+    }
     return copy;
 }
 

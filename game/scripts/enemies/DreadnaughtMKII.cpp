@@ -14,6 +14,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/menus/MultiSpriteAnimator.h"
 #include "game/scripts/GameScriptPools.h"
@@ -34,18 +35,10 @@ DreadnaughtMKII::DreadnaughtMKII(OrvelEngine::GameObject* owner) : AI_Base(owner
 
 stde::shared_ptr<OrvelEngine::Component> DreadnaughtMKII::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<DreadnaughtMKII> copy = ObjectPool<DreadnaughtMKII>::Create(&newOwner);
+    stde::shared_ptr<DreadnaughtMKII> copy = OrvelEngine::CloneRegistered(*this, newOwner);
     if (!copy)
         return copy;
-    CopyEnemyTo(*copy);
-    copy->IdleCD = IdleCD;
-    copy->SeekCD = SeekCD;
-    copy->MissilePrefab = MissilePrefab;
-    copy->MissileAmount = MissileAmount;
-    copy->MinDistance = MinDistance;
-    copy->SeekingSFX = SeekingSFX;
-    copy->LoopSFX = LoopSFX;
-    copy->FireSFX = FireSFX;
+    CopyEnemyStateTo(*copy);
     return copy;
 }
 

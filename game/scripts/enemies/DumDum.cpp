@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -21,12 +22,10 @@ DumDum::DumDum(OrvelEngine::GameObject* owner) : AI_Base(owner)
 
 stde::shared_ptr<OrvelEngine::Component> DumDum::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<DumDum> copy = ObjectPool<DumDum>::Create(&newOwner);
+    stde::shared_ptr<DumDum> copy = OrvelEngine::CloneRegistered(*this, newOwner);
     if (!copy)
         return copy;
-    CopyEnemyTo(*copy);
-    copy->AttackCD = AttackCD;
-    copy->MinDistance = MinDistance;
+    CopyEnemyStateTo(*copy);
     copy->attackTimer = attackTimer;
     copy->attacked = attacked;
     return copy;

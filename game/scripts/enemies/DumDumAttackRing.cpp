@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -17,10 +18,7 @@ DumDumAttackRing::DumDumAttackRing(OrvelEngine::GameObject* owner) : Script(owne
 
 stde::shared_ptr<OrvelEngine::Component> DumDumAttackRing::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<DumDumAttackRing> copy = ObjectPool<DumDumAttackRing>::Create(&newOwner);
-    if (copy)
-        CopyStateTo(*copy);
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void DumDumAttackRing::Start()

@@ -8,6 +8,7 @@
 #include "engine/runtime/AudioSource.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/WaitForSeconds.h"
 #include "game/menus/MultiSpriteAnimator.h"
@@ -167,16 +168,7 @@ void Lucida_Right_Arm::UpdateSwipe()
 
 stde::shared_ptr<OrvelEngine::Component> Lucida_Right_Arm::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Lucida_Right_Arm> copy = ObjectPool<Lucida_Right_Arm>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->damage_ = damage_;
-    copy->speed_ = speed_;
-    copy->sweep_radius_ = sweep_radius_;
-    copy->ratio_ = ratio_;
-    copy->max_warn_duration_ = max_warn_duration_;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 RTTR_REGISTRATION

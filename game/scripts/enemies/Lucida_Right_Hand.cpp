@@ -9,6 +9,7 @@
 #include "engine/runtime/AudioSource.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/menus/MultiSpriteAnimator.h"
 #include "core/Observers.h"
@@ -94,14 +95,7 @@ void Lucida_Right_Hand::Show(const char* layer)
 
 stde::shared_ptr<OrvelEngine::Component> Lucida_Right_Hand::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Lucida_Right_Hand> copy = ObjectPool<Lucida_Right_Hand>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->Open = Open;
-    copy->Close = Close;
-    copy->Flight = Flight;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 RTTR_REGISTRATION

@@ -8,6 +8,7 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "core/Observers.h"
 #include "game/scripts/GameScriptPools.h"
@@ -143,16 +144,10 @@ void Lucina_Left_Hand::ShowCurrentWeapon(bool shown)
 
 stde::shared_ptr<OrvelEngine::Component> Lucina_Left_Hand::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Lucina_Left_Hand> copy = ObjectPool<Lucina_Left_Hand>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->point_blank_damage_ = point_blank_damage_;
-    copy->max_interval_ = max_interval_;
-    copy->max_wave_ = max_wave_;
-    copy->shotgun_dist_ = shotgun_dist_;
-    copy->teatime_dist_ = teatime_dist_;
-    copy->intervalTimer = intervalTimer;
+    // The registered fields, then the working state a copy carries too.
+    stde::shared_ptr<Lucina_Left_Hand> copy = OrvelEngine::CloneRegistered(*this, newOwner);
+    if (copy)
+        copy->intervalTimer = intervalTimer;
     return copy;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/scripts/GameScriptPools.h"
@@ -25,15 +26,10 @@ Polyps::Polyps(OrvelEngine::GameObject* owner) : AI_Base(owner)
 
 stde::shared_ptr<OrvelEngine::Component> Polyps::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Polyps> copy = ObjectPool<Polyps>::Create(&newOwner);
+    stde::shared_ptr<Polyps> copy = OrvelEngine::CloneRegistered(*this, newOwner);
     if (!copy)
         return copy;
-    CopyEnemyTo(*copy);
-    copy->ExplosionPrefab = ExplosionPrefab;
-    copy->MinDistance = MinDistance;
-    copy->ExpansionRate = ExpansionRate;
-    copy->BlinkDuration = BlinkDuration;
-    copy->MaxRadius = MaxRadius;
+    CopyEnemyStateTo(*copy);
     return copy;
 }
 

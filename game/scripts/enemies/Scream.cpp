@@ -6,6 +6,7 @@
 #include "core/ObjectPool.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/TransformResizeGrow.h"
@@ -38,13 +39,7 @@ Scream::Scream(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> Scream::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Scream> copy = ObjectPool<Scream>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->Speed = Speed;
-    copy->BuffSize = BuffSize;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void Scream::Awake()

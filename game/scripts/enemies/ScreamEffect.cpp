@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
@@ -15,13 +16,7 @@ ScreamEffect::ScreamEffect(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> ScreamEffect::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<ScreamEffect> copy = ObjectPool<ScreamEffect>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->OffsetX = OffsetX;
-    copy->OffsetY = OffsetY;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 RTTR_REGISTRATION

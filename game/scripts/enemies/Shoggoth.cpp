@@ -8,6 +8,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -41,16 +42,10 @@ Shoggoth::Shoggoth(OrvelEngine::GameObject* owner) : AI_Base(owner)
 
 stde::shared_ptr<OrvelEngine::Component> Shoggoth::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Shoggoth> copy = ObjectPool<Shoggoth>::Create(&newOwner);
+    stde::shared_ptr<Shoggoth> copy = OrvelEngine::CloneRegistered(*this, newOwner);
     if (!copy)
         return copy;
-    CopyEnemyTo(*copy);
-    copy->FireRate = FireRate;
-    copy->BulletSpeed = BulletSpeed;
-    copy->IsMini = IsMini;
-    copy->ShoggothBullet = ShoggothBullet;
-    copy->ShoggothPrefab = ShoggothPrefab;
-    copy->MinDistance = MinDistance;
+    CopyEnemyStateTo(*copy);
     copy->fireTimer = fireTimer;
     return copy;
 }

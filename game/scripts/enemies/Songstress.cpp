@@ -15,6 +15,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -33,14 +34,10 @@ Songstress::Songstress(OrvelEngine::GameObject* owner) : AI_Base(owner)
 
 stde::shared_ptr<OrvelEngine::Component> Songstress::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Songstress> copy = ObjectPool<Songstress>::Create(&newOwner);
+    stde::shared_ptr<Songstress> copy = OrvelEngine::CloneRegistered(*this, newOwner);
     if (!copy)
         return copy;
-    CopyEnemyTo(*copy);
-    copy->coolDown = coolDown;
-    copy->MinDistance = MinDistance;
-    copy->ScreamSpawn = ScreamSpawn;
-    copy->ScreamEffect = ScreamEffect;
+    CopyEnemyStateTo(*copy);
     copy->screamTimer = screamTimer;
     copy->turnThreshold = turnThreshold;
     return copy;

@@ -2,6 +2,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Barrel.h"
@@ -20,9 +21,6 @@ void TS_Spawned_Collider::OnTriggerEnter(OrvelEngine::GameObject& other)
 
 stde::shared_ptr<OrvelEngine::Component> TS_Spawned_Collider::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<TS_Spawned_Collider> copy = ObjectPool<TS_Spawned_Collider>::Create(&newOwner);
-    if (copy)
-        CopyStateTo(*copy);
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 

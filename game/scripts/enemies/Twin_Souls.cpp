@@ -15,6 +15,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/WaitForSeconds.h"
 #include "engine/ui/Image.h"
@@ -533,23 +534,10 @@ OrvelEngine::Animator* Twin_Souls::BodyAnimation() const
 
 stde::shared_ptr<OrvelEngine::Component> Twin_Souls::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Twin_Souls> copy = ObjectPool<Twin_Souls>::Create(&newOwner);
+    stde::shared_ptr<Twin_Souls> copy = OrvelEngine::CloneRegistered(*this, newOwner);
     if (!copy)
         return copy;
-    CopyEnemyTo(*copy);
-    copy->grab_n_smash_cd = grab_n_smash_cd;
-    copy->default_attk_cd = default_attk_cd;
-    copy->max_dist_ = max_dist_;
-    copy->melee_dist_ = melee_dist_;
-    copy->trigger_dist_ = trigger_dist_;
-    copy->damage_ = damage_;
-    copy->warning_prefab_ = warning_prefab_;
-    copy->WarningFlare = WarningFlare;
-    copy->poof_audio_ = poof_audio_;
-    copy->Idle = Idle;
-    copy->Movement = Movement;
-    copy->Melee = Melee;
-    copy->Death = Death;
+    CopyEnemyStateTo(*copy);
     return copy;
 }
 

@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/ui/Image.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -19,10 +20,7 @@ AnimatedVignette::AnimatedVignette(OrvelEngine::GameObject* owner) : Behavior(ow
 
 stde::shared_ptr<OrvelEngine::Component> AnimatedVignette::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<AnimatedVignette> copy = ObjectPool<AnimatedVignette>::Create(&newOwner);
-    if (copy)
-        CopyStateTo(*copy);
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void AnimatedVignette::Awake()

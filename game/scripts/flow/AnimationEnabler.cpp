@@ -6,6 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
@@ -24,12 +25,10 @@ const char* AnimationEnabler::GetUniqueTypeName() const
 
 stde::shared_ptr<OrvelEngine::Component> AnimationEnabler::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<AnimationEnabler> copy = ObjectPool<AnimationEnabler>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->enableTime = enableTime;
-    copy->elapsed = elapsed;
+    // The registered fields, then the working state a copy carries too.
+    stde::shared_ptr<AnimationEnabler> copy = OrvelEngine::CloneRegistered(*this, newOwner);
+    if (copy)
+        copy->elapsed = elapsed;
     return copy;
 }
 

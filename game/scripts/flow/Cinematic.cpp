@@ -10,6 +10,7 @@
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -32,22 +33,7 @@ void Cinematic::Reset()
 
 stde::shared_ptr<OrvelEngine::Component> Cinematic::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Cinematic> copy = ObjectPool<Cinematic>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->targetDummy = targetDummy;
-    copy->letterbox = letterbox;
-    copy->startTime = startTime;
-    copy->goingTime = goingTime;
-    copy->thereTime = thereTime;
-    copy->returnTime = returnTime;
-    copy->endTime = endTime;
-    copy->setActiveOnDestroy = setActiveOnDestroy;
-    copy->cinematicId = cinematicId;
-    copy->orthoSizeScale = orthoSizeScale;
-    copy->canSkip = canSkip;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void Cinematic::Start()

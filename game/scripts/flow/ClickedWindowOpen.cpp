@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/ButtonClick.h"
 #include "game/menus/IGameWindow.h"
 #include "game/menus/WindowStack.h"
@@ -19,13 +20,7 @@ ClickedWindowOpen::ClickedWindowOpen(OrvelEngine::GameObject* owner)
 
 stde::shared_ptr<OrvelEngine::Component> ClickedWindowOpen::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<ClickedWindowOpen> copy = ObjectPool<ClickedWindowOpen>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->close = close;
-    copy->window = window;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void ClickedWindowOpen::Awake()

@@ -6,6 +6,7 @@
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -22,10 +23,7 @@ CreditsScroller::CreditsScroller(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> CreditsScroller::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<CreditsScroller> copy = ObjectPool<CreditsScroller>::Create(&newOwner);
-    if (copy)
-        CopyStateTo(*copy);
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void CreditsScroller::Update()

@@ -6,6 +6,7 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -34,18 +35,7 @@ void CurveInterpolate::Reset()
 
 stde::shared_ptr<OrvelEngine::Component> CurveInterpolate::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<CurveInterpolate> copy = ObjectPool<CurveInterpolate>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->Loop = Loop;
-    copy->SpeedFactor = SpeedFactor;
-    copy->EaseInSpeedFactor = EaseInSpeedFactor;
-    copy->EaseOutSpeedFactor = EaseOutSpeedFactor;
-    copy->EaseOutPoint = EaseOutPoint;
-    copy->EaseInPointEnd = EaseInPointEnd;
-    copy->UnscaledTime = UnscaledTime;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void CurveInterpolate::Awake()

@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "core/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/ui/Text.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -42,10 +43,7 @@ const char* DefeatDescription::GetUniqueTypeName() const
 
 stde::shared_ptr<OrvelEngine::Component> DefeatDescription::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<DefeatDescription> copy = ObjectPool<DefeatDescription>::Create(&newOwner);
-    if (copy)
-        CopyStateTo(*copy);
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void DefeatDescription::Awake()

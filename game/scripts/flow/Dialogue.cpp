@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/WindowStack.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -18,13 +19,7 @@ Dialogue::Dialogue(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> Dialogue::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Dialogue> copy = ObjectPool<Dialogue>::Create(&newOwner);
-    if (!copy)
-        return stde::shared_ptr<OrvelEngine::Component>();
-    CopyStateTo(*copy);
-    copy->timeBetweenChars = timeBetweenChars;
-    copy->firstMsg = firstMsg;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void Dialogue::Start()

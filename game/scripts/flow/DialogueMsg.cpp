@@ -9,6 +9,7 @@
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/ui/Text.h"
 #include "game/menus/WindowStack.h"
 #include "game/scripts/GameScriptPools.h"
@@ -47,19 +48,7 @@ DialogueMsg::DialogueMsg(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> DialogueMsg::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<DialogueMsg> copy = ObjectPool<DialogueMsg>::Create(&newOwner);
-    if (!copy)
-        return stde::shared_ptr<OrvelEngine::Component>();
-    CopyStateTo(*copy);
-    copy->dialogue = dialogue;
-    copy->leftGuy = leftGuy;
-    copy->rightGuy = rightGuy;
-    copy->leftLayer = leftLayer;
-    copy->rightLayer = rightLayer;
-    copy->nextMsg = nextMsg;
-    copy->leftVanishes = leftVanishes;
-    copy->rightVanishes = rightVanishes;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void DialogueMsg::Awake()

@@ -5,6 +5,7 @@
 #include "core/Debug.h"
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/WindowStack.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -19,12 +20,7 @@ DialogueTrigger::DialogueTrigger(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> DialogueTrigger::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<DialogueTrigger> copy = ObjectPool<DialogueTrigger>::Create(&newOwner);
-    if (!copy)
-        return stde::shared_ptr<OrvelEngine::Component>();
-    CopyStateTo(*copy);
-    copy->dialogue = dialogue;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void DialogueTrigger::OnTriggerEnter(OrvelEngine::GameObject& other)

@@ -7,6 +7,7 @@
 #include "engine/runtime/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/ui/Image.h"
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/player/RecordStrings.h"
@@ -52,13 +53,7 @@ void DrawerEquippedSlot::Update()
 
 stde::shared_ptr<OrvelEngine::Component> DrawerEquippedSlot::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<DrawerEquippedSlot> copy = ObjectPool<DrawerEquippedSlot>::Create(&newOwner);
-    if (!copy)
-        return stde::shared_ptr<OrvelEngine::Component>();
-    CopyStateTo(*copy);
-    copy->recordsKey = recordsKey;
-    copy->emptySprite = emptySprite;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 } // namespace Movra
 } // namespace Game

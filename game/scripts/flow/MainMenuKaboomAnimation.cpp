@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -20,14 +21,7 @@ MainMenuKaboomAnimation::MainMenuKaboomAnimation(OrvelEngine::GameObject* owner)
 
 stde::shared_ptr<OrvelEngine::Component> MainMenuKaboomAnimation::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<MainMenuKaboomAnimation> copy = ObjectPool<MainMenuKaboomAnimation>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->Interval = Interval;
-    copy->Decrement = Decrement;
-    copy->Acceleration = Acceleration;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void MainMenuKaboomAnimation::Awake()

@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/flow/GameManager.h"
@@ -17,10 +18,7 @@ PausingWindow::PausingWindow(OrvelEngine::GameObject* owner) : Behavior(owner)
 
 stde::shared_ptr<OrvelEngine::Component> PausingWindow::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<PausingWindow> copy = ObjectPool<PausingWindow>::Create(&newOwner);
-    if (copy)
-        CopyStateTo(*copy);
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void PausingWindow::Open()

@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -46,14 +47,7 @@ RewardAnimationSequence::RewardAnimationSequence(OrvelEngine::GameObject* owner)
 
 stde::shared_ptr<OrvelEngine::Component> RewardAnimationSequence::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<RewardAnimationSequence> copy = ObjectPool<RewardAnimationSequence>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->ProgressBarName = ProgressBarName;
-    copy->RewardsScreenName = RewardsScreenName;
-    copy->WeaponDisplayName = WeaponDisplayName;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void RewardAnimationSequence::Awake()

@@ -8,6 +8,7 @@
 #include "engine/runtime/Records.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -60,28 +61,7 @@ RewardsScreen::RewardsScreen(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> RewardsScreen::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<RewardsScreen> copy = ObjectPool<RewardsScreen>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->MaxScore = MaxScore;
-    copy->Duration = Duration;
-    copy->DingName1 = DingName1;
-    copy->DingName2 = DingName2;
-    copy->DingName3 = DingName3;
-    copy->Threshold1 = Threshold1;
-    copy->Threshold2 = Threshold2;
-    copy->Threshold3 = Threshold3;
-    copy->RewardName1 = RewardName1;
-    copy->RewardName2 = RewardName2;
-    copy->RewardName3 = RewardName3;
-    copy->UnlockedWeapon1 = UnlockedWeapon1;
-    copy->UnlockedWeapon2 = UnlockedWeapon2;
-    copy->UnlockedWeapon3 = UnlockedWeapon3;
-    copy->DisplayRingName1 = DisplayRingName1;
-    copy->DisplayRingName2 = DisplayRingName2;
-    copy->DisplayRingName3 = DisplayRingName3;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void RewardsScreen::Awake()

@@ -9,6 +9,7 @@
 #include "engine/runtime/InterruptManager.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/SceneTransition.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -35,13 +36,10 @@ const char* SplashScript::GetUniqueTypeName() const
 
 stde::shared_ptr<OrvelEngine::Component> SplashScript::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<SplashScript> copy = ObjectPool<SplashScript>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->nextScene = nextScene;
-    copy->duration = duration;
-    copy->timeLeft = timeLeft;
+    // The registered fields, then the working state a copy carries too.
+    stde::shared_ptr<SplashScript> copy = OrvelEngine::CloneRegistered(*this, newOwner);
+    if (copy)
+        copy->timeLeft = timeLeft;
     return copy;
 }
 

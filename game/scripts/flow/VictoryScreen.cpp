@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Records.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/scripts/GameScriptPools.h"
@@ -20,24 +21,7 @@ VictoryScreen::VictoryScreen(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> VictoryScreen::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<VictoryScreen> copy = ObjectPool<VictoryScreen>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->DmgTakenMultiplier = DmgTakenMultiplier;
-    copy->DmgDealtMultiplier = DmgDealtMultiplier;
-    copy->TimeMultiplier = TimeMultiplier;
-    copy->ComboMultiplier = ComboMultiplier;
-    copy->CoinsMultiplier = CoinsMultiplier;
-    copy->KilledMultiplier = KilledMultiplier;
-    copy->D = D;
-    copy->C = C;
-    copy->B = B;
-    copy->A = A;
-    copy->S = S;
-    copy->SS = SS;
-    copy->SSS = SSS;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void VictoryScreen::Awake()

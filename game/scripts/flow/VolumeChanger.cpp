@@ -6,6 +6,7 @@
 #include "engine/runtime/AudioManager.h"
 #include "engine/runtime/Records.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/menus/ButtonClick.h"
 #include "game/scripts/GameScriptPools.h"
@@ -25,12 +26,7 @@ VolumeChanger::VolumeChanger(OrvelEngine::GameObject* owner)
 
 stde::shared_ptr<OrvelEngine::Component> VolumeChanger::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<VolumeChanger> copy = ObjectPool<VolumeChanger>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    copy->volChangePerClick = volChangePerClick;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void VolumeChanger::Start()

@@ -5,6 +5,7 @@
 #include "core/ObjectPool.h"
 #include "engine/runtime/Sprite.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/ui/Image.h"
 #include "game/menus/ButtonClick.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -74,16 +75,7 @@ void WeaponEquipper::OnClick()
 
 stde::shared_ptr<OrvelEngine::Component> WeaponEquipper::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<WeaponEquipper> copy = ObjectPool<WeaponEquipper>::Create(&newOwner);
-    if (!copy)
-        return stde::shared_ptr<OrvelEngine::Component>();
-    CopyStateTo(*copy);
-    copy->slotId = slotId;
-    copy->ghostDisplay = ghostDisplay;
-    copy->weaponDisplay = weaponDisplay;
-    copy->ghostColor = ghostColor;
-    copy->normalColor = normalColor;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 } // namespace Movra
 } // namespace Game

@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/menus/ButtonClick.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -38,12 +39,7 @@ void WeaponSelector::OnClick()
 
 stde::shared_ptr<OrvelEngine::Component> WeaponSelector::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<WeaponSelector> copy = ObjectPool<WeaponSelector>::Create(&newOwner);
-    if (!copy)
-        return stde::shared_ptr<OrvelEngine::Component>();
-    CopyStateTo(*copy);
-    copy->prefabPath = prefabPath;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 } // namespace Movra
 } // namespace Game

@@ -52,10 +52,7 @@ void AmperesAudacity::Fire()
 
 stde::shared_ptr<OrvelEngine::Component> AmperesAudacity::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<AmperesAudacity> copy = CloneGun<AmperesAudacity>(newOwner);
-    if (copy)
-        copy->Targets = Targets;
-    return copy;
+    return stde::shared_ptr<OrvelEngine::Component>(CloneGun<AmperesAudacity>(newOwner));
 }
 
 RTTR_REGISTRATION

@@ -4,6 +4,7 @@
 
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -20,12 +21,7 @@ BraidBash::BraidBash(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> BraidBash::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<BraidBash> copy = ObjectPool<BraidBash>::Create(&newOwner);
-    if (!copy)
-        return stde::shared_ptr<OrvelEngine::Component>();
-    CopyStateTo(*copy);
-    copy->Damage = Damage;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void BraidBash::Update()

@@ -11,6 +11,7 @@
 #include "engine/runtime/AudioSource.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/scripts/GameScriptPools.h"
@@ -39,21 +40,7 @@ ComboText::ComboText(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> ComboText::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<ComboText> copy = ObjectPool<ComboText>::Create(&newOwner);
-    if (!copy)
-        return stde::shared_ptr<OrvelEngine::Component>();
-    CopyStateTo(*copy);
-    copy->ComboThreshold1 = ComboThreshold1;
-    copy->ComboThreshold2 = ComboThreshold2;
-    copy->ComboThreshold3 = ComboThreshold3;
-    copy->ComboThreshold4 = ComboThreshold4;
-    copy->ComboThreshold5 = ComboThreshold5;
-    copy->OverkillSFX = OverkillSFX;
-    copy->BulletShowtimeSFX = BulletShowtimeSFX;
-    copy->BulletHellSFX = BulletHellSFX;
-    copy->ComboQueenSFX = ComboQueenSFX;
-    copy->HOESFX = HOESFX;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void ComboText::Awake()

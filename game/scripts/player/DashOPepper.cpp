@@ -87,13 +87,7 @@ void DashOPepper::PlayBody(const char* layer)
 
 stde::shared_ptr<OrvelEngine::Component> DashOPepper::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<DashOPepper> copy = CloneGun<DashOPepper>(newOwner);
-    if (!copy)
-        return copy;
-    copy->MinSpeed = MinSpeed;
-    copy->MaxSpeed = MaxSpeed;
-    copy->Spread = Spread;
-    return copy;
+    return stde::shared_ptr<OrvelEngine::Component>(CloneGun<DashOPepper>(newOwner));
 }
 
 RTTR_REGISTRATION

@@ -31,15 +31,7 @@ void Deafshot::Fire()
 
 stde::shared_ptr<OrvelEngine::Component> Deafshot::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Deafshot> copy = ObjectPool<Deafshot>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyWeaponTo(*copy);
-    copy->MinSpeed = MinSpeed;
-    copy->MaxSpeed = MaxSpeed;
-    copy->Spread = Spread;
-    copy->Pellets = Pellets;
-    return copy;
+    return stde::shared_ptr<OrvelEngine::Component>(CloneGun<Deafshot>(newOwner));
 }
 
 RTTR_REGISTRATION

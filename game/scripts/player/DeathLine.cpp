@@ -105,18 +105,7 @@ void DeathLine::ShowLine(float alpha)
 
 stde::shared_ptr<OrvelEngine::Component> DeathLine::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<DeathLine> copy = ObjectPool<DeathLine>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyDeathLineTo(*copy);
-    return copy;
-}
-
-void DeathLine::CopyDeathLineTo(DeathLine& copy) const
-{
-    CopyWeaponTo(copy);
-    copy.CriticalChance = CriticalChance;
-    copy.FadeFactor = FadeFactor;
+    return stde::shared_ptr<OrvelEngine::Component>(CloneGun<DeathLine>(newOwner));
 }
 
 RTTR_REGISTRATION

@@ -48,8 +48,6 @@ public:
     float FadeFactor = 0.0f;                             // charge gained per second held (registered)
 
 protected:
-    // Copies what Clone copies into a copy of a subclass.
-    void CopyDeathLineTo(DeathLine& copy) const;
     // The alpha of the red line (of the charge when there is no line image).
     float LineAlpha() const;
     // The red line in white at alpha; nothing without a line image.

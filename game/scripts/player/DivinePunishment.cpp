@@ -138,8 +138,6 @@ stde::shared_ptr<OrvelEngine::Component> DivinePunishment::Clone(OrvelEngine::Ga
     stde::shared_ptr<DivinePunishment> copy = CloneGun<DivinePunishment>(newOwner);
     if (!copy)
         return copy;
-    copy->SlowFactor = SlowFactor;
-    copy->ChargeDuration = ChargeDuration;
     copy->ChargeTimer = ChargeTimer;
     return copy;
 }

@@ -51,21 +51,7 @@ OrvelEngine::Vector2 EngravedShotgun::PelletAim(const OrvelEngine::Vector2& from
 
 stde::shared_ptr<OrvelEngine::Component> EngravedShotgun::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<EngravedShotgun> copy = ObjectPool<EngravedShotgun>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyShotgunTo(*copy);
-    return copy;
-}
-
-void EngravedShotgun::CopyShotgunTo(EngravedShotgun& copy) const
-{
-    CopyWeaponTo(copy);
-    copy.MinSpeed = MinSpeed;
-    copy.MaxSpeed = MaxSpeed;
-    copy.Spread = Spread;
-    copy.ShotgunAudio = ShotgunAudio;
-    copy.Pellets = Pellets;
+    return stde::shared_ptr<OrvelEngine::Component>(CloneGun<EngravedShotgun>(newOwner));
 }
 
 RTTR_REGISTRATION

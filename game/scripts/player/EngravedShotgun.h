@@ -35,8 +35,6 @@ public:
     stde::shared_ptr<OrvelEngine::AudioClip> ShotgunAudio; // the bang of a volley; may be empty (registered)
 
 protected:
-    // Copies what Clone copies into a copy of a subclass.
-    void CopyShotgunTo(EngravedShotgun& copy) const;
     // One pellet at "FirePoint" with the rolled damage and the gun's DamageMax, flying along
     // PelletAim from where it appears; null when none could be made.
     Bullet* ShootPellet();

@@ -87,12 +87,7 @@ void Lucina_Deathline::ShowBossLine(float alpha)
 
 stde::shared_ptr<OrvelEngine::Component> Lucina_Deathline::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Lucina_Deathline> copy = ObjectPool<Lucina_Deathline>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyDeathLineTo(*copy);
-    copy->damage_ = damage_;
-    return copy;
+    return stde::shared_ptr<OrvelEngine::Component>(CloneGun<Lucina_Deathline>(newOwner));
 }
 
 RTTR_REGISTRATION

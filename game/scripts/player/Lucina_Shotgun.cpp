@@ -33,11 +33,7 @@ void Lucina_Shotgun::Fire()
 
 stde::shared_ptr<OrvelEngine::Component> Lucina_Shotgun::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Lucina_Shotgun> copy = ObjectPool<Lucina_Shotgun>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyShotgunTo(*copy);
-    return copy;
+    return stde::shared_ptr<OrvelEngine::Component>(CloneGun<Lucina_Shotgun>(newOwner));
 }
 
 RTTR_REGISTRATION

@@ -80,12 +80,7 @@ OrvelEngine::Rigidbody2D* Lucina_Teatime::BossBody() const
 
 stde::shared_ptr<OrvelEngine::Component> Lucina_Teatime::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Lucina_Teatime> copy = ObjectPool<Lucina_Teatime>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyTeatimeTo(*copy);
-    copy->max_duration_ = max_duration_;
-    return copy;
+    return stde::shared_ptr<OrvelEngine::Component>(CloneGun<Lucina_Teatime>(newOwner));
 }
 
 RTTR_REGISTRATION

@@ -23,6 +23,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/menus/MultiSpriteAnimator.h"
@@ -105,35 +106,19 @@ Player::Player(OrvelEngine::GameObject* owner) : Script(owner)
 
 stde::shared_ptr<OrvelEngine::Component> Player::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Player> copy = ObjectPool<Player>::Create(&newOwner);
-    if (!copy)
-        return stde::shared_ptr<OrvelEngine::Component>();
-    CopyStateTo(*copy);
-    copy->Tutorial = Tutorial;
-    copy->DashDuration = DashDuration;
-    copy->DashCooldown = DashCooldown;
-    copy->BraidBashCooldown = BraidBashCooldown;
-    copy->KnockbackCooldown = KnockbackCooldown;
-    copy->AreaClearName = AreaClearName;
-    copy->DeathScreenName = DeathScreenName;
-    copy->DashSpeed = DashSpeed;
-    copy->Health100Portrait = Health100Portrait;
-    copy->Health75Portrait = Health75Portrait;
-    copy->Health50Portrait = Health50Portrait;
-    copy->Health25Portrait = Health25Portrait;
-    copy->DashAudio = DashAudio;
-    copy->FootStepsAudio = FootStepsAudio;
-    copy->BraidBashAudio = BraidBashAudio;
-    copy->PlayerSpeed = PlayerSpeed;
-    copy->BraidBashPrefab = BraidBashPrefab;
-    copy->Grabbed = Grabbed;
-    copy->KnockedBack = KnockedBack;
-    copy->AimDirection = AimDirection;
-    copy->MoveState = MoveState;
-    copy->DashTimer = DashTimer;
-    copy->DashCooldownTimer = DashCooldownTimer;
-    copy->FireHeld = FireHeld;
-    copy->DashReady = DashReady;
+    // The registered fields, then the working state a copy carries too.
+    stde::shared_ptr<Player> copy = OrvelEngine::CloneRegistered(*this, newOwner);
+    if (copy)
+    {
+        copy->Grabbed = Grabbed;
+        copy->KnockedBack = KnockedBack;
+        copy->AimDirection = AimDirection;
+        copy->MoveState = MoveState;
+        copy->DashTimer = DashTimer;
+        copy->DashCooldownTimer = DashCooldownTimer;
+        copy->FireHeld = FireHeld;
+        copy->DashReady = DashReady;
+    }
     return copy;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/runtime/Records.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/ui/Text.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
@@ -26,12 +27,7 @@ PlayerStatistics::PlayerStatistics(OrvelEngine::GameObject* owner) : Script(owne
 
 stde::shared_ptr<OrvelEngine::Component> PlayerStatistics::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<PlayerStatistics> copy = ObjectPool<PlayerStatistics>::Create(&newOwner);
-    if (!copy)
-        return stde::shared_ptr<OrvelEngine::Component>();
-    CopyStateTo(*copy);
-    copy->ComboTimer = ComboTimer;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void PlayerStatistics::Awake()

@@ -61,14 +61,7 @@ void Scarlet::OnHolster()
 
 stde::shared_ptr<OrvelEngine::Component> Scarlet::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Scarlet> copy = CloneGun<Scarlet>(newOwner);
-    if (!copy)
-        return copy;
-    copy->HealthThreshold = HealthThreshold;
-    copy->HealthSteal = HealthSteal;
-    copy->DamageMultiplier = DamageMultiplier;
-    copy->SpeedMultiplier = SpeedMultiplier;
-    return copy;
+    return stde::shared_ptr<OrvelEngine::Component>(CloneGun<Scarlet>(newOwner));
 }
 
 RTTR_REGISTRATION

@@ -109,18 +109,7 @@ bool Teatime::IsPlayerGun() const
 
 stde::shared_ptr<OrvelEngine::Component> Teatime::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<Teatime> copy = ObjectPool<Teatime>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyTeatimeTo(*copy);
-    return copy;
-}
-
-void Teatime::CopyTeatimeTo(Teatime& copy) const
-{
-    CopyWeaponTo(copy);
-    copy.MaxAngle = MaxAngle;
-    copy.AngleSpeed = AngleSpeed;
+    return stde::shared_ptr<OrvelEngine::Component>(CloneGun<Teatime>(newOwner));
 }
 
 RTTR_REGISTRATION

@@ -46,8 +46,6 @@ public:
     float SweepSpeed = 0.0f;     // degrees per second: AngleSpeed x 10, from Awake
 
 protected:
-    // Copies what Clone copies into a copy of a subclass.
-    void CopyTeatimeTo(Teatime& copy) const;
     // The player's gun has a spray source and answers the fire button with it; the boss's has neither.
     virtual bool IsPlayerGun() const;
     // The muzzle flash rewound, then a tea bullet at "FirePoint" with velocity = SprayAim from there

@@ -179,18 +179,10 @@ stde::shared_ptr<OrvelEngine::Component> Weapon::Clone(OrvelEngine::GameObject& 
     return stde::shared_ptr<OrvelEngine::Component>(CloneGun<Weapon>(newOwner));
 }
 
-void Weapon::CopyWeaponTo(Weapon& copy) const
+void Weapon::CopyWeaponStateTo(Weapon& copy) const
 {
-    CopyStateTo(copy);
-    copy.AmmoMax = AmmoMax;
     copy.Ammo = Ammo;
-    copy.FireRate = FireRate;
     copy.FireTimer = FireTimer;
-    copy.Damage = Damage;
-    copy.DamageMax = DamageMax;
-    copy.BulletPrefab = BulletPrefab;
-    copy.HUDPortrait = HUDPortrait;
-    copy.BulletSpeed = BulletSpeed;
 }
 
 RTTR_REGISTRATION

@@ -2,6 +2,7 @@
 #include "core/ObjectPool.h"
 #include "core/SharedPtr.h"
 #include "core/Vector2.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Script.h"
 
 namespace OrvelEngine
@@ -71,16 +72,17 @@ public:
     stde::shared_ptr<OrvelEngine::Sprite> HUDPortrait; // the gun's picture on the HUD; may be empty
 
 protected:
-    // Copies what Clone copies into a copy of a subclass.
-    void CopyWeaponTo(Weapon& copy) const;
-    // The Clone of a gun kind: a Kind from its pool with what every gun copies; null when the pool is
-    // exhausted. Kinds with settings of their own copy them after.
+    // The working state every gun's clone carries besides the registered fields.
+    void CopyWeaponStateTo(Weapon& copy) const;
+    // The Clone of a gun kind: a Kind from its pool with every field Kind registers and the working
+    // state every gun carries; null when the pool is exhausted. Kinds with working state of their own
+    // copy it after.
     template <class Kind>
     stde::shared_ptr<Kind> CloneGun(OrvelEngine::GameObject& newOwner) const
     {
-        stde::shared_ptr<Kind> copy = ObjectPool<Kind>::Create(&newOwner);
+        stde::shared_ptr<Kind> copy = OrvelEngine::CloneRegistered(static_cast<const Kind&>(*this), newOwner);
         if (copy)
-            CopyWeaponTo(*copy);
+            CopyWeaponStateTo(*copy);
         return copy;
     }
 

@@ -13,6 +13,7 @@
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/menus/SceneTransition.h"
@@ -375,12 +376,7 @@ void WeaponLoadout::TurnWheelBy(float degrees)
 
 stde::shared_ptr<OrvelEngine::Component> WeaponLoadout::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<WeaponLoadout> copy = ObjectPool<WeaponLoadout>::Create(&newOwner);
-    if (!copy)
-        return stde::shared_ptr<OrvelEngine::Component>();
-    CopyStateTo(*copy);
-    copy->EternityPistolPrefab = EternityPistolPrefab;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 RTTR_REGISTRATION
