@@ -91,9 +91,8 @@ void DeviceOutput::fill(float* out, int frames)
         std::fill(out, out + static_cast<size_t>(frames) * 2, 0.0f);
         return;
     }
+    // The mixer limits its sum below full scale itself.
     mixer->mix(out, frames, rate);
-    for (int i = 0; i < frames * 2; ++i)
-        out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
 }

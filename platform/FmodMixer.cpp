@@ -13,6 +13,22 @@ namespace
 // Priority a channel has when its sound starts; stealing compares against it.
 constexpr int newChannelPriority = 128;
 
+// Linear level up to which the mix passes untouched (about -2 dBFS); above it the limiter bends the
+// sum towards full scale. Lowering it softens loud moments sooner but colours more of the mix.
+constexpr float limitThreshold = 0.8f;
+
+// A soft knee: a sample at or below the threshold is returned as it is; above it the excess is
+// squeezed by tanh into the room left below full scale, so the curve keeps rising, meets the
+// straight line without a bend, and never passes 1. Nothing wraps round or is cut flat.
+float Limit(float sample)
+{
+    const float magnitude = std::fabs(sample);
+    if (!(magnitude > limitThreshold))
+        return sample;
+    const float room = 1.0f - limitThreshold;
+    return std::copysign(limitThreshold + room * std::tanh((magnitude - limitThreshold) / room), sample);
+}
+
 float SampleValue(const Sound& sound, int64_t frame, int channel)
 {
     return sound.sample(frame, channel) / 32768.0f;
@@ -145,6 +161,8 @@ void Mixer::mix(float* out, int frames, int outputRate)
         if (slot.state.sound != nullptr && !slot.state.paused)
             mixSlot(slot, out, frames, outputRate);
     }
+    for (size_t i = 0; i < static_cast<size_t>(frames) * 2; ++i)
+        out[i] = Limit(out[i]);
 }
 
 void Mixer::mixSlot(Slot& slot, float* out, int frames, int outputRate)

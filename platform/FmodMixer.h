@@ -68,7 +68,8 @@ public:
     ChannelState stateAt(int index);
 
     // Adds every unpaused channel into out: frames of stereo floats, interleaved, at outputRate
-    // frames per second; out is zeroed first. Channels whose sound ends are freed.
+    // frames per second; out is zeroed first. Channels whose sound ends are freed. The sum is limited:
+    // samples up to 0.8 are left exactly as summed, louder ones are bent smoothly below full scale.
     void mix(float* out, int frames, int outputRate);
 
 private:

@@ -28,7 +28,19 @@ GlContext::Result GlContext::Create(Window& window) {
   context = created;
   sdlWindow = window.sdlWindow;
   contextExists = true;
+  SetVsync(true);
   return Result::Created;
+}
+
+int GlContext::SetVsync(bool on) {
+  if (!contextExists) {
+    return 0;
+  }
+  if (on && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0)) {
+    return SDL_GL_GetSwapInterval();
+  }
+  SDL_GL_SetSwapInterval(0);
+  return 0;
 }
 
 void GlContext::Destroy() {

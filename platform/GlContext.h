@@ -28,8 +28,15 @@ class GlContext {
   void Destroy();
   ~GlContext();
 
-  // Shows the back buffer; the caller flushes first.
+  // Shows the back buffer; the caller flushes first. With vsync on it waits for the display's next
+  // refresh, which is what paces the frames: the program has no frame limiter of its own.
   void SwapBuffers();
+
+  // Vsync for the current context: on asks for adaptive vsync (a late frame is shown at once instead
+  // of waiting a whole refresh) where the driver offers it, else for a swap every refresh; off swaps at
+  // once. Create turns it on. Returns the swap interval obtained: -1 adaptive, 1, or 0 when the driver
+  // refuses (or there is no context).
+  static int SetVsync(bool on);
 
   // Whether a context exists, from a successful Create until its Destroy. OpenGL objects may be
   // deleted only while it does; after it has gone they went with it.

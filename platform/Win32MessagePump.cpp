@@ -70,6 +70,17 @@ bool PeekMessage(MSG& message) {
   return false;
 }
 
+bool WaitMessage(int timeoutMilliseconds) {
+  if (!posted.empty()) {
+    return true;
+  }
+  if (Window::AnySdlWindow() == nullptr) {
+    return false;
+  }
+  // Events for no window of ours wake the wait too; PeekMessage passes over them.
+  return SDL_WaitEventTimeout(nullptr, timeoutMilliseconds) != 0;
+}
+
 LRESULT DispatchMessage(const MSG& message) {
   if (message.hwnd == nullptr) {
     return 0;

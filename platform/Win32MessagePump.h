@@ -14,6 +14,11 @@ namespace Platform {
 // Removes the next message from the queue into message; false when the queue is empty.
 bool PeekMessage(MSG& message);
 
+// Waits until a message is queued or timeoutMilliseconds have passed, and removes nothing (a program
+// at rest calls it instead of drawing). True when a message is there; a headless program has no window
+// system to wait on and returns at once.
+bool WaitMessage(int timeoutMilliseconds);
+
 // Calls the procedure of message.hwnd with the message and returns what it returns; a message for no
 // window (WM_QUIT) reaches nobody and gives 0. Before the call, a mouse message's position becomes the
 // window's cursor position.

@@ -105,6 +105,15 @@ void Window::Show() {
   SDL_ShowWindow(sdlWindow);
 }
 
+void Window::Activate() {
+  if (sdlWindow == nullptr) {
+    return;
+  }
+  SDL_RaiseWindow(sdlWindow);
+  // Refused (nothing changes) while the window is not on the screen.
+  SDL_SetWindowInputFocus(sdlWindow);
+}
+
 void Window::Minimize() {
   if (sdlWindow == nullptr) {
     headlessMinimized = true;
@@ -166,6 +175,23 @@ Size Window::GetClientSize() const {
   Size size;
   SDL_GetWindowSize(sdlWindow, &size.width, &size.height);
   return size;
+}
+
+Size Window::GetLargestClientSize() const {
+  if (sdlWindow == nullptr) {
+    return kHeadlessDesktop;
+  }
+  SDL_Rect usable;
+  const int display = std::max(SDL_GetWindowDisplayIndex(sdlWindow), 0);
+  if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+    return kHeadlessDesktop;
+  }
+  int top = 0, left = 0, bottom = 0, right = 0;
+  // Without a window manager there is no frame (and SDL says it cannot tell).
+  if (SDL_GetWindowBordersSize(sdlWindow, &top, &left, &bottom, &right) != 0) {
+    top = left = bottom = right = 0;
+  }
+  return Size{usable.w - left - right, usable.h - top - bottom};
 }
 
 WindowPlacement Window::GetPlacement() const {

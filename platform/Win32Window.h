@@ -61,6 +61,10 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   void Show();
+  // Brings the shown window to the front with the keyboard focus, as Windows does for the window a
+  // program shows when it starts: without a window manager (a virtual X display) nothing else would
+  // ever give it the focus. A window manager may still decide otherwise.
+  void Activate();
   void Minimize();
   void Restore();  // out of the minimised state
   bool IsShown() const;
@@ -68,6 +72,9 @@ class Window {
 
   // Sizes the client area, keeping the position. Read the size obtained back with GetClientSize.
   void SetClientSize(int width, int height);
+  // The largest client area the window can have and still be seen whole: the part of its display
+  // that the desktop leaves to windows, less the window's frame. A headless window's desktop.
+  Size GetLargestClientSize() const;
   Size GetClientSize() const;
 
   // While fullscreen, GetPlacement answers the placement the window had before it went fullscreen.

@@ -21,6 +21,17 @@ namespace OrvelEngine
 {
 namespace
 {
+// Longest wait for a message while the loop rests (paused, or the window minimised): time is still
+// measured at least this often, and a message ends the wait at once.
+constexpr int RestWaitMilliseconds = 100;
+
+// Nothing is shown while the application is paused or the window minimised: the loop waits for
+// messages instead of running and drawing frames nobody sees.
+bool Resting()
+{
+    return Application::IsPaused() || Plugins::Win32::IsMinimized();
+}
+
 float SecondsSinceStart()
 {
     return static_cast<float>((Clock::Milliseconds() - Time::instance->startClock) / 1000.0);
@@ -66,6 +77,9 @@ GameLoop::~GameLoop()
 
 void GameLoop::Run()
 {
+    // Timed frames are the work alone, not paced by the display's refresh.
+    if (FrameTimes::On())
+        Plugins::Win32::SetVsync(false);
     while (!instance->quit)
         Frame();
 }
@@ -96,10 +110,12 @@ void GameLoop::Frame()
 
     Plugins::Win32::BeginFrame();
     EditorHooks::BeginSample();
+    if (Resting())
+        Plugins::Win32::WaitForMessages(RestWaitMilliseconds);
     Plugins::Win32::PumpMessages();
     EditorHooks::EndSample(ProfilerSection::Input);
 
-    if (!Application::IsPaused())
+    if (!Resting())
     {
         // The frame that sees the chord still runs to its end.
         if (QuitChordPressed())

@@ -3,12 +3,14 @@
 
 namespace OrvelEngine
 {
-// The program's main loop: one pass is one frame, with no frame limiter; frames follow each other as
-// fast as the buffer swap allows. Each frame measures its time, begins the frame in OpenGL and empties
-// the window's message queue; unless the application is paused it then runs the scene's passes with
-// a fixed-step clock for physics, draws, lets the editor draw, clears the per-frame input and swaps
-// the buffers. A paused frame still measures time and pumps messages, but updates, draws and swaps
-// nothing, and keeps the input of the pause for the first unpaused frame.
+// The program's main loop: one pass is one frame, with no frame limiter of its own; frames follow each
+// other as fast as the buffer swap allows, which vsync paces to the display. Each frame measures its
+// time, begins the frame in OpenGL and empties the window's message queue; unless the loop rests it
+// then runs the scene's passes with a fixed-step clock for physics, draws, lets the editor draw,
+// clears the per-frame input and swaps the buffers. The loop rests while the application is paused or
+// the window is minimised: such a frame waits for a message (a tenth of a second at most), still
+// measures time and pumps messages, but updates, draws and swaps nothing, and keeps the input of the
+// rest for the first frame after it.
 class GameLoop : public Orvel::Singleton<GameLoop>
 {
 public:

@@ -57,6 +57,11 @@ bool Input::GetKeyUp(const KeyCode& key)
     return instance->keysUp.Contains(key);
 }
 
+bool Input::GetKeyOrTap(const KeyCode& key)
+{
+    return instance->keys.Contains(key) || instance->keysDown.Contains(key);
+}
+
 bool Input::GetMouseLeftDown()
 {
     return instance->keysDown.Contains(KeyCode::MouseLeft);

@@ -44,6 +44,9 @@ public:
     static bool GetKey(const KeyCode& key);
     static bool GetKeyDown(const KeyCode& key);
     static bool GetKeyUp(const KeyCode& key);
+    // Held, or pressed this frame: a tap pressed and released between two frames is no longer held
+    // when the game looks, but it still counts for the frame it came in.
+    static bool GetKeyOrTap(const KeyCode& key);
     static bool GetMouseLeftDown();
     static bool GetRawKey(const KeyCode& key);
     static bool GetRawKeyDown(const KeyCode& key);

@@ -62,6 +62,11 @@ float Screen::GetAspect()
     return static_cast<float>(instance->size.x) / static_cast<float>(instance->size.y);
 }
 
+Vector2Int Screen::GetLargestWindowedSize()
+{
+    return Plugins::Win32::GetLargestClientSize();
+}
+
 void Screen::OnFocusLost()
 {
     Plugins::Win32::SetFullscreen(false, size);

@@ -29,6 +29,8 @@ public:
     static const Vector2& GetSize();
     // Width over height.
     static float GetAspect();
+    // The largest windowed client size that still fits whole on the display.
+    static Vector2Int GetLargestWindowedSize();
 
     void OnFocusLost();
     void OnFocusGained();

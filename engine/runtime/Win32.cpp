@@ -81,6 +81,7 @@ void Win32::CreateAppWindow()
         Debug::LogAssert("CreateWindowExW failed");
     self.window = self.windowOwner.get();
     self.windowOwner->Show();
+    self.windowOwner->Activate();
     self.placement = self.windowOwner->GetPlacement();
 }
 
@@ -152,6 +153,12 @@ Vector2Int Win32::GetClientSize()
     return Vector2Int(size.width, size.height);
 }
 
+Vector2Int Win32::GetLargestClientSize()
+{
+    const Platform::Size size = TheWindow().GetLargestClientSize();
+    return Vector2Int(size.width, size.height);
+}
+
 void Win32::BeginFrame()
 {
     if (!Platform::GlContext::Exists())
@@ -180,6 +187,21 @@ void Win32::PumpMessages()
     Platform::MSG message;
     while (Platform::PeekMessage(message))
         Platform::DispatchMessage(message);
+}
+
+void Win32::WaitForMessages(const int& timeoutMilliseconds)
+{
+    Platform::WaitMessage(timeoutMilliseconds);
+}
+
+bool Win32::IsMinimized()
+{
+    return instance != nullptr && instance->windowOwner != nullptr && instance->windowOwner->IsMinimized();
+}
+
+void Win32::SetVsync(const bool& on)
+{
+    Platform::GlContext::SetVsync(on);
 }
 
 void Win32::UpdateMousePosition(const Platform::LPARAM& lParam)

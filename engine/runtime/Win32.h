@@ -47,6 +47,8 @@ public:
     static void ShowCursor(const bool& show);
     static Platform::HWND& GetHWND();
     static Vector2Int GetClientSize();
+    // The largest client size at which the whole window fits on its display.
+    static Vector2Int GetLargestClientSize();
 
     // Start of a frame: colour and depth cleared, viewport over the screen, both matrices identity,
     // depth test off, and black as the clear colour from the next clear on.
@@ -55,6 +57,13 @@ public:
     static void SwapBuffers();
     // Dispatches every queued message to the window procedure.
     static void PumpMessages();
+    // Waits, up to timeoutMilliseconds, until a message is queued: a loop at rest calls it instead of
+    // drawing. Returns at once when one is queued already, or when there is no window system to wait on.
+    static void WaitForMessages(const int& timeoutMilliseconds);
+    // Whether the window is minimised; false while there is no window.
+    static bool IsMinimized();
+    // Vsync on or off (on from the set-up); nothing without an OpenGL context.
+    static void SetVsync(const bool& on);
 
     // From a mouse message's packed client position: the window mouse position, whether the cursor
     // is over the game view and, when it is, the mouse position from the view's centre, y up.

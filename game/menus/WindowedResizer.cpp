@@ -30,6 +30,9 @@ stde::shared_ptr<OrvelEngine::Component> WindowedResizer::Clone(OrvelEngine::Gam
 void WindowedResizer::Start()
 {
     SubscribeToButtonClick(*this, clickListener);
+    const OrvelEngine::Vector2Int room = OrvelEngine::Screen::GetLargestWindowedSize();
+    if (width > room.x || height > room.y)
+        gameObject->SetActive(false);
 }
 
 void WindowedResizer::OnClick()

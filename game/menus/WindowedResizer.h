@@ -6,7 +6,8 @@
 
 namespace Game
 {
-// A button that gives the window a client size while it is windowed.
+// A button that gives the window a client size while it is windowed. A size larger than the display
+// can show whole is not offered: the button hides itself at start.
 class WindowedResizer : public OrvelEngine::Script
 {
     RTTR_ENABLE(OrvelEngine::Script)
@@ -17,7 +18,8 @@ public:
 
     // A clone copies the registered settings and listens to its own button from its start.
     stde::shared_ptr<OrvelEngine::Component> Clone(OrvelEngine::GameObject& newOwner) override;
-    // Listens to the first button of its game object.
+    // Listens to the first button of its game object; hides that game object when the size does not
+    // fit on the display.
     void Start() override;
     void OnClick();
 

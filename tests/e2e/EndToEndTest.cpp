@@ -102,16 +102,90 @@ TEST_F(EndToEndTest, TheFrontEndClicksThroughFromTheSplashToTheEquipScreen)
         volumeSaved = ClickUntil(window, ScreenX(250), ScreenY(50), saved, std::chrono::seconds(2));
     }
     ASSERT_TRUE(volumeSaved) << "the volume button never saved";
-    // "Back" closes the window, and "Play" behind it goes to the equip screen.
-    const Clock::time_point end = Clock::now() + std::chrono::seconds(20);
+    // "Quit" peeks out below the open window, whose shade takes the click: the program goes on, and
+    // the window's "+" saves once more.
+    const auto saves = [&]() {
+        const std::vector<std::string> lines = Lines(root / "stdout.txt");
+        return std::count(lines.begin(), lines.end(), saved);
+    };
+    const auto savesBefore = saves();
+    Click(window, ScreenX(0), ScreenY(-340));
+    const Clock::time_point again = Clock::now() + std::chrono::seconds(20);
+    while (saves() == savesBefore && Clock::now() < again && Running())
+        Click(window, ScreenX(250), ScreenY(50));
+    ASSERT_TRUE(Running()) << "the Quit button behind the open window took the click";
+    EXPECT_GT(saves(), savesBefore);
+    // "Back" closes the window, and "Play" behind it goes to the equip screen. Back is held a while, so
+    // that even the long frames of a loaded machine see its press and its release apart.
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(40);
     bool equipped = false;
     while (!equipped && Clock::now() < end && Running())
     {
-        Click(window, ScreenX(230), ScreenY(-232));
+        std::system(OnDisplay("xdotool mousemove --window " + window + " " + std::to_string(ScreenX(230)) + " " +
+                              std::to_string(ScreenY(-232)) + " sleep 0.3 mousedown 1 sleep 0.5 mouseup 1")
+                        .c_str());
         equipped = ClickUntil(window, ScreenX(0), ScreenY(40), "Loading Scene: assets/scenes/equip.scene",
                               std::chrono::seconds(2));
     }
-    EXPECT_TRUE(equipped);
+    EXPECT_TRUE(equipped) << (Running() ? "the program runs on" : "the program ended");
+    EXPECT_EQ(Complaints(), std::vector<std::string>());
+}
+
+// The processor time the program has used so far, in seconds; -1 when it cannot be read.
+double ProcessorSeconds(pid_t process)
+{
+    std::ifstream stat("/proc/" + std::to_string(process) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    // After the name in parentheses: the state, then (as fields 14 and 15 of the line) the user and
+    // system times in clock ticks.
+    const std::string::size_type close = line.rfind(')');
+    if (close == std::string::npos)
+        return -1.0;
+    std::istringstream fields(line.substr(close + 2));
+    std::string field;
+    for (int i = 3; i < 14 && fields >> field; ++i)
+    {
+    }
+    long user = 0, system = 0;
+    if (!(fields >> user >> system))
+        return -1.0;
+    return double(user + system) / double(sysconf(_SC_CLK_TCK));
+}
+
+// The shipped game pauses when its window loses the focus: the loop then waits for messages instead
+// of drawing, so it uses next to no processor time, and the splash's four seconds stand still. With
+// the focus back it goes on to the menu.
+TEST_F(EndToEndTest, TheGameRestsWhileItsWindowHasNoFocusAndGoesOnWhenItComesBack)
+{
+    Start();
+    const std::string window = WaitForWindow(std::chrono::seconds(30));
+    ASSERT_FALSE(window.empty()) << "no window appeared";
+    ASSERT_TRUE(WaitForOutput("Running game loop", std::chrono::seconds(30)));
+    ASSERT_EQ(std::system(OnDisplay("xdotool windowfocus --sync " + window).c_str()), 0);
+    // The desktop takes the focus, as another program's window would.
+    const std::string desktop = Capture(OnDisplay("xwininfo -root | awk '/Window id/{print $4}'"));
+    ASSERT_FALSE(desktop.empty());
+    ASSERT_EQ(std::system(OnDisplay("xdotool windowfocus --sync " + desktop).c_str()), 0);
+    // Let the pause settle, then measure a stretch longer than the splash.
+    const auto waitFor = [](std::chrono::milliseconds span) {
+        const Clock::time_point end = Clock::now() + span;
+        while (Clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    };
+    waitFor(std::chrono::milliseconds(500));
+    const double before = ProcessorSeconds(child);
+    waitFor(std::chrono::seconds(6));
+    const double resting = ProcessorSeconds(child) - before;
+    ASSERT_GE(before, 0.0);
+    EXPECT_LT(resting, 0.3) << "the program drew on without the focus";
+    const std::vector<std::string> lines = Lines(root / "stdout.txt");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Loading Scene: assets/scenes/mainmenu.scene"), 0)
+        << "the splash ran on without the focus";
+
+    ASSERT_EQ(std::system(OnDisplay("xdotool windowfocus --sync " + window).c_str()), 0);
+    EXPECT_TRUE(WaitForOutput("Loading Scene: assets/scenes/mainmenu.scene", std::chrono::seconds(30)));
+    EXPECT_TRUE(Running());
     EXPECT_EQ(Complaints(), std::vector<std::string>());
 }
 

@@ -33,6 +33,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "game/menus/MultiSpriteAnimator.h"
+#include "game/menus/SetActiveAfterSeconds.h"
 #include "game/scripts/combat/Bullet.h"
 #include "game/scripts/combat/Lucina_Teatime_Splash.h"
 #include "game/scripts/enemies/Lucida_Right_Arm.h"
@@ -94,8 +95,8 @@ TEST(ShippedDataTest, TheConfigurationSetsEveryKeyForAWindowedStart)
     EXPECT_FALSE(config.fullscreen);
     EXPECT_EQ(config.windowWidth, 1280);
     EXPECT_EQ(config.windowHeight, 720);
-    // A paused loop reads no quit chord.
-    EXPECT_TRUE(config.runInBackground);
+    // A game whose window loses the focus pauses and rests until it comes back.
+    EXPECT_FALSE(config.runInBackground);
     EXPECT_FALSE(config.editorMode);
     EXPECT_GT(config.fixedTimestep, 0.0f);
     EXPECT_GT(config.maximumAllowedTimestep, 0.0f);
@@ -279,7 +280,7 @@ TEST(ShippedDataTest, TheObjectsScenesAndPrefabsTheFrontEndLooksUpExist)
         {"DialogueMsg", "dialogue", Object},              {"DialogueMsg", "leftGuy", Object},
         {"DialogueMsg", "rightGuy", Object},              {"DialogueMsg", "nextMsg", Object},
         {"DialogueTrigger", "dialogue", Object},          {"InteractableWindowPopper", "windowPopper", Object},
-        {"RecordsActivator", "target", Object}};
+        {"RecordsActivator", "target", Object},           {"SetActiveAfterSeconds", "target", Object}};
     // Fields where no name is a choice: a closing button pops the top window, a message may have one
     // speaker or be the last.
     const std::set<std::string> mayBeEmpty = {"ClickedWindowOpen.window", "DialogueMsg.leftGuy",
@@ -295,20 +296,20 @@ TEST(ShippedDataTest, TheObjectsScenesAndPrefabsTheFrontEndLooksUpExist)
         {"scenes/rewardsTwins", {"Fill"}},
         {"scenes/credits", {"DialogueEnd"}},
         {"scenes/level1", {"Main Camera", "GameManager", "InstantiatedPrefabs", "Bullets", "Enemies", "Destructibles",
-                           "PauseScreen", "CraftingWindow", "PlayerHealthBar", "Fill", "FillRed", "PowerUpIcon",
+                           "PauseScreen", "PlayerHealthBar", "Fill", "FillRed", "PowerUpIcon",
                            "MovraPortrait", "WeaponHUD", "WeaponCircleBg", "WeaponPortrait0", "WeaponPortrait1",
                            "WeaponPortrait2", "PowerUpCutIn", "ComboText", "ComboPhrase1", "ComboPhrase5", "Player",
                            "PlayerBody", "WeaponLoadout", "PowerUpAnimation", "CaptureZone", "Pathfinding",
                            "EnemySpawners"}},
         {"scenes/twinsouls", {"Main Camera", "GameManager", "InstantiatedPrefabs", "Bullets", "Enemies",
-                              "Destructibles", "PauseScreen", "CraftingWindow", "PlayerHealthBar", "MovraPortrait",
+                              "Destructibles", "PauseScreen", "PlayerHealthBar", "MovraPortrait",
                               "WeaponHUD", "WeaponCircleBg", "PowerUpCutIn", "ComboText", "Player", "PlayerBody",
                               "WeaponLoadout", "PowerUpAnimation", "Pathfinding", "BossHealthBar", "TwinSouls", "Body",
                               "LensFlare", "PoofL", "PoofR", "Hand", "RedLine"}},
         {"scenes/scoreTwins", {"Rank", "RankText", "MaxComboText", "TotalTimeText", "TotalKilledText",
                                "TotalDamageTakenText"}},
         {"scenes/apollyon", {"Main Camera", "GameManager", "InstantiatedPrefabs", "Bullets", "Enemies", "Destructibles",
-                             "PauseScreen", "CraftingWindow", "PlayerHealthBar", "ComboText", "Player", "Pathfinding",
+                             "PauseScreen", "PlayerHealthBar", "ComboText", "Player", "Pathfinding",
                              "EnemySpawners", "Kabooms", "Pillar0", "Pillar1", "Pillar2", "Pillar3", "AfterCinematic"}}};
 
     std::set<std::string> sceneNames;
@@ -632,6 +633,14 @@ TEST_F(ShippedResources, TheTwinSoulsLevelHoldsTheWholeBossItsGunsAndItsWayOn)
     ASSERT_NE(bar, nullptr);
     for (const char* fill : {"Fill", "FillRed"})
         EXPECT_NE(Under(bar, fill)->GetComponent<OrvelEngine::UI::Image>(), nullptr) << fill;
+    // The bar waits for the twins to wake; when it shows, the hint to wake them goes.
+    EXPECT_FALSE(bar->activeSelf());
+    const SetActiveAfterSeconds* hides = bar->GetComponent<SetActiveAfterSeconds>();
+    ASSERT_NE(hides, nullptr);
+    EXPECT_EQ(hides->target, "BossHint");
+    EXPECT_FALSE(hides->setIsActive);
+    ASSERT_NE(Under(hud.get(), "BossHint"), nullptr);
+    EXPECT_TRUE(Under(hud.get(), "BossHint")->activeSelf());
 
     EXPECT_EQ(LoggedComplaints(), std::vector<std::string>());
 }
@@ -710,6 +719,8 @@ TEST_F(ShippedResources, TheLastLevelHoldsWhatItsBossesAndItsEndingLookUp)
         ASSERT_NE(fill, nullptr) << part;
         EXPECT_NE(fill->GetComponent<OrvelEngine::UI::Image>(), nullptr) << part;
     }
+    // The bar waits for Apollyon to wake: the turret's fight has none.
+    EXPECT_FALSE(roots["BossHealthBar"]->activeSelf());
     OrvelEngine::GameObject* kabooms = Under(roots["CanvasScaler"].get(), "Kabooms");
     ASSERT_NE(kabooms, nullptr);
     EXPECT_FALSE(kabooms->activeSelf());
@@ -727,6 +738,14 @@ TEST_F(ShippedResources, TheLastLevelHoldsWhatItsBossesAndItsEndingLookUp)
     ASSERT_TRUE(bars != nullptr && bars->GetController());
     EXPECT_EQ(bars->GetController()->animatorClipInfos.Count(), 2u);
     EXPECT_TRUE(bars->unscaledTime);
+    // With the letterbox up, the play HUD (the player's bar and the wheel among it) and the boss's bar go.
+    std::set<std::string> hidden;
+    for (const SetActiveAfterSeconds* hide : letterbox->GetComponents<SetActiveAfterSeconds>())
+        if (!hide->setIsActive)
+            hidden.insert(hide->target);
+    EXPECT_EQ(hidden, (std::set<std::string>{"PlayHUD", "BossHealthBar"}));
+    for (const char* shown : {"PlayHUD/PlayerHealthBar", "PlayHUD/WeaponHUD", "PlayHUD/MovraPortrait"})
+        EXPECT_NE(Under(roots["CanvasScaler"].get(), shown), nullptr) << shown;
     OrvelEngine::GameObject* after = Under(roots["CanvasScaler"].get(), "AfterCinematic");
     ASSERT_NE(after, nullptr);
     EXPECT_EQ(ending->setActiveOnDestroy, "AfterCinematic");

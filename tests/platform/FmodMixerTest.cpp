@@ -154,7 +154,7 @@ TEST_F(FmodMixer, VolumeAndPanScaleEachSide)
         {1.0f, -1.0f, 1.0f, 0.0f},
         {1.0f, 1.0f, 0.0f, 1.0f},
         {1.0f, 0.5f, 0.5f, 1.0f},
-        {2.0f, -0.25f, 2.0f, 1.5f},
+        {1.5f, -0.25f, 1.5f, 1.125f},
     };
     for (const Case& c : cases)
     {
@@ -177,6 +177,51 @@ TEST_F(FmodMixer, VolumeAndPanScaleEachSide)
     const std::vector<float> both = output->mix(frames);
     for (size_t i = 0; i < both.size(); ++i)
         ASSERT_NEAR(both[i], centred[i], 1e-6f);
+}
+
+// A sum above 0.8 is limited: below that level the mix is exactly the sum, above it every sample keeps
+// its sign and stays under full scale, a louder sum never comes out quieter, and the curve joins the
+// straight line without a step. Nothing wraps round or is cut flat, however loud.
+TEST_F(FmodMixer, TheMixIsLimitedBelowFullScaleAndUntouchedBelowTheThreshold)
+{
+    const int frames = 4800;
+    Play();
+    const std::vector<float> centred = output->mix(frames);
+    output->mix(toneOutputFrames);
+    for (const float volume : {1.7f, 2.5f, 40.0f})
+    {
+        SCOPED_TRACE(volume);
+        // The same tone on several channels: their volumes add up to volume.
+        for (int k = 0; k < 4; ++k)
+            Play()->setVolume(volume / 4.0f);
+        const std::vector<float> mix = output->mix(frames);
+        std::vector<std::pair<float, float>> limited; // (sum, limited sum) of the samples bent
+        for (size_t i = 0; i < mix.size(); ++i)
+        {
+            const float sum = centred[i] * volume;
+            if (std::fabs(sum) <= 0.79f)
+            {
+                ASSERT_NEAR(mix[i], sum, 1e-5f) << "sample " << i;
+            }
+            else
+            {
+                ASSERT_LE(std::fabs(mix[i]), 1.0f) << "sample " << i;
+                ASSERT_EQ(std::signbit(mix[i]), std::signbit(sum)) << "sample " << i;
+                ASSERT_LE(std::fabs(mix[i]), std::fabs(sum) + 1e-5f) << "sample " << i;
+                limited.emplace_back(std::fabs(sum), std::fabs(mix[i]));
+            }
+        }
+        ASSERT_FALSE(limited.empty());
+        std::sort(limited.begin(), limited.end());
+        for (size_t i = 1; i < limited.size(); ++i)
+            ASSERT_GE(limited[i].second, limited[i - 1].second - 1e-5f) << limited[i].first;
+        // Just above the threshold the curve still follows the sum closely.
+        if (limited.front().first < 0.82f)
+        {
+            EXPECT_NEAR(limited.front().second, limited.front().first, 0.002f);
+        }
+        output->mix(toneOutputFrames);
+    }
 }
 
 }

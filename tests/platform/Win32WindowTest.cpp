@@ -195,6 +195,44 @@ TEST_F(RealWindowTest, ContextIsDoubleBufferedWithDepthAndStencilAndDrawsInImmed
   EXPECT_FALSE(GlContext::Exists());
 }
 
+// The context asks for vsync when it is made, adaptive where the driver offers it; a benchmark can
+// switch it off and on again. A driver may refuse any interval (0 then), but what it reports is the
+// interval the swaps use.
+TEST_F(RealWindowTest, TheContextAsksForVsyncAndItCanBeSwitchedOff) {
+  CreateContext();
+  const int made = SDL_GL_GetSwapInterval();
+  EXPECT_EQ(GlContext::SetVsync(true), made);
+  if (made != 0) {
+    EXPECT_TRUE(made == 1 || made == -1) << made;
+  }
+  EXPECT_EQ(GlContext::SetVsync(false), 0);
+  EXPECT_EQ(SDL_GL_GetSwapInterval(), 0);
+  EXPECT_EQ(GlContext::SetVsync(true), made);
+  context.Destroy();
+  EXPECT_EQ(GlContext::SetVsync(true), 0);
+}
+
+// A loop at rest waits for the next message instead of running: a posted message or an event of the
+// window system ends the wait at once.
+TEST_F(RealWindowTest, WaitingForAMessageEndsWhenOneIsQueuedOrTheTimeIsOut) {
+  MSG message;
+  while (PeekMessage(message)) {
+    DispatchMessage(message);
+  }
+  PostMessage(window.get(), WM_KEYDOWN, 'W', 0);
+  EXPECT_TRUE(WaitMessage(10000));
+  ASSERT_TRUE(PeekMessage(message));
+  EXPECT_EQ(message.message, WM_KEYDOWN);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&quit), 1);
+  EXPECT_TRUE(WaitMessage(10000));
+  while (PeekMessage(message)) {
+    DispatchMessage(message);
+  }
+}
+
 // What the drawing code needs beyond OpenGL 1.1: framebuffer objects (the editor's render target),
 // texture storage and S3TC (DDS textures), texture swizzles, and shaders.
 TEST_F(RealWindowTest, ContextIsCompatibilityProfileWithTheEntryPointsTheEngineUses) {

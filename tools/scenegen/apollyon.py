@@ -18,7 +18,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from frontend import (GOLD, MIST, PAPER, ROOT, WHITE, animated_image, animator, binding, canvas, canvas_parts,  # noqa: E402
                       clip, colour, component, controller, frames, image, label, obj, picture, rect, scene_root,
                       transform, vec, write)
-from level import arena, audio, body, box, circle, destroy_after, hud, in_blocks, placed, sprite_layers, tagged  # noqa: E402
+from level import (BOSS_BAR, HINT_Y, arena, audio, body, boss_bar_parts, box, circle, destroy_after, hint,  # noqa: E402
+                   hud, in_blocks, placed, sprite_layers, tagged)
 
 CLEAR_WHITE = (1.0, 1.0, 1.0, 0.0)
 VIOLET = (0.6, 0.35, 0.88, 1.0)
@@ -283,12 +284,16 @@ def world(prefabs):
 
 
 def boss_bar():
-    """A root of its own: the boss finds "BossHealthBar/Fill" and "BossHealthBar/FillRed" from the top."""
-    return obj("BossHealthBar", canvas_parts(),
-               [picture("BossBarBack", "sprites/ui/bar_back", 0, -345, 820, 40),
-                picture("FillRed", "sprites/apollyon/bar_white", 0, -345, 808, 30, (0.78, 0.2, 0.29, 1), fill=1.0),
-                picture("Fill", "sprites/apollyon/bar_white", 0, -345, 808, 30, VIOLET, fill=1.0),
-                label("BossName", "APOLLYON", 0, -305, 600, 36, 26, MIST)])
+    """A root of its own: the boss finds "BossHealthBar/Fill" and "BossHealthBar/FillRed" from the top.
+    Hidden until Apollyon wakes, which shows it (the turret before has no bar)."""
+    x, y, w, h = BOSS_BAR
+    bar = picture("BossBarBack", "sprites/ui/bar_back", 0, 0, w, h)
+    parts = boss_bar_parts("sprites/apollyon/bar_white", "sprites/apollyon/bar_white", VIOLET, "APOLLYON", MIST)
+    # The bar's parts sit where the shared HUD puts a boss's bar, on the root canvas.
+    for part in [bar] + parts:
+        fields = part["components"][0]["fields"]
+        fields["localPosition"] = vec(fields["localPosition"]["x"] + x, fields["localPosition"]["y"] + y)
+    return obj("BossHealthBar", canvas_parts(), [bar] + parts, active=False)
 
 
 def canvas_scaler():
@@ -296,10 +301,21 @@ def canvas_scaler():
     follows the ending, under the root "CanvasScaler"."""
     overlay = hud()
     overlay["name"] = "CanvasScaler"
-    overlay["children"] = [c for c in overlay["children"] if c["name"] != "ZoneHint"]
+    # What the player reads while fighting goes under "PlayHUD", which the cut-scene hides.
+    playing = ("PlayerHealthBar", "MovraPortrait", "WeaponHUD", "ComboText")
+    children = [c for c in overlay["children"] if c["name"] != "ZoneHint"]
+    at = [c["name"] for c in children].index(playing[0])
+    hints = [hint("LevelHint", "The turret's shield drops while it seeks: shoot it then.", HINT_Y + 30),
+             hint("DoorHint", "Beyond the door, shoot the four pillars to break Apollyon's shield.")]
+    play = obj("PlayHUD", [rect(0, 0, 1600, 900)], [c for c in children if c["name"] in playing] + hints)
+    overlay["children"] = [c for c in children[:at] if c["name"] not in playing] + [play] + \
+        [c for c in children[at:] if c["name"] not in playing]
     # Switched on by the boss's death, when the cut-scene starts: the explosions fill the screen round
-    # the boss the camera flies to, and the letterbox (whose first layer brings the bars in) comes with them.
-    bars = obj("Letterbox", [rect(0, 0, 1600, 900), animator("animations/apollyon/letterbox", unscaled=True)],
+    # the boss the camera flies to, and the letterbox (whose first layer brings the bars in) comes with
+    # them. While the bars are up, the play HUD and the boss's bar are out of the picture.
+    hides = [component("SetActiveAfterSeconds", isEnabled=True, target=target, seconds=0.0, setIsActive=False,
+                       unscaledTime=True) for target in ("PlayHUD", "BossHealthBar")]
+    bars = obj("Letterbox", [rect(0, 0, 1600, 900), animator("animations/apollyon/letterbox", unscaled=True)] + hides,
                [picture("LetterboxTop", "sprites/ui/fade", 0, 560, 1600, 220),
                 picture("LetterboxBottom", "sprites/ui/fade", 0, -560, 1600, 220)])
     kabooms = obj("Kabooms", [rect(0, 0, 1600, 900), audio("sounds/sfx/bossdeath"),
@@ -315,10 +331,7 @@ def canvas_scaler():
                  label("AfterTitle", "Apollyon is silent.", 0, 80, 900, 90, 64, GOLD),
                  label("AfterText", "The night is over.", 0, 0, 900, 50, 36, PAPER),
                  label("AfterHint", "click to go on", 0, -80, 600, 36, 24, MIST)], active=False)
-    hint = label("LevelHint", "the turret's shield drops while it seeks: shoot it then.  "
-                              "Beyond the door, shoot the four pillars to break Apollyon's shield.",
-                 0, -410, 1500, 36, 22, MIST)
-    overlay["children"] += [hint, kabooms, after]
+    overlay["children"] += [kabooms, after]
     return overlay
 
 

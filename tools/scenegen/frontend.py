@@ -125,10 +125,13 @@ def scene_root(music):
 
 def window(name, title, children, w=760, h=560):
     """A window that slides from below the screen to the centre when it opens."""
-    # The panel takes the pointer, so the menu behind an open window does not.
-    return obj(name, [rect(0, -1000, w, h), image("sprites/ui/panel", raycast=True), component("WindowPopper", isEnabled=True,
-                                                                                  pausesGameplay=False)],
+    # The window is a shade over the whole screen with its panel in the middle: the shade takes the
+    # pointer wherever the panel's buttons do not, so nothing of the menu behind an open window, not
+    # even a button that peeks out beside the panel, can be clicked.
+    return obj(name, [rect(0, -1000, 1600, 900), image("sprites/ui/fade", (1, 1, 1, 0.35), raycast=True),
+                      component("WindowPopper", isEnabled=True, pausesGameplay=False)],
                [obj("WindowPopper.OpenPos", [transform(0, 1000)]),
+                picture(name + "Panel", "sprites/ui/panel", 0, 0, w, h),
                 label(name + "Title", title, 0, h / 2 - 60, w - 80, 70, 44, GOLD)] + children, active=False)
 
 

@@ -6,6 +6,7 @@ Run by scripts/generate-data; every file it writes is committed. The world is dr
 canvas, so its objects carry rect transforms in world units (y up); the HUD is a screen-space canvas in
 the scaler's 1600 by 900 reference units."""
 
+import math
 import os
 import sys
 
@@ -421,6 +422,47 @@ def placed(o, name, x, y):
     return o
 
 
+# The weapon wheel: the loadout turns it by WHEEL_SLOT_DEGREES for each slot (WeaponLoadout::SlotAngle),
+# counter-clockwise, so slot k's portrait sits that many degrees clockwise of the top and comes to the
+# top when its gun is taken. Each portrait is turned back by its slot's angle, so it stands upright there.
+WHEEL_SLOTS = 3
+WHEEL_SLOT_DEGREES = 120.0
+WHEEL_RADIUS = 70.0
+
+
+# Where the HUD puts what it shows, in the scaler's reference units: the player's bar and portrait at
+# the top left, a boss's bar beside them at the top, the wheel in the bottom right corner, and hint
+# lines along the bottom edge left of the wheel. The middle stays clear for the fight.
+BOSS_BAR = (160, 405, 760, 36)        # x, y, width, height; the boss's name goes under it
+HINT_LEFT, HINT_RIGHT = -760, 480     # the wheel begins at x 520
+HINT_Y = -410                         # the bottom line; a second one goes 30 above it
+
+
+def hint(name, words, y=HINT_Y, active=True, extra=()):
+    """A line of advice along the bottom edge, left aligned, clear of the wheel."""
+    width = HINT_RIGHT - HINT_LEFT
+    return label(name, words, HINT_LEFT + width / 2, y, width, 32, 22, MIST, "MiddleLeft", extra=extra,
+                 active=active)
+
+
+def boss_bar_parts(red_sprite, fill_sprite, fill_tint, name, name_tint):
+    """The trailing red fill, the fill and the name of a boss's bar, centred on (0, 0)."""
+    _, _, w, h = BOSS_BAR
+    return [picture("FillRed", red_sprite, 0, 0, w - 10, h - 8, (0.78, 0.2, 0.29, 1), fill=1.0),
+            picture("Fill", fill_sprite, 0, 0, w - 10, h - 8, fill_tint, fill=1.0),
+            label("BossName", name, 0, -(h / 2 + 20), w, 34, 26, name_tint)]
+
+
+def wheel_portrait(slot):
+    angle = WHEEL_SLOT_DEGREES * slot
+    position = math.radians(90.0 - angle)
+    return obj("WeaponPortrait%d" % slot,
+               [component("RectTransform", localPosition=vec(round(WHEEL_RADIUS * math.cos(position), 3),
+                                                             round(WHEEL_RADIUS * math.sin(position), 3)),
+                          localRotation=-angle, localScale=vec(1, 1), width=96.0, height=48.0),
+                image("sprites/weapons/empty")])
+
+
 def hud():
     bar = picture("PlayerHealthBar", "sprites/ui/bar_back", -520, 390, 420, 40,
                   children=[picture("FillRed", "sprites/ui/bar_fill", 0, 0, 410, 32, (0.78, 0.2, 0.29, 1), fill=1.0),
@@ -429,8 +471,7 @@ def hud():
     portrait = picture("MovraPortrait", "sprites/level/portrait_100", -700, 380, 110, 110)
     wheel = obj("WeaponHUD", [rect(640, -330, 240, 240)],
                 [picture("WeaponCircleBg", "sprites/ui/ring", 0, 0, 220, 220,
-                         children=[picture("WeaponPortrait%d" % k, "sprites/weapons/empty", x, y, 96, 48)
-                                   for k, (x, y) in enumerate([(0, 70), (-60, -40), (60, -40)])])])
+                         children=[wheel_portrait(k) for k in range(WHEEL_SLOTS)])])
     cut_in = obj("PowerUpCutIn", [rect(0, 0, 1600, 300), animated_image("sprites/level/cutin", 1, CLEAR_WHITE),
                                   animator("animations/cutin", unscaled=True),
                                   sprite_layers({"HourglassCutIn": ("sprites/level/cutin", 1),
@@ -455,12 +496,9 @@ def hud():
                  button("PauseMenu", "Menu", 0, -100, [component("ClickedChangeScene", isEnabled=True,
                                                                 sceneName="scenes/mainmenu", waitOneFrame=False)],
                         w=260)], active=False)
-    crafting = obj("CraftingWindow", [rect(0, 0, 700, 500), image("sprites/ui/panel"),
-                                      component("BasicGameWindow", isEnabled=True)],
-                   [label("CraftingTitle", "Workbench", 0, 180, 600, 60, 44, GOLD)], active=False)
     return canvas([vignette, bar, portrait, wheel, combo, cut_in,
                    label("ZoneHint", "stand in the green ring to clear the area", 0, -410, 1000, 36, 24, MIST),
-                   crafting, pause], name="HUD")
+                   pause], name="HUD")
 
 
 # The opening words: Movra on the left, a DumDum on the right.
@@ -518,10 +556,10 @@ def level1(player, dumdum, shoggoth, polyps, songstress, barrel):
     manager = obj("GameManager", [transform(), component("GameManager", isEnabled=True, nextLevel="scenes/twinsouls",
                                                          currentLevel="scenes/level1", disableBag=False,
                                                          initialInputDisableDuration=0.3)])
-    # The first level's own windows go with the shared HUD, under the crafting and pause windows.
+    # The first level's own windows go with the shared HUD, under the pause screen.
     screen = hud()
     children = screen["children"]
-    at = [c["name"] for c in children].index("CraftingWindow")
+    at = [c["name"] for c in children].index("PauseScreen")
     screen["children"] = children[:at] + [opening_dialogue(), notice_window()] + children[at:]
     return {"roots": [cam, scene_root("level"), manager, pathfinding(), world(player, enemies, barrel), screen]}
 

@@ -15,9 +15,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import frontend  # noqa: E402
-from frontend import (GOLD, MIST, PAPER, animated_image, animator, binding, clip, component,  # noqa: E402
+from frontend import (GOLD, MIST, PAPER, WHITE, animated_image, animator, binding, clip, component,  # noqa: E402
                       controller, frames, image, label, obj, picture, rect, scene_root, transform, vec, write)
-from level import arena, audio, body, circle, destroy_after, hud, in_blocks, placed, sprite_layers, tagged  # noqa: E402
+from level import (BOSS_BAR, arena, audio, body, boss_bar_parts, circle, destroy_after, hint, hud,  # noqa: E402
+                   in_blocks, placed, sprite_layers, tagged)
 
 ROSE_TINT = (1.0, 0.75, 0.85, 1.0)
 
@@ -174,10 +175,13 @@ def read_prefab(name):
 
 
 def boss_bar():
-    return picture("BossHealthBar", "sprites/ui/bar_back", 0, -390, 820, 40,
-                   children=[picture("FillRed", "sprites/ui/bar_fill", 0, 0, 810, 32, (0.78, 0.2, 0.29, 1), fill=1.0),
-                             picture("Fill", "sprites/twinsouls/bar_fill", 0, 0, 810, 32, fill=1.0),
-                             label("BossName", "Lucida & Lucina, the Twin Souls", 0, 36, 800, 34, 26, GOLD)])
+    """Hidden until the twins wake, which shows it; when it shows, the wake hint goes."""
+    x, y, w, h = BOSS_BAR
+    goes = component("SetActiveAfterSeconds", isEnabled=True, target="BossHint", seconds=0.0, setIsActive=False,
+                     unscaledTime=True)
+    return picture("BossHealthBar", "sprites/ui/bar_back", x, y, w, h, extra=[goes],
+                   children=boss_bar_parts("sprites/ui/bar_fill", "sprites/twinsouls/bar_fill", WHITE,
+                                           "Lucida & Lucina, the Twin Souls", GOLD), active=False)
 
 
 def level_hud():
@@ -185,8 +189,7 @@ def level_hud():
     children = [c for c in overlay["children"] if c["name"] != "ZoneHint"]
     # Above the pause screen's place: the pause screen stays last, on top of everything.
     children.insert(len(children) - 1, boss_bar())
-    children.insert(len(children) - 1, label("BossHint", "come near to wake the twins", -520, 345, 420, 30, 22,
-                                             MIST))
+    children.insert(len(children) - 1, hint("BossHint", "come near to wake the twins"))
     overlay["children"] = children
     return overlay
 

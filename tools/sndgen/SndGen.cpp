@@ -413,15 +413,33 @@ Samples Tune(const TuneSpec& spec, uint32_t seed)
     return s;
 }
 
-// Scales the peak to 0.9 so every file uses the same headroom.
-void Normalise(Samples& s)
+// Peak levels heard in play, chosen so that the loudest moment stays under full scale with room to
+// spare: a tune under the footsteps of a player running and firing flat out, with shots, hits and
+// explosions ringing at once. The mixer's limiter only catches what still adds up past them.
+constexpr float TunePeak = 0.2f;       // music runs under everything
+constexpr float EffectPeak = 0.25f;    // a single effect, however loud it was drawn
+constexpr float FootstepPeak = 0.12f;  // the walking loop goes on under everything else
+
+// The volume the game itself gives a sound's source (the player's footsteps 5, the combo calls 2):
+// the file is made that much quieter, so what is heard is still the level above.
+float GameVolume(const std::string& name)
+{
+    if (name == "footstep")
+        return 5.0f;
+    if (name.compare(0, 5, "combo") == 0)
+        return 2.0f;
+    return 1.0f;
+}
+
+// Scales the samples so that their peak is level.
+void Normalise(Samples& s, float level)
 {
     float peak = 0;
     for (float v : s)
         peak = std::max(peak, std::fabs(v));
     if (peak > 0)
         for (float& v : s)
-            v *= 0.9f / peak;
+            v *= level / peak;
 }
 
 bool WriteOgg(const std::string& path, const Samples& samples, float quality)
@@ -519,20 +537,25 @@ int main(int argc, char** argv)
     const std::string name = argv[1];
     Samples samples;
     float quality = 0.0f;
+    float level = EffectPeak;
     const auto tune = Tunes().find(name);
     if (tune != Tunes().end())
     {
         samples = Tune(tune->second, Hash(name));
         quality = -0.1f;
+        level = TunePeak;
     }
     else
+    {
         samples = Effect(name);
+        level = (name == "footstep" ? FootstepPeak : EffectPeak) / GameVolume(name);
+    }
     if (samples.empty())
     {
         std::fprintf(stderr, "sndgen: unknown sound %s\n", name.c_str());
         return 2;
     }
-    Normalise(samples);
+    Normalise(samples, level);
     if (!WriteOgg(argv[2], samples, quality))
     {
         std::fprintf(stderr, "sndgen: cannot write %s\n", argv[2]);

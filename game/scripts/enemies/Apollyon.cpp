@@ -166,6 +166,7 @@ void Apollyon::Update()
 void Apollyon::Wake()
 {
     initiated = true;
+    EnemyActions::ShowBossHealthBar();
     for (const stde::observer_ptr<ApollyonPillar>& pillar : pillars)
         if (!pillar.expired())
             pillar->Corrupt();

@@ -69,7 +69,7 @@ public:
     void FireICUs();
     void FireShockwaves();
 
-    // The pillars, the force field and the fight begin.
+    // The pillars, the force field, the boss's health bar and the fight begin.
     void Wake();
     // Some pillar is corrupted (the shield holds).
     bool AnyPillarCorrupted() const;

@@ -53,4 +53,9 @@ OrvelEngine::Vector2 NextRoutePoint(AI_Base& enemy)
     OrvelEngine::GameObject* grid = OrvelEngine::GameObject::Find("Pathfinding");
     return grid != nullptr ? grid->transform()->GetLocalToWorldMatrix().MultiplyPoint(next) : next;
 }
+void ShowBossHealthBar()
+{
+    if (OrvelEngine::GameObject* bar = OrvelEngine::GameObject::Find("BossHealthBar"))
+        bar->SetActive(true);
+}
 } // namespace EnemyActions

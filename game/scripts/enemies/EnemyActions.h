@@ -31,4 +31,7 @@ OrvelEngine::GameObject* SpawnAt(const stde::shared_ptr<OrvelEngine::Prefab>& pr
 // through the local-to-world matrix of the scene object "Pathfinding" (as it stands when there is no
 // such object).
 OrvelEngine::Vector2 NextRoutePoint(AI_Base& enemy);
+// A boss that wakes shows its bar, the scene object "BossHealthBar", which the level may hold hidden
+// until then; nothing when there is none.
+void ShowBossHealthBar();
 } // namespace EnemyActions

@@ -138,6 +138,7 @@ void Twin_Souls::Update()
 void Twin_Souls::Engage()
 {
     engaged = true;
+    EnemyActions::ShowBossHealthBar();
     state = IdleState;
     PlaySound(Idle, true);
     if (Lucida_Right_Arm* arm = Live(rightArm))

@@ -130,6 +130,7 @@ private:
     void PlayHorizontalWalk();
     // The idle pose of the facing at speed 1.
     void PlayIdlePose();
+    // The fight begins: the boss becomes hittable, its health bar shows.
     void Engage();
     void StartGrab();
     void StartMeleeOrGuns();

@@ -401,7 +401,7 @@ void Player::HandleInput()
     if (walking && WalkParticles != nullptr)
         WalkParticles->SetEnabled(true);
     SetVelocity(direction.normalized() * PlayerSpeed * SpeedMultiplier);
-    if (Input::GetKey(KeyCode::F))
+    if (Input::GetKeyOrTap(KeyCode::F))
         UsePowerUp();
 }
 

@@ -146,7 +146,7 @@ void WeaponLoadout::HandleSwitchInput()
                                                          OrvelEngine::KeyCode::Num3};
     for (int k = 0; k < SlotCount; ++k)
     {
-        if (!OrvelEngine::Input::GetKey(keys[k]) || Slot(k) == nullptr || Slot(k) == ActiveWeapon)
+        if (!OrvelEngine::Input::GetKeyOrTap(keys[k]) || Slot(k) == nullptr || Slot(k) == ActiveWeapon)
             continue;
         TakeSlot(k);
         PlaySwitchSound(Slot(k));

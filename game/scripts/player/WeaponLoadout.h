@@ -33,7 +33,7 @@ public:
     // The switching input, the records when the loadout changed, and the wheel's turn.
     void Update() override;
 
-    // Keys 1 to 3 (held) and the mouse wheel; nothing with fewer than two guns.
+    // Keys 1 to 3 (held, or tapped within this frame) and the mouse wheel; nothing with fewer than two guns.
     void HandleSwitchInput();
     // Makes the gun of ActiveSlot the one in hand, puts the others away and turns the wheel there
     // over one second. previousSlot serves only when ActiveSlot is empty, which no caller passes.

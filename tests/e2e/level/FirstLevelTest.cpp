@@ -109,9 +109,9 @@ TEST_F(LevelTest, EscapePausesAndResumesGunsChangeAndAPowerUpIsPickedUp)
     }
     EXPECT_GT(resumedAt, pausedAt) << "the game never resumed";
 
-    // Each key and the wheel make another gun the current one, which the records keep.
-    // The loadout reads the number keys as held, as a hand holds them for a moment; a key is pressed
-    // again each second until the gun changes.
+    // Each key and the wheel make another gun the current one, which the records keep. The keys are
+    // tapped (xdotool lets go of a key a few milliseconds after pressing it, often within one frame),
+    // and tapped again each second until the gun changes.
     const auto currentAfter = [&](const std::string& keys, const std::function<bool(const std::string&)>& done) {
         const Clock::time_point end = Clock::now() + std::chrono::seconds(8);
         std::string current;
@@ -129,7 +129,7 @@ TEST_F(LevelTest, EscapePausesAndResumesGunsChangeAndAPowerUpIsPickedUp)
     };
     for (const auto& [key, slot] : std::vector<std::pair<std::string, std::string>>{
              {"2", "WeaponSlot1"}, {"3", "WeaponSlot2"}, {"1", "WeaponSlot0"}})
-        EXPECT_EQ(currentAfter("keydown " + key + " sleep 0.2 keyup " + key,
+        EXPECT_EQ(currentAfter("key " + key,
                                [&](const std::string& now) { return now == slot; }),
                   slot);
     const std::string wheeled =

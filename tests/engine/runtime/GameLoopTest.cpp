@@ -10,6 +10,7 @@
 #include "engine/runtime/Input.h"
 #include "engine/runtime/MatrixStack.h"
 #include "engine/runtime/Time.h"
+#include "engine/runtime/Win32.h"
 #include "tests/engine/runtime/EngineFixture.h"
 #include "tests/engine/runtime/FakeClock.h"
 
@@ -155,16 +156,31 @@ TEST_F(GameLoopTest, AnUnbalancedMatrixStackIsReportedEveryFrameUntilPopped)
     EXPECT_EQ(LogCount(error), 2);
 }
 
-TEST_F(GameLoopTest, APausedFrameUpdatesNothingButTheClock)
+// Paused, or with the window minimised, the loop rests: the clock and the messages go on, nothing
+// else; the first frame after the rest runs in full again.
+TEST_F(GameLoopTest, APausedOrMinimisedFrameUpdatesNothingButTheClock)
 {
+    const std::string error = "ERROR____ : Matrix3x3Stack push not equals pop this frame.";
     GameLoop::Frame();
-    Application::instance->paused = true;
     OrvelEngine::MatrixStack::Push(OrvelEngine::Matrix3x3());
-    FakeClock::Advance(100.0f);
+    for (const bool minimised : {false, true})
+    {
+        SCOPED_TRACE(minimised ? "minimised" : "paused");
+        if (minimised)
+            OrvelEngine::Plugins::Win32::GetHWND()->Minimize();
+        else
+            Application::instance->paused = true;
+        const int frames = Time::GetFrameCount();
+        FakeClock::Advance(100.0f);
+        GameLoop::Frame();
+        EXPECT_EQ(Time::GetFrameCount(), frames + 1);
+        EXPECT_FLOAT_EQ(Time::GetUnscaledDeltaTime(), 0.1f);
+        EXPECT_EQ(LogCount(error), 0);
+        Application::instance->paused = false;
+        OrvelEngine::Plugins::Win32::GetHWND()->Restore();
+    }
     GameLoop::Frame();
-    EXPECT_EQ(Time::GetFrameCount(), 2);
-    EXPECT_FLOAT_EQ(Time::GetUnscaledDeltaTime(), 0.1f);
-    EXPECT_EQ(LogCount("ERROR____ : Matrix3x3Stack push not equals pop this frame."), 0);
+    EXPECT_EQ(LogCount(error), 1);
     OrvelEngine::MatrixStack::Pop();
 }
 // The timing switch, set before the engine starts.

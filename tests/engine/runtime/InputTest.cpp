@@ -98,6 +98,13 @@ TEST_F(InputTest, APressAndReleaseInOneFrameAreBothSeenAndLeaveTheKeyUp)
     EXPECT_FALSE(Input::GetKey(KeyCode::E));
     EXPECT_TRUE(Input::GetRawKeyDown(KeyCode::E));
     EXPECT_FALSE(Input::GetRawKey(KeyCode::E));
+    // The tap counts for the game in its own frame, and only there.
+    EXPECT_TRUE(Input::GetKeyOrTap(KeyCode::E));
+    EndFrame();
+    EXPECT_FALSE(Input::GetKeyOrTap(KeyCode::E));
+    Input::SetKeyState(KeyCode::E, true);
+    EndFrame();
+    EXPECT_TRUE(Input::GetKeyOrTap(KeyCode::E));
 }
 
 TEST_F(InputTest, ReleasingEitherShiftReleasesTheOneShiftCode)

@@ -56,7 +56,8 @@ protected:
             AddHealth(g, 50.0f);
             pillars[i] = g->AddComponent<ApollyonPillar>();
         }
-        GameObject* bar = Root("BossHealthBar");
+        // Hidden, as the level holds it, until the boss wakes.
+        bar = Root("BossHealthBar", false);
         fill = Child(bar, "Fill")->AddComponent<OrvelEngine::UI::Image>();
         fillRed = Child(bar, "FillRed")->AddComponent<OrvelEngine::UI::Image>();
         field = Root("ForceField");
@@ -136,6 +137,7 @@ protected:
 
     stde::shared_ptr<OrvelEngine::Prefab> orb, bolt, wave;
     ApollyonPillar* pillars[4] = {};
+    GameObject* bar = nullptr; // "BossHealthBar"
     OrvelEngine::UI::Image* fill = nullptr;
     OrvelEngine::UI::Image* fillRed = nullptr;
     GameObject* field = nullptr;
@@ -154,6 +156,7 @@ TEST_F(ApollyonTest, TheBossSleepsUntilThePlayerComesNearThenCorruptsItsPillarsA
     Run(0.5f);
     EXPECT_FALSE(boss->initiated);
     EXPECT_FALSE(field->activeSelf()); // off until the boss wakes
+    EXPECT_FALSE(bar->activeSelf());
     EXPECT_EQ(animator->GetCurrentLayerName(), "Stationary");
     EXPECT_EQ(Attacks("Orb"), 0);
     EXPECT_FALSE(pillars[0]->corrupted);
@@ -163,6 +166,7 @@ TEST_F(ApollyonTest, TheBossSleepsUntilThePlayerComesNearThenCorruptsItsPillarsA
     Frame();
     EXPECT_TRUE(boss->initiated);
     EXPECT_TRUE(field->activeSelf());
+    EXPECT_TRUE(bar->activeSelf());
     EXPECT_EQ(animator->GetCurrentLayerName(), "Initiate");
     EXPECT_TRUE(player->KnockedBack);
     // Away from the boss with force 4000 (through the engine's approximate square root).

@@ -153,7 +153,8 @@ protected:
         twins->Speed = 0.0f;
         twins->warning_prefab_ = flare;
 
-        GameObject* bar = Root("BossHealthBar");
+        // Hidden, as the level holds it, until the twins engage.
+        bar = Root("BossHealthBar", false);
         fill = Child(bar, "Fill")->AddComponent<OrvelEngine::UI::Image>();
         fillRed = Child(bar, "FillRed")->AddComponent<OrvelEngine::UI::Image>();
     }
@@ -194,6 +195,7 @@ protected:
     Lucina_Deathline* deathline = nullptr;
     Lucina_Teatime* teatime = nullptr;
     Twin_Souls* twins = nullptr;
+    GameObject* bar = nullptr; // "BossHealthBar"
     OrvelEngine::UI::Image* fill = nullptr;
     OrvelEngine::UI::Image* fillRed = nullptr;
 };

@@ -24,6 +24,7 @@ TEST_F(TwinSoulsTest, TheBossTakesNoDamageUntilThePlayerComesNearThenEngages)
     EXPECT_FALSE(twins->engaged);
     EXPECT_FALSE(twins->collider->IsEnabled());
     EXPECT_FALSE(extra->activeSelf());
+    EXPECT_FALSE(bar->activeSelf());
 
     MovePlayer(Vector2(500.0f, 180.0f));
     Frame();
@@ -33,6 +34,7 @@ TEST_F(TwinSoulsTest, TheBossTakesNoDamageUntilThePlayerComesNearThenEngages)
     EXPECT_EQ(arm->armState, Lucida_Right_Arm::Rest);
     EXPECT_TRUE(twins->collider->IsEnabled());
     EXPECT_TRUE(extra->activeSelf());
+    EXPECT_TRUE(bar->activeSelf());
     Frame();
     EXPECT_FLOAT_EQ(fillRed->GetFillAmount(), 1.0f);
     bossHealth->TakeDamage(50.0f, false);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Random.h"
+#include "engine/ui/RectTransform.h"
 #include "game/scripts/flow/CreditsScroller.h"
 #include "game/scripts/flow/DefeatDescription.h"
 #include "game/scripts/flow/RewardAnimationSequence.h"
@@ -397,6 +398,26 @@ TEST_F(EndScreensTest, TheCreditsScrollFasterOnlyOnceTheClosingDialogueIsGoneAnd
     credits->transform()->SetLocalPosition(OrvelEngine::Vector2(30.0f, 8999.0f));
     Step(0.5f);
     EXPECT_FLOAT_EQ(credits->transform()->localPosition().x, 0.0f);
+    EXPECT_FLOAT_EQ(credits->transform()->localPosition().y, -450.0f);
+}
+// With lines, the credits start over once the lowest line's lower edge has left the top of the view
+// (450 above its centre), not after a long scroll over an empty screen.
+TEST_F(EndScreensTest, TheCreditsStartOverWhenTheirLastLineHasScrolledOut)
+{
+    GameObject* credits = Root("Credits");
+    credits->AddComponent<Game::Movra::CreditsScroller>();
+    for (const float y : {0.0f, -300.0f, -120.0f})
+    {
+        OrvelEngine::UI::RectTransform* line = Child(credits, "Line")->AddRectTransform();
+        line->SetLocalPosition(OrvelEngine::Vector2(0.0f, y));
+        line->SetHeight(40.0f);
+    }
+    Load();
+    // The lowest line's lower edge is 320 below the column: the credits are out of view past 770.
+    credits->transform()->SetLocalPosition(OrvelEngine::Vector2(0.0f, 760.0f));
+    Step(0.1f);
+    EXPECT_FLOAT_EQ(credits->transform()->localPosition().y, 768.0f);
+    Step(0.1f);
     EXPECT_FLOAT_EQ(credits->transform()->localPosition().y, -450.0f);
 }
 } // namespace ScreenTests

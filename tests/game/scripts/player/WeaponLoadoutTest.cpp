@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/File.h"
 #include "core/Json.h"
 #include "engine/runtime/Screen.h"
 #include "engine/runtime/Sprite.h"
@@ -255,6 +256,92 @@ TEST_F(WeaponLoadoutTest, WithTwoGunsTheWheelSwapsThemAndTurnsThroughTheNearSide
         EXPECT_FLOAT_EQ(WheelAngle(), c.jumpedTo);
         EXPECT_FLOAT_EQ(loadout->WheelTargetAngle, c.target);
         EXPECT_EQ(Record("CurrentWeapon"), c.record);
+    }
+}
+
+// The shipped HUD's portraits, placed as the first level places them on the wheel: after every switch,
+// by a held key, a key tapped within one frame or the wheel, and once the wheel has turned, the
+// portrait on top is the gun in hand, standing upright.
+TEST_F(WeaponLoadoutTest, TheShippedWheelEndsWithThePortraitOfTheGunInHandOnTop)
+{
+    String text;
+    ASSERT_TRUE(File::TryReadAllText(String(KM_SOURCE_DIR) + "/assets/scenes/level1.scene", text));
+    rapidjson::Document scene = JsonParse(text);
+    std::vector<const rapidjson::Value*> pending;
+    for (const rapidjson::Value& root : scene["roots"].GetArray())
+        pending.push_back(&root);
+    int placed = 0;
+    while (!pending.empty())
+    {
+        const rapidjson::Value& object = *pending.back();
+        pending.pop_back();
+        for (const rapidjson::Value& child : object["children"].GetArray())
+            pending.push_back(&child);
+        const std::string name = object["name"].GetString();
+        if (name.rfind("WeaponPortrait", 0) != 0)
+            continue;
+        const rapidjson::Value& fields = object["components"][0]["fields"];
+        OrvelEngine::Transform* portrait = wheel->transform()->Find(name);
+        ASSERT_NE(portrait, nullptr) << name;
+        portrait->SetLocalPosition(Vector2(fields["localPosition"]["x"].GetFloat(), fields["localPosition"]["y"].GetFloat()));
+        portrait->SetLocalRotation(fields["localRotation"].GetFloat());
+        ++placed;
+    }
+    ASSERT_EQ(placed, 3);
+
+    // The portrait highest on the screen, which must also stand upright.
+    const auto top = [this]() {
+        int highest = -1;
+        for (int k = 0; k < 3; ++k)
+            if (highest < 0 || images[k]->transform()->position().y > images[highest]->transform()->position().y)
+                highest = k;
+        OrvelEngine::Transform* shown = images[highest]->transform();
+        const Vector2 right = shown->TransformPoint(Vector2(1.0f, 0.0f)) - shown->position();
+        EXPECT_NEAR(right.x, 1.0f, 1e-3f);
+        EXPECT_NEAR(right.y, 0.0f, 1e-3f);
+        return highest;
+    };
+    Fill("loadout/a", "loadout/b", "loadout/c");
+    Begin();
+    EXPECT_EQ(top(), 0);
+    const struct
+    {
+        const char* how;
+        KeyCode key;    // a number key, or Escape for a wheel turn
+        bool tap;       // pressed and released before the frame
+        float notches;  // the wheel turn
+        int slot;       // the slot in hand afterwards
+    } steps[] = {
+        {"key 2 held", KeyCode::Num2, false, 0.0f, 1}, {"key 3 tapped", KeyCode::Num3, true, 0.0f, 2},
+        {"key 1 tapped", KeyCode::Num1, true, 0.0f, 0}, {"key 3 held", KeyCode::Num3, false, 0.0f, 2},
+        {"wheel up", KeyCode::Escape, false, 1.0f, 0},  {"wheel up", KeyCode::Escape, false, 1.0f, 1},
+        {"wheel down", KeyCode::Escape, false, -1.0f, 0}, {"wheel down", KeyCode::Escape, false, -1.0f, 2},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.how);
+        if (step.key == KeyCode::Escape)
+            Input::SetMouseScroll(step.notches);
+        else
+            Input::SetKeyState(step.key, true);
+        if (step.tap)
+            Input::SetKeyState(step.key, false);
+        Frame();
+        Input::SetKeyState(step.key, false);
+        EXPECT_EQ(loadout->ActiveSlot, step.slot);
+        Frames(60); // the wheel's one-second turn
+        EXPECT_EQ(top(), step.slot);
+    }
+
+    // Two guns: the wheel jumps a third of a turn before it eases in from the near side.
+    StartWith("loadout/a", nullptr, "loadout/c", "WeaponSlot0");
+    for (int slot : {2, 0})
+    {
+        Input::SetMouseScroll(1.0f);
+        Frame();
+        Frames(60);
+        EXPECT_EQ(loadout->ActiveSlot, slot);
+        EXPECT_EQ(top(), slot);
     }
 }
 
