@@ -34,13 +34,13 @@ void FrameUpdater::StartPass()
         return;
     if (instance != nullptr && instance->sceneDirty)
     {
-        const Scene::RootList roots = scene->rootsIteration;
+        const auto roots = scene->rootsIteration;
         for (const stde::shared_ptr<GameObject>& root : roots)
             if (root->activeSelfSnapshot)
                 root->AwakeAndEnable();
         instance->sceneDirty = false;
     }
-    const Scene::RootList roots = scene->rootsIteration;
+    const auto roots = scene->rootsIteration;
     for (const stde::shared_ptr<GameObject>& root : roots)
         if (root->activeSelfSnapshot)
             root->StartRecursive();
@@ -52,7 +52,7 @@ void FrameUpdater::FixedUpdatePass()
     if (!scene)
         return;
     EditorHooks::BeginSample();
-    const Scene::RootList roots = scene->rootsIteration;
+    const auto roots = scene->rootsIteration;
     for (const stde::shared_ptr<GameObject>& root : roots)
         if (root->activeSelfValue)
             root->FixedUpdateRecursive();
@@ -67,11 +67,11 @@ void FrameUpdater::UpdatePass()
     EditorHooks::BeginSample();
     if (EventSystems::EventSystem::instance != nullptr)
         EventSystems::EventSystem::instance->hoveredChain.Clear();
-    const Scene::RootList roots = scene->rootsIteration;
+    const auto roots = scene->rootsIteration;
     for (auto it = roots.end(); it != roots.begin();)
     {
         --it;
-        if ((*it)->activeSelfSnapshot)
+        if ((*it)->activeSelfSnapshot && (*it)->HandlersBelow().pointer != 0)
             (*it)->RegisterPointerTargets();
     }
     for (const stde::shared_ptr<GameObject>& root : roots)
@@ -90,11 +90,14 @@ void FrameUpdater::DestroyPass()
     scene->destroyedRoots.Clear();
     for (const stde::shared_ptr<GameObject>& root : pending)
         root->ProcessDestroy(true);
-    // Most frames destroy nothing: then the roots' set need not be built.
+    // Most frames destroy nothing: then neither the tree is asked nor the roots' set built.
+    if (GameObject::pendingDestroyWork == 0)
+        return;
     bool work = false;
-    for (const Scene::RootList* list : {&scene->rootsIteration, &scene->roots})
-        for (const stde::shared_ptr<GameObject>& root : *list)
-            work = work || root->DestroyWorkPending();
+    for (const stde::shared_ptr<GameObject>& root : scene->rootsIteration)
+        work = work || root->DestroyWorkPending();
+    for (const stde::shared_ptr<GameObject>& root : scene->roots)
+        work = work || root->DestroyWorkPending();
     if (!work)
         return;
     const System::Collections::Generic::HashSet<stde::shared_ptr<GameObject>> roots = scene->CollectRoots();
@@ -137,9 +140,9 @@ void FrameUpdater::RenderPass()
         if (view != nullptr)
             view->PushView();
     }
-    const Scene::RootList roots = scene->rootsIteration;
+    const auto roots = scene->rootsIteration;
     for (const stde::shared_ptr<GameObject>& root : roots)
-        if (root->activeSelfValue)
+        if (root->activeSelfValue && root->HandlersBelow().draw != 0)
             root->Render();
     EditorHooks::SceneGizmoPass();
     if (view != nullptr)

@@ -55,6 +55,8 @@ GameObject::GameObject(const String& name, const bool& activeSelf)
       destroyedChildren(),
       childrenDirty(true),
       preDestroyDone(false),
+      handlerCountsFor(0),
+      handlerCounts{0, 0},
       rigidbody2D(nullptr),
       canvas(nullptr),
       canvasScaler(nullptr),
@@ -65,7 +67,13 @@ GameObject::GameObject(const String& name, const bool& activeSelf)
 {
 }
 
-GameObject::~GameObject() = default;
+uint64_t GameObject::pendingDestroyWork = 0;
+uint64_t GameObject::walkGeneration = 1;
+
+GameObject::~GameObject()
+{
+    pendingDestroyWork -= destroyedChildren.Count() + removedComponents.Count() + (destroyed && !preDestroyDone ? 1 : 0);
+}
 
 void* GameObject::operator new(std::size_t) noexcept
 {
@@ -195,7 +203,7 @@ void GameObject::SetAwakenedRecursive(const bool& value)
 static void DeliverToEnabledBehaviours(GameObject& g, void (Behavior::*hook)())
 {
     // Copies: the hooks may attach, parent or destroy.
-    const GameObject::ComponentList walked = g.componentsIteration;
+    const auto walked = g.componentsIteration;
     for (const stde::shared_ptr<Component>& c : walked)
         if (Behavior* b = dynamic_cast<Behavior*>(c.get()); b != nullptr && b->enabled)
             (b->*hook)();
@@ -217,7 +225,7 @@ void GameObject::DisableRecursive()
 
 void GameObject::EnableAfterAwake()
 {
-    const ComponentList walked = componentsIteration;
+    const auto walked = componentsIteration;
     for (const stde::shared_ptr<Component>& c : walked)
     {
         Behavior* b = dynamic_cast<Behavior*>(c.get());
@@ -242,7 +250,7 @@ void GameObject::AwakeAndEnable()
     EnableAfterAwake();
     if (destroyed)
         return;
-    const ChildList kids = childrenIteration;
+    const auto kids = childrenIteration;
     for (const stde::shared_ptr<GameObject>& child : kids)
     {
         if (!child->destroyed && child->activeSelfSnapshot)
@@ -277,11 +285,13 @@ void GameObject::SyncLists()
     {
         componentsIteration = components;
         componentsDirty = false;
+        ++walkGeneration;
     }
     if (childrenDirty)
     {
         childrenIteration = children;
         childrenDirty = false;
+        ++walkGeneration;
     }
     for (const stde::shared_ptr<GameObject>& child : children)
     {
@@ -320,6 +330,7 @@ stde::shared_ptr<GameObject> GameObject::Clone()
         }
         copy->components.Add(part);
         copy->componentsIteration.Add(part);
+        ++walkGeneration;
         copy->FillTypedSlot(part.get());
         copy->componentsDirty = true;
     }
@@ -329,7 +340,7 @@ stde::shared_ptr<GameObject> GameObject::Clone()
             Debug::LogError("Cannot clone the children of " + nameValue + ": the copy has no Transform.");
         return copy;
     }
-    const ChildList kids = childrenIteration;
+    const auto kids = childrenIteration;
     for (const stde::shared_ptr<GameObject>& child : kids)
         child->CloneUnder(copy->transformPtr);
     return copy;
@@ -423,6 +434,7 @@ UI::RectTransform* GameObject::AddComponent<UI::RectTransform>()
 
 void GameObject::FillTypedSlot(Component* c)
 {
+    ++walkGeneration;
     if (auto* body = dynamic_cast<Rigidbody2D*>(c))
         rigidbody2D = body;
     else if (auto* cv = dynamic_cast<UI::Canvas*>(c))
@@ -565,7 +577,7 @@ UI::CanvasScope CanvasState(GameObject& g)
 template <class ComponentRule, class ChildTest>
 static void WalkHooks(GameObject& g, const ComponentRule& rule, const ChildTest& enters, void (GameObject::*walk)())
 {
-    const GameObject::ComponentList walked = g.componentsIteration;
+    const auto walked = g.componentsIteration;
     for (const stde::shared_ptr<Component>& c : walked)
     {
         if (!c || c->destroyed)
@@ -576,7 +588,7 @@ static void WalkHooks(GameObject& g, const ComponentRule& rule, const ChildTest&
     }
     if (g.destroyed)
         return;
-    const GameObject::ChildList kids = g.childrenIteration;
+    const auto kids = g.childrenIteration;
     for (const stde::shared_ptr<GameObject>& child : kids)
     {
         if (!child->destroyed && enters(*child))
@@ -623,15 +635,15 @@ void GameObject::RegisterPointerTargets()
 {
     const UI::CanvasScope pushed = CanvasState(*this);
     // Later siblings first and children before their parent: the topmost drawn object is offered first.
-    const ChildList kids = childrenIteration;
+    const auto kids = childrenIteration;
     for (auto it = kids.end(); it != kids.begin();)
     {
         --it;
-        if ((*it)->activeSelfSnapshot)
+        if ((*it)->activeSelfSnapshot && (*it)->HandlersBelow().pointer != 0)
             (*it)->RegisterPointerTargets();
     }
     EventSystems::EventSystem::UpdateHover(*this);
-    const ComponentList walked = componentsIteration;
+    const auto walked = componentsIteration;
     for (const stde::shared_ptr<Component>& c : walked)
         if (c)
             EventSystems::EventSystem::ProcessHandler(*c);
@@ -640,7 +652,7 @@ void GameObject::RegisterPointerTargets()
 void GameObject::Render()
 {
     const UI::CanvasScope pushed = CanvasState(*this);
-    const ComponentList walked = componentsIteration;
+    const auto walked = componentsIteration;
     for (const stde::shared_ptr<Component>& c : walked)
     {
         const Component::Handlers& handlers = c->GetHandlers();
@@ -651,10 +663,42 @@ void GameObject::Render()
         if (b == nullptr || b->enabled)
             d->OnDraw();
     }
-    const ChildList kids = childrenIteration;
+    const auto kids = childrenIteration;
     for (const stde::shared_ptr<GameObject>& child : kids)
-        if (child->activeSelfValue)
+        if (child->activeSelfValue && child->HandlersBelow().draw != 0)
             child->Render();
+}
+
+const GameObject::HandlerCounts& GameObject::HandlersBelow()
+{
+    if (handlerCountsFor == walkGeneration)
+        return handlerCounts;
+    HandlerCounts counts{0, 0};
+    if (canvasScaler != nullptr)
+    {
+        ++counts.draw;
+        ++counts.pointer;
+    }
+    if (graphic != nullptr)
+        ++counts.pointer;
+    for (const stde::shared_ptr<Component>& c : componentsIteration)
+    {
+        if (!c)
+            continue;
+        if (c->GetHandlers().draw != nullptr)
+            ++counts.draw;
+        if (EventSystems::EventSystem::HandlesPointer(*c))
+            ++counts.pointer;
+    }
+    for (const stde::shared_ptr<GameObject>& child : childrenIteration)
+    {
+        const HandlerCounts& below = child->HandlersBelow();
+        counts.draw += below.draw;
+        counts.pointer += below.pointer;
+    }
+    handlerCounts = counts;
+    handlerCountsFor = walkGeneration;
+    return handlerCounts;
 }
 
 // ---- removing and destroying ----
@@ -681,7 +725,11 @@ void GameObject::Destroy()
     {
         GameObject* p = parent->gameObject;
         if (awakened && !inCopy(p->childrenIteration))
+        {
+            const uint64_t before = p->destroyedChildren.Count();
             p->destroyedChildren.Add(self);
+            pendingDestroyWork += p->destroyedChildren.Count() - before;
+        }
         p->children.Remove(self);
         p->childrenDirty = true;
     }
@@ -696,6 +744,8 @@ void GameObject::Destroy()
 
 void GameObject::MarkDestroyed()
 {
+    if (!destroyed && !preDestroyDone)
+        ++pendingDestroyWork;
     destroyed = true;
     for (const stde::shared_ptr<Component>& c : components)
         if (c)
@@ -718,7 +768,11 @@ void GameObject::RemoveComponent(Component* const& component)
     }
     const stde::shared_ptr<Component> owner = component->SharedFromThis();
     if (awakened)
+    {
+        const uint64_t before = removedComponents.Count();
         removedComponents.Add(owner);
+        pendingDestroyWork += removedComponents.Count() - before;
+    }
     components.Remove(owner);
     ClearTypedSlots(component);
     componentsDirty = true;
@@ -736,6 +790,7 @@ bool GameObject::IsRequiredByAnotherComponent(Component* const& component)
 
 void GameObject::ClearTypedSlots(Component* c)
 {
+    ++walkGeneration;
     // Each slot on its own, and only when it names c: with two canvases the slot may hold the other.
     if (rigidbody2D != nullptr && rigidbody2D == dynamic_cast<Rigidbody2D*>(c))
         rigidbody2D = nullptr;
@@ -788,6 +843,8 @@ bool GameObject::AwaitsAwake(const Behavior& behavior) const
 
 void GameObject::RunPreDestroy(const bool& skipUnawoken)
 {
+    if (destroyed && !preDestroyDone)
+        --pendingDestroyWork;
     preDestroyDone = true;
     const HashSet<stde::shared_ptr<Component>> all = CollectComponents();
     for (const stde::shared_ptr<Component>& c : all)
@@ -811,6 +868,7 @@ void GameObject::RunRemovedPreDestroy()
     // Taken out first: a hook may remove further components, which wait for the next pass.
     const HashSet<stde::shared_ptr<Component>> removed = std::move(removedComponents);
     removedComponents.Clear();
+    pendingDestroyWork -= removed.Count();
     const bool skipUnawoken = EditorState::IsEditing();
     for (const stde::shared_ptr<Component>& c : removed)
     {
@@ -852,6 +910,7 @@ void GameObject::ProcessDestroy(const bool& force)
         return;
     const HashSet<stde::shared_ptr<GameObject>> pending = std::move(destroyedChildren);
     destroyedChildren.Clear();
+    pendingDestroyWork -= pending.Count();
     for (const stde::shared_ptr<GameObject>& g : pending)
         g->ProcessDestroy(true);
     const HashSet<stde::shared_ptr<GameObject>> kids = CollectChildren();

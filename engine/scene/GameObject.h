@@ -9,6 +9,7 @@
 #include "core/SharedPtr.h"
 #include "core/String.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/IterationList.h"
 #include "engine/scene/Transform.h"
 
 namespace OrvelEngine
@@ -198,6 +199,10 @@ public:
     // removed component waiting, or a destroyed object whose pre-destroy work has not run. The
     // destroy pass walks every object each frame; without pending work it need not build its sets.
     bool DestroyWorkPending() const;
+    // Over every live game object: the destroyed children and removed components waiting for a
+    // destroy pass, and the destroyed objects whose pre-destroy work has not run. While it is 0 no
+    // DestroyWorkPending can be true, and the destroy pass walks nothing.
+    static uint64_t pendingDestroyWork;
     // Scene teardown: the pre-destroy work of this awakened subtree whatever the destroyed flags say,
     // except what already had it. In editor edit mode behaviours that never had Awake are skipped.
     void DestroyNow();
@@ -208,6 +213,21 @@ public:
 
     // An owner of this object; throws "bad_weak_ptr" when no owner holds it.
     stde::shared_ptr<GameObject> SharedFromThis();
+
+    // What the draw walk and the pointer walk could do in this subtree, over the iteration copies
+    // whatever the objects' activation: the draw handlers, and the pointer handlers and graphics
+    // (the hover test), each walk also counting canvas scalers, whose pushes keep their scale
+    // factors. A walk skips a child whose count is 0: nothing below it would be called, and what it
+    // skips of the matrix and canvas stacks is pushed and popped in pairs.
+    struct HandlerCounts
+    {
+        uint32_t draw;
+        uint32_t pointer;
+    };
+    const HandlerCounts& HandlersBelow();
+    // Moves on whenever an iteration copy or a typed slot changes, which makes every object count
+    // its subtree again when next asked.
+    static uint64_t walkGeneration;
 
     bool destroyed; // set by MarkDestroyed; the walks skip destroyed objects
     // Fired by physics with the other game object; every script subscribes at construction.
@@ -224,12 +244,12 @@ public:
     bool activeSelfSnapshot; // activeSelf at the last synchronisation that reached this object
     bool awakened;
     bool persistent; // a root carried into the next scene
-    ComponentList componentsIteration; // what the walks read
+    IterationList<stde::shared_ptr<Component>> componentsIteration; // what the walks read
     ComponentList components;          // authoritative, attach order
     // Removed while awakened, kept for the destroy pass.
     System::Collections::Generic::HashSet<stde::shared_ptr<Component>> removedComponents;
     bool componentsDirty;
-    ChildList childrenIteration; // what the walks read
+    IterationList<stde::shared_ptr<GameObject>> childrenIteration; // what the walks read
     ChildList children;          // authoritative, sibling order
     // Destroyed after awakening but before reaching childrenIteration; the destroy pass visits them.
     System::Collections::Generic::HashSet<stde::shared_ptr<GameObject>> destroyedChildren;
@@ -237,6 +257,8 @@ public:
     // The pre-destroy work of this object's components has run. A destroyed object can stay in the
     // iteration copy of an inactive parent for many frames, and a scene teardown reaches it again.
     bool preDestroyDone;
+    uint64_t handlerCountsFor; // the walkGeneration handlerCounts were counted in; 0: never
+    HandlerCounts handlerCounts;
     // The typed slots: the most recently attached component of each kind, not owning.
     Rigidbody2D* rigidbody2D;
     UI::Canvas* canvas;

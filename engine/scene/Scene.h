@@ -44,7 +44,7 @@ public:
 
     String name;             // the last piece of the requested name; "*untitled" for a new scene
     String fileName;         // the whole name it was read under (for example "scenes/level1"); empty when not read
-    RootList rootsIteration; // what the frame walks
+    IterationList<stde::shared_ptr<GameObject>> rootsIteration; // what the frame walks
     RootList roots;          // authoritative, sibling order
     RootList destroyedRoots; // destroyed after awakening but before reaching rootsIteration
     bool rootsDirty;

@@ -25,7 +25,7 @@ public:
     class iterator
     {
     public:
-        using Position = System::Collections::Generic::List<stde::shared_ptr<GameObject>>::Iterator;
+        using Position = System::Collections::Generic::List<stde::shared_ptr<GameObject>>::ConstIterator;
 
         explicit iterator(Position position);
         Transform* operator*() const;

@@ -39,6 +39,11 @@ bool ImplementsAnyHandler(Component& component)
 }
 } // namespace
 
+bool EventSystem::HandlesPointer(Component& component)
+{
+    return ImplementsAnyHandler(component);
+}
+
 void EventSystem::NewFrame()
 {
     if (instance == nullptr)

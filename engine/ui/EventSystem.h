@@ -41,6 +41,8 @@ public:
     // For a component that implements any pointer handler interface: runs its pointer state, making
     // one the first time the component is met. Others are ignored.
     static void ProcessHandler(Component& component);
+    // Whether the component's class implements any pointer handler (what ProcessHandler serves).
+    static bool HandlesPointer(Component& component);
 
     // This frame's hovered game object's transform first, then its parent and so on up to the root;
     // empty when nothing is hovered.

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,53 @@ TEST_F(DestroyTest, ARemovedComponentGetsItsPreDestroyWorkInTheNextPassAndIsThen
     g->Destroy();
     Frame();
     EXPECT_EQ(TakeHooks(), Hooks{});
+}
+
+// The destroy pass skips its walk while the count of waiting work is 0, so every kind of work must
+// count up when it starts to wait and back down when it is done.
+TEST_F(DestroyTest, TheWaitingWorkCountReturnsToWhereItStoodOnceEachKindOfWorkIsDone)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(GameObject& parent, GameObject& child)> start;
+    };
+    const Case cases[] = {
+        {"a destroyed child", [](GameObject&, GameObject& child) { child.Destroy(); }},
+        {"a destroyed parent", [](GameObject& parent, GameObject&) { parent.Destroy(); }},
+        {"a removed component",
+         [](GameObject&, GameObject& child) { child.RemoveComponent(child.GetComponent<Probe>()); }},
+        {"a child awakened and destroyed in the frame it was made", [](GameObject& parent, GameObject&) {
+             GameObject* late = Child(&parent, "Late");
+             late->MarkAwake();
+             late->Destroy();
+         }},
+        {"a destroyed child that never awoke", [](GameObject& parent, GameObject&) {
+             GameObject* off = Child(&parent, "Off", false);
+             OrvelEngine::FrameUpdater::SyncScene();
+             off->Destroy();
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const uint64_t before = GameObject::pendingDestroyWork;
+        GameObject* parent = Root("P");
+        GameObject* child = Child(parent, "C");
+        child->AddComponent<Probe>();
+        LoadAndRun();
+        EXPECT_EQ(GameObject::pendingDestroyWork, before);
+        c.start(*parent, *child);
+        EXPECT_GT(GameObject::pendingDestroyWork, before);
+        Frame();
+        Frame();
+        EXPECT_EQ(GameObject::pendingDestroyWork, before);
+        if (!parent->destroyed)
+            parent->Destroy();
+        Frame();
+        EXPECT_EQ(GameObject::pendingDestroyWork, before);
+        TakeHooks();
+    }
 }
 
 TEST_F(DestroyTest, ATransformAndARequiredComponentAreNotRemoved)

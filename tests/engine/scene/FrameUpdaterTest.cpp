@@ -195,6 +195,44 @@ TEST_F(FrameUpdaterTest, TheRenderWalkPushesOnlyLiveEnabledScalersAndStaysBalanc
     EXPECT_EQ(TakeHooksWith("G."), Hooks{});
 }
 
+// The render walk leaves out subtrees that hold no draw handler; one given a handler later, deep
+// below objects without any, or copied in, is drawn from the sync that brings it into the lists,
+// under all its ancestors' matrices.
+TEST_F(FrameUpdaterTest, TheRenderWalkReachesEveryDrawHandlerHoweverLateOrDeepItCame)
+{
+    GameObject* root = Root("R");
+    GameObject* middle = Child(root, "M");
+    GameObject* deep = Child(middle, "D");
+    for (GameObject* g : {root, middle, deep})
+        g->transform()->SetLocalPosition(OrvelEngine::Vector2(1.0f, 0.0f));
+    GameObject* bare = Root("Bare");
+    Child(bare, "BareChild");
+    Load();
+    Frame();
+    EXPECT_EQ(TakeHooks().size(), 0u);
+    EXPECT_EQ(OrvelEngine::MatrixStack::instance->saved.Count(), 0u);
+
+    deep->AddComponent<Drawer>();
+    FrameUpdater::RenderPass(); // not yet in the iteration copy
+    EXPECT_EQ(TakeHooks(), Hooks{});
+    FrameUpdater::SyncScene();
+    FrameUpdater::RenderPass();
+    EXPECT_EQ(TakeHooks(), Hooks{"D.Draw@3"});
+
+    // A copy of the subtree under the bare root, then the original's handler taken away.
+    GameObject* copy = middle->CloneUnder(bare->transform());
+    ASSERT_NE(copy, nullptr);
+    copy->SetName("Copy");
+    FrameUpdater::SyncScene();
+    FrameUpdater::RenderPass();
+    EXPECT_EQ(TakeHooks(), (Hooks{"D.Draw@3", "D.Draw@2"}));
+    deep->RemoveComponent(deep->GetComponent<Drawer>());
+    FrameUpdater::SyncScene();
+    FrameUpdater::RenderPass();
+    EXPECT_EQ(TakeHooks(), Hooks{"D.Draw@2"});
+    EXPECT_EQ(OrvelEngine::MatrixStack::instance->saved.Count(), 0u);
+}
+
 TEST_F(FrameUpdaterTest, EveryPassDoesNothingWithoutAnActiveScene)
 {
     SceneManager::instance->currentScene.reset();

@@ -108,8 +108,8 @@ protected:
         return ReadGameObject(document);
     }
 
-    template <class L>
-    static bool Same(const L& a, const L& b)
+    template <class A, class B>
+    static bool Same(const A& a, const B& b)
     {
         if (a.Count() != b.Count())
             return false;
