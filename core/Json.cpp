@@ -7,7 +7,6 @@
 
 #include <rapidjson/error/en.h>
 #include <rapidjson/prettywriter.h>
-#include <rapidjson/stringbuffer.h>
 
 rapidjson::Document JsonGlobalDocument = JsonParse();
 
@@ -53,12 +52,53 @@ String JsonParseErrorText(const String& path, const String& text, const rapidjso
 
 namespace
 {
-// RapidJSON's writer refuses NaN and infinities and stops, which would cut a saved file short at that
-// number; null keeps the file whole, and a float field read back from null keeps its value.
-class PrettyTextWriter : public rapidjson::PrettyWriter<rapidjson::StringBuffer>
+// The stream the pretty writer prints into: the characters go straight into the text returned, which
+// grows by doubling, so the whole file is neither buffered elsewhere first nor copied after.
+class TextOutput
 {
 public:
-    explicit PrettyTextWriter(rapidjson::StringBuffer& buffer) : PrettyWriter(buffer) {}
+    using Ch = char;
+
+    // Room for expected characters is made at once.
+    TextOutput(String& text, std::size_t expected) : text(text), used(0) { text.resize(std::max<std::size_t>(expected, 4096)); }
+    ~TextOutput() { text.resize(used); }
+
+    void Put(char c)
+    {
+        Reserve(1);
+        text[used++] = c;
+    }
+    void Flush() {}
+
+    void Reserve(std::size_t count)
+    {
+        if (used + count > text.size())
+            text.resize(std::max(2 * text.size(), used + count));
+    }
+    void PutUnsafe(char c) { text[used++] = c; }
+
+private:
+    String& text;
+    std::size_t used; // characters written; the text beyond them is room to grow
+};
+
+// Found by the writer for this stream in place of RapidJSON's generic ones.
+inline void PutReserve(TextOutput& stream, std::size_t count)
+{
+    stream.Reserve(count);
+}
+
+inline void PutUnsafe(TextOutput& stream, char c)
+{
+    stream.PutUnsafe(c);
+}
+
+// RapidJSON's writer refuses NaN and infinities and stops, which would cut a saved file short at that
+// number; null keeps the file whole, and a float field read back from null keeps its value.
+class PrettyTextWriter : public rapidjson::PrettyWriter<TextOutput>
+{
+public:
+    explicit PrettyTextWriter(TextOutput& output) : PrettyWriter(output) {}
 
     bool Double(double d)
     {
@@ -86,13 +126,16 @@ void SetMember(rapidjson::Value& object, const String& key, rapidjson::Value& va
 }
 }
 
-String JsonToString(const rapidjson::Value& value)
+String JsonToString(const rapidjson::Value& value, std::size_t expectedSize)
 {
-    rapidjson::StringBuffer buffer;
-    PrettyTextWriter writer(buffer);
-    writer.SetIndent(' ', 2);
-    value.Accept(writer);
-    return String(std::string(buffer.GetString(), buffer.GetSize()));
+    String text;
+    {
+        TextOutput output(text, expectedSize);
+        PrettyTextWriter writer(output);
+        writer.SetIndent(' ', 2);
+        value.Accept(writer);
+    }
+    return text;
 }
 
 void JsonObjectSetBool(rapidjson::Value& object, const String& key, const bool& value)

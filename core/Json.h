@@ -32,7 +32,8 @@ String JsonParseErrorText(const String& path, const String& text, const rapidjso
 
 // The value pretty-printed: two spaces per level, every array element on its own line, no line feed at
 // the end. A NaN or infinite number is written as null, which JSON can express.
-String JsonToString(const rapidjson::Value& value);
+// expectedSize is room made at once for the text, when the caller knows about how long it will be.
+String JsonToString(const rapidjson::Value& value, std::size_t expectedSize = 0);
 
 // Replace the value of the first member named key, or append a member of that name at the end. The key
 // and the value are copied into JsonGlobalDocument's allocator, so both may die right after the call.

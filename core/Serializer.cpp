@@ -1,6 +1,10 @@
 #include "core/Serializer.h"
 
 #include <cstdint>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
 #include <map>
 #include <unordered_map>
 
@@ -130,18 +134,171 @@ void ReadProperty(const Instance& target, const PropertyInfo& property, const ra
     if (value.is_valid() && value.convert(type))
         property.set_value(target, value);
 }
+// How one property's values are written: the first row of VariantToJson's order that matches the
+// value's type. Chosen once for each property of each type, and again only when a value arrives of
+// another type than the one it was chosen for.
+enum class Writer
+{
+    Float,
+    Int,
+    Bool,
+    Text,
+    Resource,
+    Enumeration,
+    Unsigned8,
+    Unsigned16,
+    Unsigned32,
+    Unsigned64,
+    Sequence,
+    Object
+};
+
+struct ValueWriter
+{
+    TypeInfo type = TypeInfo::get<void>(); // the type the writer was chosen for
+    Writer writer = Writer::Object;
+    const char* resourceKind = nullptr; // for Writer::Resource
+};
+
+void ChooseWriter(ValueWriter& chosen, const TypeInfo& type)
+{
+    chosen.type = type;
+    chosen.resourceKind = nullptr;
+    if (type == TypeInfo::get<float>())
+        chosen.writer = Writer::Float;
+    else if (type == TypeInfo::get<int>())
+        chosen.writer = Writer::Int;
+    else if (type == TypeInfo::get<bool>())
+        chosen.writer = Writer::Bool;
+    else if (type == TypeInfo::get<String>())
+        chosen.writer = Writer::Text;
+    else if ((chosen.resourceKind = ResourceKindOf(type)) != nullptr)
+        chosen.writer = Writer::Resource;
+    else if (type.is_enumeration() && type.get_enumeration().is_valid())
+        chosen.writer = Writer::Enumeration;
+    else if (type == TypeInfo::get<uint8_t>())
+        chosen.writer = Writer::Unsigned8;
+    else if (type == TypeInfo::get<uint16_t>())
+        chosen.writer = Writer::Unsigned16;
+    else if (type == TypeInfo::get<uint32_t>())
+        chosen.writer = Writer::Unsigned32;
+    else if (type == TypeInfo::get<uint64_t>())
+        chosen.writer = Writer::Unsigned64;
+    else if (type.is_sequential_container())
+        chosen.writer = Writer::Sequence;
+    else
+        chosen.writer = Writer::Object;
+}
+
+rapidjson::Value Write(ValueWriter& chosen, const Variant& value)
+{
+    const TypeInfo type = value.get_type();
+    if (type != chosen.type)
+        ChooseWriter(chosen, type);
+    switch (chosen.writer)
+    {
+    case Writer::Float:
+        return rapidjson::Value(static_cast<double>(value.get_value<float>()));
+    case Writer::Int:
+        return rapidjson::Value(value.get_value<int>());
+    case Writer::Bool:
+        return rapidjson::Value(value.get_value<bool>());
+    case Writer::Text:
+        return TextValue(value.get_value<String>());
+    case Writer::Resource:
+    {
+        const ResourceAccess* access = FindAccess(chosen.resourceKind);
+        String name;
+        if (access != nullptr && access->name && access->name(value, name))
+            return TextValue(name);
+        return rapidjson::Value(rapidjson::kNullType);
+    }
+    case Writer::Enumeration:
+        return TextValue(String(type.get_enumeration().value_to_name(value).to_string()));
+    // Unsigned numbers and sequences would otherwise fall to the object row and be written {}, losing
+    // their values; the reader accepts both these forms and {}.
+    case Writer::Unsigned8:
+        return rapidjson::Value(static_cast<unsigned>(value.get_value<uint8_t>()));
+    case Writer::Unsigned16:
+        return rapidjson::Value(static_cast<unsigned>(value.get_value<uint16_t>()));
+    case Writer::Unsigned32:
+        return rapidjson::Value(value.get_value<uint32_t>());
+    case Writer::Unsigned64:
+        return rapidjson::Value(value.get_value<uint64_t>());
+    case Writer::Sequence:
+    {
+        rapidjson::Value array(rapidjson::kArrayType);
+        const System::Reflection::variant_sequential_view view = value.create_sequential_view();
+        ValueWriter element;
+        for (std::size_t index = 0; index < view.get_size(); ++index)
+            array.PushBack(Write(element, view.get_value(index).extract_wrapped_value()),
+                           JsonGlobalDocument.GetAllocator());
+        return array;
+    }
+    case Writer::Object:
+        break;
+    }
+    return ToJson(value);
+}
+
+// A type's properties in the registry's order, each with its name and its writer: both directions
+// ask for them once per object, so they are gathered once per type.
+struct TypeProperty
+{
+    PropertyInfo property;
+    System::Reflection::string_view name; // the registry's own characters, which live until exit
+    ValueWriter value;
+};
+
+struct TypeProperties
+{
+    std::vector<TypeProperty> properties;
+    // No two properties share a name, so each member can be appended without looking for one of
+    // the same name first.
+    bool distinctNames = true;
+};
+
+TypeProperties& PropertiesOf(const TypeInfo& type)
+{
+    // Node-based: entries stay where they are while nested types add theirs.
+    static std::unordered_map<TypeInfo::type_id, TypeProperties> known;
+    const auto found = known.find(type.get_id());
+    if (found != known.end())
+        return found->second;
+    TypeProperties made;
+    std::set<std::string> names;
+    for (const PropertyInfo& property : type.get_properties())
+    {
+        made.properties.push_back(TypeProperty{property, property.get_name(), ValueWriter()});
+        made.distinctNames = names.insert(property.get_name().to_string()).second && made.distinctNames;
+    }
+    return known.emplace(type.get_id(), std::move(made)).first->second;
+}
 } // namespace
 
 rapidjson::Value ToJson(const Instance& object)
 {
     rapidjson::Value result(rapidjson::kObjectType);
+    rapidjson::Document::AllocatorType& allocator = JsonGlobalDocument.GetAllocator();
     const Instance target = Target(object);
-    for (const PropertyInfo& property : target.get_derived_type().get_properties())
+    TypeProperties& writer = PropertiesOf(target.get_derived_type());
+    for (TypeProperty& entry : writer.properties)
     {
-        const Variant value = property.get_value(target);
-        JsonObjectSetValue(result, String(property.get_name().to_string()), VariantToJson(value));
+        rapidjson::Value json = Write(entry.value, entry.property.get_value(target));
+        if (writer.distinctNames)
+            result.AddMember(rapidjson::Value(rapidjson::StringRef(entry.name.data(),
+                                                                   static_cast<rapidjson::SizeType>(entry.name.size()))),
+                             json, allocator);
+        else
+            JsonObjectSetValue(result, String(entry.name.to_string()), std::move(json));
     }
     return result;
+}
+
+rapidjson::Value VariantToJson(const Variant& value)
+{
+    ValueWriter chosen;
+    return Write(chosen, value);
 }
 
 void FromJson(const Instance& object, const rapidjson::Value& json)
@@ -149,62 +306,30 @@ void FromJson(const Instance& object, const rapidjson::Value& json)
     ReadObject(object, json);
 }
 
-rapidjson::Value VariantToJson(const Variant& value)
-{
-    const TypeInfo type = value.get_type();
-    if (value.is_type<float>())
-        return rapidjson::Value(static_cast<double>(value.get_value<float>()));
-    if (value.is_type<int>())
-        return rapidjson::Value(value.get_value<int>());
-    if (value.is_type<bool>())
-        return rapidjson::Value(value.get_value<bool>());
-    if (value.is_type<String>())
-        return TextValue(value.get_value<String>());
-    if (const char* kind = ResourceKindOf(type))
-    {
-        const ResourceAccess* access = FindAccess(kind);
-        String name;
-        if (access != nullptr && access->name && access->name(value, name))
-            return TextValue(name);
-        return rapidjson::Value(rapidjson::kNullType);
-    }
-    if (type.is_enumeration() && type.get_enumeration().is_valid())
-        return TextValue(String(type.get_enumeration().value_to_name(value).to_string()));
-    // Unsigned numbers and sequences would otherwise fall to the object row and be written {}, losing
-    // their values; the reader accepts both these forms and {}.
-    if (value.is_type<uint8_t>())
-        return rapidjson::Value(static_cast<unsigned>(value.get_value<uint8_t>()));
-    if (value.is_type<uint16_t>())
-        return rapidjson::Value(static_cast<unsigned>(value.get_value<uint16_t>()));
-    if (value.is_type<uint32_t>())
-        return rapidjson::Value(value.get_value<uint32_t>());
-    if (value.is_type<uint64_t>())
-        return rapidjson::Value(value.get_value<uint64_t>());
-    if (value.is_sequential_container())
-    {
-        rapidjson::Value array(rapidjson::kArrayType);
-        const System::Reflection::variant_sequential_view view = value.create_sequential_view();
-        for (std::size_t index = 0; index < view.get_size(); ++index)
-            array.PushBack(VariantToJson(view.get_value(index).extract_wrapped_value()),
-                           JsonGlobalDocument.GetAllocator());
-        return array;
-    }
-    return ToJson(value);
-}
-
 void ReadObject(const Instance& object, const rapidjson::Value& json)
 {
     if (!json.IsObject())
         return;
     const Instance target = Target(object);
-    for (const PropertyInfo& property : target.get_derived_type().get_properties())
+    const TypeProperties& type = PropertiesOf(target.get_derived_type());
+    // A file the engine wrote holds the members in the properties' order: each is found where the
+    // last one found left off. Before that place stand only members of earlier properties, so what
+    // is found there is the first member of its name, as a search from the start would find it.
+    auto next = json.MemberBegin();
+    for (const TypeProperty& entry : type.properties)
     {
-        const System::Reflection::string_view name = property.get_name();
+        const rapidjson::SizeType length = static_cast<rapidjson::SizeType>(entry.name.size());
+        if (type.distinctNames && next != json.MemberEnd() && next->name.GetStringLength() == length &&
+            std::memcmp(next->name.GetString(), entry.name.data(), length) == 0)
+        {
+            ReadProperty(target, entry.property, next->value);
+            ++next;
+            continue;
+        }
         // The first member of exactly that name, byte for byte.
-        const auto member = json.FindMember(
-            rapidjson::Value(rapidjson::StringRef(name.data(), static_cast<rapidjson::SizeType>(name.size()))));
+        const auto member = json.FindMember(rapidjson::Value(rapidjson::StringRef(entry.name.data(), length)));
         if (member != json.MemberEnd())
-            ReadProperty(target, property, member->value);
+            ReadProperty(target, entry.property, member->value);
     }
 }
 

@@ -55,11 +55,14 @@ void Behavior::SetEnabled(const bool& value)
         OnDisable();
 }
 
+uint64_t Behavior::startsSoFar = 0;
+
 void Behavior::TryStart()
 {
     if (started)
         return;
     started = true;
+    ++startsSoFar;
     Start();
 }
 

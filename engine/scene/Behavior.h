@@ -40,6 +40,9 @@ public:
     stde::shared_ptr<Listener<void, Behavior>> awakeListener;
     bool enabled; // the enable switch, reflected as "isEnabled" without any hook
     bool started; // Start has run (or is running)
+    // Every TryStart that started a behaviour, in the whole program: the start walk's counts of
+    // behaviours still to start hold until it moves on.
+    static uint64_t startsSoFar;
     // Set by the default Awake when it delivered OnEnable; the awake walk that fired the Awake reads
     // and clears it. False outside an awake walk.
     bool enableDeliveredByAwake;

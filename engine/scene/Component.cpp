@@ -26,15 +26,11 @@ Component::Component(const Component& other)
 {
 }
 
-const Component::Handlers& Component::GetHandlers()
+void Component::FindHandlers()
 {
-    if (!handlersFound)
-    {
-        handlers = Handlers{dynamic_cast<Behavior*>(this), dynamic_cast<IUpdateHandler*>(this),
-                            dynamic_cast<IFixedUpdateHandler*>(this), dynamic_cast<IDrawHandler*>(this)};
-        handlersFound = true;
-    }
-    return handlers;
+    handlers = Handlers{dynamic_cast<Behavior*>(this), dynamic_cast<IUpdateHandler*>(this),
+                        dynamic_cast<IFixedUpdateHandler*>(this), dynamic_cast<IDrawHandler*>(this)};
+    handlersFound = true;
 }
 
 void Component::Reset()

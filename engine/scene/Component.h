@@ -79,7 +79,12 @@ public:
         IDrawHandler* draw;
     };
     // Found on the first call, which must come after construction (the walks only see whole objects).
-    const Handlers& GetHandlers();
+    const Handlers& GetHandlers()
+    {
+        if (!handlersFound)
+            FindHandlers();
+        return handlers;
+    }
 
     GameObject* gameObject; // not owning; the game object whose lists hold this component
     // Registered names of the component classes that must stand beside this one (only the graphics
@@ -88,6 +93,8 @@ public:
     bool destroyed; // set when removed or when the game object is destroyed; the walks skip it
 
 private:
+    void FindHandlers();
+
     Handlers handlers;   // valid once handlersFound
     bool handlersFound;  // false until the first GetHandlers, in a copy too (its class is another)
 };

@@ -1,5 +1,6 @@
 #include "engine/scene/FrameUpdater.h"
 
+#include "core/JsonScratchScope.h"
 #include "engine/runtime/EditorCamera.h"
 #include "engine/runtime/EditorHooks.h"
 #include "engine/runtime/EditorState.h"
@@ -42,7 +43,7 @@ void FrameUpdater::StartPass()
     }
     const auto roots = scene->rootsIteration;
     for (const stde::shared_ptr<GameObject>& root : roots)
-        if (root->activeSelfSnapshot)
+        if (root->activeSelfSnapshot && root->HandlersBelow().unstarted != 0)
             root->StartRecursive();
 }
 
@@ -107,6 +108,8 @@ void FrameUpdater::DestroyPass()
 
 void FrameUpdater::SyncScene()
 {
+    // Once a frame: what a save kept goes back after a while without one.
+    JsonScratchScope::FramePassed();
     const stde::shared_ptr<Scene> scene = ActiveScene();
     if (!scene)
         return;

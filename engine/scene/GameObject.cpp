@@ -56,7 +56,8 @@ GameObject::GameObject(const String& name, const bool& activeSelf)
       childrenDirty(true),
       preDestroyDone(false),
       handlerCountsFor(0),
-      handlerCounts{0, 0},
+      handlerCountsStarts(0),
+      handlerCounts{0, 0, 0},
       rigidbody2D(nullptr),
       canvas(nullptr),
       canvasScaler(nullptr),
@@ -606,7 +607,8 @@ void GameObject::StartRecursive()
             if (Behavior* b = c->GetHandlers().behavior; b != nullptr && b->enabled)
                 b->TryStart();
         },
-        [](const GameObject& child) { return child.activeSelfSnapshot; }, &GameObject::StartRecursive);
+        [](GameObject& child) { return child.activeSelfSnapshot && child.HandlersBelow().unstarted != 0; },
+        &GameObject::StartRecursive);
 }
 
 void GameObject::FixedUpdateRecursive()
@@ -671,9 +673,9 @@ void GameObject::Render()
 
 const GameObject::HandlerCounts& GameObject::HandlersBelow()
 {
-    if (handlerCountsFor == walkGeneration)
+    if (handlerCountsFor == walkGeneration && handlerCountsStarts == Behavior::startsSoFar)
         return handlerCounts;
-    HandlerCounts counts{0, 0};
+    HandlerCounts counts{0, 0, 0};
     if (canvasScaler != nullptr)
     {
         ++counts.draw;
@@ -685,7 +687,10 @@ const GameObject::HandlerCounts& GameObject::HandlersBelow()
     {
         if (!c)
             continue;
-        if (c->GetHandlers().draw != nullptr)
+        const Component::Handlers& handlers = c->GetHandlers();
+        if (handlers.behavior != nullptr && !handlers.behavior->started)
+            ++counts.unstarted;
+        if (handlers.draw != nullptr)
             ++counts.draw;
         if (EventSystems::EventSystem::HandlesPointer(*c))
             ++counts.pointer;
@@ -693,11 +698,13 @@ const GameObject::HandlerCounts& GameObject::HandlersBelow()
     for (const stde::shared_ptr<GameObject>& child : childrenIteration)
     {
         const HandlerCounts& below = child->HandlersBelow();
+        counts.unstarted += below.unstarted;
         counts.draw += below.draw;
         counts.pointer += below.pointer;
     }
     handlerCounts = counts;
     handlerCountsFor = walkGeneration;
+    handlerCountsStarts = Behavior::startsSoFar;
     return handlerCounts;
 }
 

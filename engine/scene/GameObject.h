@@ -214,19 +214,21 @@ public:
     // An owner of this object; throws "bad_weak_ptr" when no owner holds it.
     stde::shared_ptr<GameObject> SharedFromThis();
 
-    // What the draw walk and the pointer walk could do in this subtree, over the iteration copies
-    // whatever the objects' activation: the draw handlers, and the pointer handlers and graphics
-    // (the hover test), each walk also counting canvas scalers, whose pushes keep their scale
-    // factors. A walk skips a child whose count is 0: nothing below it would be called, and what it
-    // skips of the matrix and canvas stacks is pushed and popped in pairs.
+    // What the start, draw and pointer walks could do in this subtree, over the iteration copies
+    // whatever the objects' activation and the behaviours' enabled flags: the behaviours not yet
+    // started, the draw handlers, and the pointer handlers and graphics (the hover test), the draw
+    // and pointer walks also counting canvas scalers, whose pushes keep their scale factors. A walk
+    // skips a child whose count is 0: nothing below it would be called, and what it skips of the
+    // matrix and canvas stacks is pushed and popped in pairs.
     struct HandlerCounts
     {
+        uint32_t unstarted;
         uint32_t draw;
         uint32_t pointer;
     };
     const HandlerCounts& HandlersBelow();
-    // Moves on whenever an iteration copy or a typed slot changes, which makes every object count
-    // its subtree again when next asked.
+    // Moves on whenever an iteration copy or a typed slot changes; with Behavior::startsSoFar it
+    // makes every object count its subtree again when next asked.
     static uint64_t walkGeneration;
 
     bool destroyed; // set by MarkDestroyed; the walks skip destroyed objects
@@ -258,6 +260,7 @@ public:
     // iteration copy of an inactive parent for many frames, and a scene teardown reaches it again.
     bool preDestroyDone;
     uint64_t handlerCountsFor; // the walkGeneration handlerCounts were counted in; 0: never
+    uint64_t handlerCountsStarts; // Behavior::startsSoFar when they were counted
     HandlerCounts handlerCounts;
     // The typed slots: the most recently attached component of each kind, not owning.
     Rigidbody2D* rigidbody2D;

@@ -27,14 +27,26 @@ void Skip(const String& what, const String& why)
     Debug::LogWarning("Skipped " + what + ": " + why + ".");
 }
 
+// A member of a fresh object, whose names are constants and never repeat: appended without a search.
+void Append(rapidjson::Value& object, const char* key, rapidjson::Value& value)
+{
+    object.AddMember(rapidjson::StringRef(key), value, JsonGlobalDocument.GetAllocator());
+}
+
+rapidjson::Value TextValue(const String& text)
+{
+    return rapidjson::Value(text.c_str(), static_cast<rapidjson::SizeType>(text.size()), JsonGlobalDocument.GetAllocator());
+}
+
 rapidjson::Value WriteComponent(Component& c)
 {
     rapidjson::Value entry(rapidjson::kObjectType);
-    JsonObjectSetString(entry, "name", c.ToString());
+    rapidjson::Value name = TextValue(c.ToString());
+    Append(entry, "name", name);
     rapidjson::Value fields = Serializer::ToJson(c);
     c.OnSerialize(fields);
     if (fields.IsObject() && fields.MemberCount() != 0)
-        JsonObjectSetValue(entry, "fields", std::move(fields));
+        Append(entry, "fields", fields);
     return entry;
 }
 
@@ -79,29 +91,30 @@ rapidjson::Value WriteGameObject(const GameObject& g)
 {
     rapidjson::Document::AllocatorType& allocator = JsonGlobalDocument.GetAllocator();
     rapidjson::Value object(rapidjson::kObjectType);
-    JsonObjectSetString(object, "name", g.nameValue);
-    JsonObjectSetBool(object, "activeSelf", g.activeSelfValue);
+    rapidjson::Value name = TextValue(g.nameValue);
+    Append(object, "name", name);
+    rapidjson::Value active(g.activeSelfValue);
+    Append(object, "activeSelf", active);
 
     rapidjson::Value tags(rapidjson::kArrayType);
     for (const String& tag : g.tagSet)
-        tags.PushBack(rapidjson::Value(tag.c_str(), static_cast<rapidjson::SizeType>(tag.size()), allocator),
-                      allocator);
+        tags.PushBack(TextValue(tag), allocator);
     if (!tags.Empty())
-        JsonObjectSetValue(object, "tags", std::move(tags));
+        Append(object, "tags", tags);
 
     rapidjson::Value components(rapidjson::kArrayType);
     for (const stde::shared_ptr<Component>& c : g.components)
         if (c)
             components.PushBack(WriteComponent(*c), allocator);
     if (!components.Empty())
-        JsonObjectSetValue(object, "components", std::move(components));
+        Append(object, "components", components);
 
     // The children as of the last synchronisation.
     rapidjson::Value children(rapidjson::kArrayType);
     for (const stde::shared_ptr<GameObject>& child : g.childrenIteration)
         children.PushBack(WriteGameObject(*child), allocator);
     if (!children.Empty())
-        JsonObjectSetValue(object, "children", std::move(children));
+        Append(object, "children", children);
     return object;
 }
 
@@ -113,8 +126,12 @@ String SceneFileText(const System::Collections::Generic::List<GameObject*>& root
     rapidjson::Value list(rapidjson::kArrayType);
     for (GameObject* root : roots)
         list.PushBack(WriteGameObject(*root), allocator);
-    JsonObjectSetValue(document, "roots", std::move(list));
-    return JsonToString(document);
+    Append(document, "roots", list);
+    // The next save of a scene is likely about as long as the last one.
+    static std::size_t lastSize = 0;
+    String text = JsonToString(document, lastSize + lastSize / 8);
+    lastSize = text.size();
+    return text;
 }
 
 String PrefabFileText(const GameObject& g)

@@ -3,6 +3,7 @@
 #include "core/Debug.h"
 #include "core/File.h"
 #include "core/Json.h"
+#include "core/JsonScratchScope.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Resources.h"
@@ -152,6 +153,7 @@ void SceneManager::NewScene()
         old->DestroyAll(true);
     // The sync later in the frame fills the new scene's iteration copy.
     instance->currentScene = stde::shared_ptr<Scene>(new Scene("*untitled"));
+    JsonScratchScope::ReleasePool();
 }
 
 void SceneManager::SetActiveScene(const stde::shared_ptr<Scene>& s)
@@ -181,6 +183,8 @@ String SceneManager::SceneNameOf(const String& name)
 
 void SceneManager::SettleActiveScene()
 {
+    // The scene before is gone: so is the memory its saves were written in.
+    JsonScratchScope::ReleasePool();
     FrameUpdater::instance->sceneDirty = true;
     FrameUpdater::SyncScene();
     Time::ResetTimeSinceSceneLoad();

@@ -249,6 +249,32 @@ TEST_F(SerializerTest, ReadsMatchingMembersOnlyByExactName)
     EXPECT_EQ(sample.count, 7);
 }
 
+TEST_F(SerializerTest, ReadsTheFirstMemberOfANameWhereverTheMembersStand)
+{
+    // Members in the properties' order, in another order, and with a name given twice.
+    struct Case
+    {
+        const char* json;
+        int count;
+        float ratio;
+    };
+    const Case cases[] = {
+        {"{\"ratio\": 0.25, \"count\": 1, \"flag\": true}", 1, 0.25f},
+        {"{\"flag\": true, \"count\": 2, \"ratio\": 0.75}", 2, 0.75f},
+        {"{\"count\": 3, \"flag\": true, \"count\": 4, \"ratio\": 0.125}", 3, 0.125f},
+        {"{\"flag\": true, \"ratio\": 0.5, \"count\": 5, \"ratio\": 1.5, \"count\": 6}", 5, 0.5f},
+    };
+    for (const Case& c : cases)
+    {
+        Sample sample;
+        const rapidjson::Document json = JsonParse(c.json);
+        Serializer::FromJson(sample, json);
+        EXPECT_EQ(sample.count, c.count) << c.json;
+        EXPECT_EQ(sample.ratio, c.ratio) << c.json;
+        EXPECT_TRUE(sample.flag) << c.json;
+    }
+}
+
 TEST_F(SerializerTest, ReadsNestedValuesIntoACopyStoredBackThroughTheSetter)
 {
     Sample sample;

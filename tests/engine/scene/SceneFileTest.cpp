@@ -9,6 +9,7 @@
 
 #include "core/File.h"
 #include "core/Json.h"
+#include "core/JsonScratchScope.h"
 #include "engine/runtime/AssetDatabase.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/Resources.h"
@@ -479,5 +480,28 @@ TEST_F(SceneFileTest, SavingAgainAndAgainLeavesMemoryWhereItWas)
     // A kept tree takes several times its text; eighteen of them would be many times the file.
     EXPECT_LT(after, before + fileSize) << "grew by " << (after - before) << " bytes over 18 saves of "
                                         << fileSize << " bytes";
+}
+
+// The memory a save builds in is kept for the next one, and given back once the program has gone a
+// while without saving or the scene is let go.
+TEST_F(SceneFileTest, TheMemoryKeptBetweenSavesGoesBackWhenIdleOrWhenTheSceneGoes)
+{
+    for (int i = 0; i < 50; ++i)
+        Root(("object" + std::to_string(i)).c_str())->AddTag("tag");
+    OrvelEngine::FrameUpdater::SyncScene();
+    const String first = OrvelEngine::SceneFileText(scene().GetRootGameObjects());
+    EXPECT_GT(JsonScratchScope::KeptBytes(), 0u);
+    EXPECT_EQ(OrvelEngine::SceneFileText(scene().GetRootGameObjects()), first);
+
+    for (int frame = 1; frame < JsonScratchScope::IdleFramesBeforeRelease; ++frame)
+        OrvelEngine::FrameUpdater::SyncScene();
+    EXPECT_GT(JsonScratchScope::KeptBytes(), 0u);
+    OrvelEngine::FrameUpdater::SyncScene();
+    EXPECT_EQ(JsonScratchScope::KeptBytes(), 0u);
+
+    EXPECT_EQ(OrvelEngine::SceneFileText(scene().GetRootGameObjects()), first);
+    EXPECT_GT(JsonScratchScope::KeptBytes(), 0u);
+    SceneManager::NewScene();
+    EXPECT_EQ(JsonScratchScope::KeptBytes(), 0u);
 }
 } // namespace SceneTests
