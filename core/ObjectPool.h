@@ -18,7 +18,10 @@
 //
 // A pooled class T gets one block of `capacity` slots of ObjectPool<T>::slotSize bytes, reserved
 // before main and linked into a last-in-first-out free list (a free slot holds the address of the
-// next free slot in its first 8 bytes). Set a pool up with one line at namespace scope in the
+// next free slot in its first 8 bytes). The block's slots that were never handed out are linked
+// implicitly, each to the next in index order, without being written: the system backs a page of
+// the block with memory only once a slot on it is used, so the pools hold the memory of the objects
+// that were made, not of their whole capacity. Set a pool up with one line at namespace scope in the
 // class's .cpp (the module must be an OBJECT library so the initialiser is linked in):
 //
 //     OBJECT_POOL(OrvelEngine::Transform, 79);
@@ -112,6 +115,10 @@ public:
     static inline std::int64_t capacity = 0;
     static inline unsigned char* storage = nullptr;
     static inline void* head = nullptr;
+    // The first slot of the block never handed out: it and every slot after it are free, and their
+    // links (each to the next in index order, the last to null) are implied, not written; null once
+    // every slot of the block was handed out.
+    static inline void* untouched = nullptr;
 
     // Overflow slots ever made (their keys run from capacity to capacity + overflowSlots - 1), and
     // the head of the free list of those not in use.
@@ -134,17 +141,17 @@ public:
         }
     };
 
-    // Builds the pool: storage for capacity slots, slot i linked to slot i+1 and the last to null,
-    // head at slot 0, and a step at program exit that frees the storage whole. Runs once; a second
-    // call does nothing.
+    // Builds the pool: storage for capacity slots, slot i linked to slot i+1 and the last to null
+    // (implicitly, see untouched), head at slot 0, and a step at program exit that frees the storage
+    // whole. Runs once; a second call does nothing.
     static void Initialize()
     {
         if (storage != nullptr || capacity <= 0)
             return;
         storage = static_cast<unsigned char*>(
             ::operator new(static_cast<std::size_t>(capacity) * slotSize, std::align_val_t(slotAlignment)));
-        LinkSlots(storage, capacity);
         head = SlotAt(0);
+        untouched = head;
         System::RegisterPoolBlock(BlockOf(storage, capacity, 0));
         std::atexit(&ReleaseStorage);
     }
@@ -263,6 +270,7 @@ public:
         }
         storage = nullptr;
         head = nullptr;
+        untouched = nullptr;
         overflowHead = nullptr;
         overflowSlots = 0;
     }
@@ -317,8 +325,21 @@ private:
     static void* Pop(void*& list) noexcept
     {
         void* slot = list;
-        std::memcpy(&list, slot, sizeof(list));
+        list = Next(slot);
+        if (slot == untouched)
+            untouched = list;
         return slot;
+    }
+
+    // The link of a free slot: written, or implicit from the untouched one to the end of the block.
+    static void* Next(void* slot) noexcept
+    {
+        const std::int64_t index = SlotIndex(slot);
+        if (untouched != nullptr && index >= SlotIndex(untouched))
+            return index + 1 < capacity ? SlotAt(index + 1) : nullptr;
+        void* next;
+        std::memcpy(&next, slot, sizeof(next));
+        return next;
     }
 
     static void Push(void*& list, void* slot) noexcept
@@ -331,7 +352,7 @@ private:
     {
         std::int64_t count = 0;
         for (; slot != nullptr; ++count)
-            std::memcpy(&slot, slot, sizeof(slot));
+            slot = Next(slot);
         return count;
     }
 

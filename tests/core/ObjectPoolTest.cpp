@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <vector>
 
 #include "core/HashTable.h"
@@ -106,6 +108,11 @@ struct CaptureReports
     ~CaptureReports() { System::ObjectPoolReport = previous; }
     System::ObjectPoolReportFunction previous;
 };
+// A large pool that a test hardly uses: 65536 slots of 256 bytes, 16 MiB.
+struct Roomy
+{
+    unsigned char bytes[256];
+};
 } // namespace ObjectPoolTests
 
 template <>
@@ -125,6 +132,7 @@ OBJECT_POOL(ObjectPoolTests::Single, 1);
 OBJECT_POOL(ObjectPoolTests::Hooked, 2);
 OBJECT_POOL(ObjectPoolTests::Aligned, 3);
 OBJECT_POOL(ObjectPoolTests::OwnAllocated, 2);
+OBJECT_POOL(ObjectPoolTests::Roomy, 65536);
 
 RTTR_REGISTRATION
 {
@@ -450,4 +458,48 @@ TEST(ObjectPoolTest, TheDefaultReportWritesToStderr)
     testing::internal::CaptureStderr();
     System::WriteObjectPoolReportToStderr("ObjectPool<X> exhausted: all 1 slots are in use");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "ObjectPool<X> exhausted: all 1 slots are in use\n");
+}
+
+namespace
+{
+// Pages of the Roomy pool's block that are backed by memory.
+size_t ResidentPagesOfRoomy()
+{
+    using Pool = ObjectPool<ObjectPoolTests::Roomy>;
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t begin = reinterpret_cast<uintptr_t>(Pool::storage) / page * page;
+    const uintptr_t end = reinterpret_cast<uintptr_t>(Pool::storage) + size_t(Pool::capacity) * Pool::slotSize;
+    std::vector<unsigned char> resident((end - begin + page - 1) / page);
+    if (mincore(reinterpret_cast<void*>(begin), end - begin, resident.data()) != 0)
+        return resident.size();
+    size_t count = 0;
+    for (unsigned char r : resident)
+        count += r & 1;
+    return count;
+}
+} // namespace
+
+// The block's slots are linked without being written, so a pool costs the memory of the objects it
+// served, not of its capacity; the order in which slots are served is that of a written list.
+TEST(ObjectPoolMemoryTest, OnlyThePagesOfServedSlotsAreBacked)
+{
+    using Pool = ObjectPool<ObjectPoolTests::Roomy>;
+    EXPECT_LE(ResidentPagesOfRoomy(), 2u);
+    std::vector<void*> served;
+    for (int i = 0; i < 64; ++i)
+        served.push_back(Pool::Allocate());
+    for (int i = 0; i < 64; ++i)
+        EXPECT_EQ(served[size_t(i)], Pool::SlotAt(i));
+    // 64 slots of 256 bytes: four pages, and the page of the block's start may be shared.
+    EXPECT_LE(ResidentPagesOfRoomy(), 6u);
+    EXPECT_EQ(Pool::FreeCount(), 65536 - 64);
+    Pool::Release(served[3]);
+    Pool::Release(served[7]);
+    EXPECT_EQ(Pool::Allocate(), served[7]);
+    EXPECT_EQ(Pool::Allocate(), served[3]);
+    EXPECT_EQ(Pool::Allocate(), Pool::SlotAt(64));
+    for (void* slot : served)
+        Pool::Release(slot);
+    Pool::Release(Pool::SlotAt(64));
+    EXPECT_LE(ResidentPagesOfRoomy(), 6u);
 }
