@@ -26,6 +26,13 @@ namespace OrvelEngine
 class Vector2Int;
 }
 
+namespace System
+{
+// Whether the address lies in a slot of an object pool (the object's start or any byte inside it);
+// if so, the slot's stable key and a hash of the pool's class name (defined with the pools).
+bool FindPooledObjectKey(const void* address, int64_t& key, uint64_t& salt) noexcept;
+} // namespace System
+
 namespace System::Collections::Generic
 {
 // 64-bit FNV-1a over raw bytes.
@@ -51,9 +58,23 @@ uint64_t Fnv1aOfInteger(Unsigned value)
     return Fnv1a(bytes, sizeof(Unsigned));
 }
 
+// The hash of a pointer key. A pointer into a pooled object hashes its class and the object's stable
+// key (its slot, see ObjectPool.h) rather than where the memory happens to lie, so the walk order of
+// a set of objects is the same in every run of the same program; any other address hashes its own
+// eight bytes.
 inline uint64_t HashAddress(const void* address)
 {
-    return Fnv1aOfInteger(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(address)));
+    int64_t key;
+    uint64_t salt;
+    if (!System::FindPooledObjectKey(address, key, salt))
+        return Fnv1aOfInteger(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(address)));
+    uint64_t hash = salt;
+    for (size_t i = 0; i < sizeof(key); ++i)
+    {
+        hash ^= static_cast<unsigned char>(static_cast<uint64_t>(key) >> (8 * i));
+        hash *= 1099511628211ull;
+    }
+    return hash;
 }
 
 template <class T, bool = std::is_enum<T>::value>

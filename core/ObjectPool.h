@@ -47,7 +47,7 @@
 // Stable keys: every slot has a key that does not depend on where memory happens to lie: the slot
 // index for the block's slots, capacity + n for the n-th overflow slot ever made. The same program
 // doing the same things gets the same keys in every run, whatever the address randomisation does;
-// the engine's hash tables hash pointers to pooled objects by it (System::FindPooledObjectKey).
+// the engine's hash tables hash pointers to pooled objects by it (HashAddress in HashTable.h).
 //
 // Classes that are created by their own allocation (GameObject, Tile, the editor windows) route
 // their class operator new / delete here; declare the operator new noexcept, so that a new
@@ -87,9 +87,8 @@ struct PoolBlock
 // The pools enter and leave their runs of slots here.
 void RegisterPoolBlock(const PoolBlock& block) noexcept;
 void UnregisterPoolBlock(std::uintptr_t begin) noexcept;
-// Whether the address lies in a slot of any pool (the object's start or any byte inside it); if so,
-// the slot's key and its class's salt.
-bool FindPooledObjectKey(const void* address, std::int64_t& key, std::uint64_t& salt) noexcept;
+// FindPooledObjectKey (declared with the hash tables, which hash pooled objects by it) looks
+// addresses up among them.
 } // namespace System
 
 // Step 6 of creation, for the classes that need it (the UI graphics add "RectTransform" to their

@@ -717,8 +717,8 @@ void _Self_observer_binder::_Bind(Y* object, _Ref_count_base* block) noexcept
 }
 } // namespace stde
 
-// Hashing of owners and observers for the engine's collections: the stored pointer's eight bytes
-// with FNV-1a, alive or expired (as the collections expect).
+// Hashing of owners and observers for the engine's collections: HashAddress of the stored pointer,
+// alive or expired (as the collections expect).
 namespace System::Collections::Generic
 {
 template <class T>

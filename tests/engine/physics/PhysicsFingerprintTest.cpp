@@ -1,18 +1,25 @@
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 
 #include "engine/ui/RectTransform.h"
+#include "tests/engine/physics/FreshPool.h"
 #include "tests/engine/physics/PhysicsFixture.h"
-#include "tests/engine/physics/PinnedPool.h"
 
 namespace PhysicsTests
 {
-// The pools whose addresses the step's hash sets are keyed by, pinned before anything is built.
-struct PinnedPhysicsPools
+// The pools whose slots the step's hash sets are keyed by, in index order before anything is built.
+struct FreshPhysicsPools
 {
-    PinnedPool<GameObject> objects{0x3a0000000000, 1024};
-    PinnedPool<CircleCollider2D> circles{0x3b0000000000, 1024};
-    PinnedPool<BoxCollider2D> boxes{0x3c0000000000, 512};
+    FreshPhysicsPools()
+    {
+        RelinkInIndexOrder<GameObject>();
+        RelinkInIndexOrder<CircleCollider2D>();
+        RelinkInIndexOrder<BoxCollider2D>();
+    }
 };
 
 // 64-bit FNV-1a, folded over whatever a run produces.
@@ -36,7 +43,7 @@ public:
 // A dense world: 360 circles under gravity in a closed box of static boxes, with tilted static pegs,
 // a few tumbling box bodies, circles sharing a layer, drag, friction and bounce materials, and trigger
 // zones with and without a body. Every object logs its contacts.
-class PhysicsFingerprintTest : private PinnedPhysicsPools, public PhysicsFixture
+class PhysicsFingerprintTest : private FreshPhysicsPools, public PhysicsFixture
 {
 protected:
     // Plain transforms are few; the rectangle kind has room for a crowd and places objects the same way.
@@ -102,34 +109,92 @@ protected:
         AddCircle(probe, 20, true);
     }
 
+    // Steps the built scene and folds the events and the end state.
+    void Run(int steps)
+    {
+        for (int step = 0; step < steps; ++step)
+        {
+            Physics::Step(0.02f);
+            for (const std::string& e : TakeEvents())
+            {
+                events.Add(e.data(), e.size() + 1);
+                ++eventCount;
+            }
+        }
+        for (GameObject* g : all)
+        {
+            motion.Add(PositionOf(g));
+            if (g->rigidbody2D != nullptr)
+                motion.Add(g->rigidbody2D->velocity);
+        }
+    }
+
     std::vector<GameObject*> all;
     stde::shared_ptr<PhysicsMaterial> sticky;
+    Fingerprint events;
+    Fingerprint motion;
+    std::size_t eventCount = 0;
 };
 
 TEST_F(PhysicsFingerprintTest, TwoHundredStepsOfADenseSceneComeOutTheSame)
 {
     Build();
-    Fingerprint events;
-    std::size_t eventCount = 0;
-    for (int step = 0; step < 200; ++step)
+    Run(200);
+    // Recorded once the step keyed its orders by pool slots rather than addresses; a faster step
+    // must reproduce it bit for bit.
+    EXPECT_EQ(eventCount, 59020u);
+    EXPECT_EQ(events.hash, 18409659347222792915ull);
+    EXPECT_EQ(motion.hash, 6094735608425814148ull);
+}
+
+// Run in a process of its own by the test below: the dense scene with its circles beyond a full
+// circle pool, and where this process's pools happen to lie.
+TEST_F(PhysicsFingerprintTest, DISABLED_WritesItsRun)
+{
+    std::vector<stde::shared_ptr<CircleCollider2D>> filling;
+    while (ObjectPool<CircleCollider2D>::FreeCount() > 0)
+        filling.push_back(ObjectPool<CircleCollider2D>::Create(cameraObject));
+    Build();
+    Run(120);
+    std::printf("run: %zu %llu %llu at %p\n", eventCount, static_cast<unsigned long long>(events.hash),
+                static_cast<unsigned long long>(motion.hash), static_cast<void*>(ObjectPool<GameObject>::storage));
+}
+
+// The same scene in two processes, under address randomisation, comes out the same.
+TEST(PhysicsRunToRunTest, TwoProcessesComputeTheSameRun)
+{
+    char exe[4096];
+    const ssize_t length = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+    ASSERT_GT(length, 0);
+    exe[length] = 0;
+    const std::string command = std::string("'") + exe +
+                                "' --gtest_also_run_disabled_tests --gtest_filter=PhysicsFingerprintTest.DISABLED_WritesItsRun 2>&1";
+    std::string runs[2];
+    std::string places[2];
+    for (int i = 0; i < 2; ++i)
     {
-        Physics::Step(0.02f);
-        for (const std::string& e : TakeEvents())
-        {
-            events.Add(e.data(), e.size() + 1);
-            ++eventCount;
-        }
+        FILE* child = popen(command.c_str(), "r");
+        ASSERT_NE(child, nullptr);
+        char line[512];
+        while (std::fgets(line, sizeof line, child) != nullptr)
+            if (std::strncmp(line, "run: ", 5) == 0)
+            {
+                const std::string text(line);
+                const std::size_t at = text.find(" at ");
+                runs[i] = text.substr(0, at);
+                places[i] = text.substr(at + 4);
+            }
+        EXPECT_EQ(pclose(child), 0);
+        ASSERT_FALSE(runs[i].empty()) << "the child wrote no run";
     }
-    Fingerprint motion;
-    for (GameObject* g : all)
+    EXPECT_EQ(runs[0], runs[1]);
+    // Recorded with the fingerprint above; the circles' slots are overflow slots here.
+    EXPECT_EQ(runs[0], "run: 35242 8918804819483220231 3955386433405294157");
+    std::ifstream randomisation("/proc/sys/kernel/randomize_va_space");
+    int level = 0;
+    if (randomisation >> level && level != 0)
     {
-        motion.Add(PositionOf(g));
-        if (g->rigidbody2D != nullptr)
-            motion.Add(g->rigidbody2D->velocity);
+        EXPECT_NE(places[0], places[1]) << "the two processes placed their pools alike";
     }
-    // Recorded from the step as it was first built; a faster step must reproduce it bit for bit.
-    EXPECT_EQ(eventCount, 59660u);
-    EXPECT_EQ(events.hash, 4890485690726805763ull);
-    EXPECT_EQ(motion.hash, 11418125730096236215ull);
 }
 } // namespace PhysicsTests
