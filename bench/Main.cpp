@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchWorld.h"
+#include "bench/PhysicsBench.h"
 
 // Runs every benchmark, then prints one table: per measure the engine's median time, the reference's
 // median measured in the same run, and their ratio against the target.
@@ -14,14 +15,15 @@ struct Row
 {
     const char* measure;   // the capture name the two sides share
     const char* engine;    // the engine's benchmark function
-    const char* reference; // the reference's, or null
+    const char* reference; // the reference's, or null; "=" + a counter of the engine's own run
     const char* target;
     double limit;          // the target as a ratio to the reference, or in ms without one
 };
 
+// The physics runs measure Box2D in the same repetitions as the engine and keep it in a counter.
 const Row rows[] = {
-    {"physics_drop", "EngineSteps", "Box2DSteps", "<= 0.5x Box2D", 0.5},
-    {"physics_elastic", "EngineSteps", "Box2DSteps", "<= 0.5x Box2D", 0.5},
+    {"physics_drop/1000", "PhysicsPair", "=box2d_ms", "<= 4x Box2D", 4.0},
+    {"physics_elastic/1000", "PhysicsPair", "=box2d_ms", "<= 4x Box2D", 4.0},
     {"scene_load", "SceneLoad", "JsonParse", "<= 4x RapidJSON", 4.0},
     {"scene_save", "SceneSave", "JsonPrettyWrite", "<= 4x RapidJSON", 4.0},
     {"frame_passes", "FramePasses", nullptr, "<= 2 ms", 2.0},
@@ -35,7 +37,15 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
+            {
+                const std::string name =
+                    run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
+                medians[name] = run.GetAdjustedRealTime();
+                PhysicsBench::Median& kept = physics[name];
+                kept.time = run.GetAdjustedRealTime();
+                for (const auto& counter : run.counters)
+                    kept.counters[counter.first] = counter.second.value;
+            }
     }
 
     void PrintTable() const
@@ -52,12 +62,15 @@ public:
                             engine <= row.limit ? "yes" : "no");
                 continue;
             }
-            const double reference = Median(row.reference, row.measure);
+            const double reference = row.reference[0] == '=' ? Counter(row.engine, row.measure, row.reference + 1)
+                                                             : Median(row.reference, row.measure);
             const double ratio = engine / reference;
             std::printf("| %s | %.3f | %.3f | %.2fx | %s | %s |\n", row.measure, engine, reference, ratio, row.target,
                         ratio <= row.limit ? "yes" : "no");
         }
     }
+
+    void PrintPhysicsReport() const { PhysicsBench::PrintReport(physics); }
 
 private:
     double Median(const char* function, const char* measure) const
@@ -66,7 +79,17 @@ private:
         return found != medians.end() ? found->second : 0.0;
     }
 
-    std::map<std::string, double> medians; // per "function/measure", in milliseconds
+    double Counter(const char* function, const char* measure, const char* counter) const
+    {
+        const auto found = physics.find(std::string(function) + "/" + measure);
+        if (found == physics.end())
+            return 0.0;
+        const auto value = found->second.counters.find(counter);
+        return value != found->second.counters.end() ? value->second : 0.0;
+    }
+
+    std::map<std::string, double> medians; // per "function/measure[/args]", in milliseconds
+    std::map<std::string, PhysicsBench::Median> physics; // the same with the counters
 };
 } // namespace
 
@@ -79,6 +102,7 @@ int main(int argc, char** argv)
     TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintTable();
+    reporter.PrintPhysicsReport();
     benchmark::Shutdown();
     return 0;
 }

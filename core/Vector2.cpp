@@ -3,8 +3,6 @@
 #include "core/MathUtil.h"
 #include "core/Vector2Int.h"
 
-#include <cstdint>
-#include <cstring>
 #include <limits>
 #include <math.h>
 
@@ -12,19 +10,6 @@ namespace OrvelEngine
 {
 namespace
 {
-// Halves the exponent of the bit pattern: shift right (keeping the sign), then add half the exponent
-// bias back. No refinement step: exact for powers of four, at most 6.07% too large (s = 2 gives 1.5),
-// and 0 gives 1.5 * 2^-64 rather than 0.
-float ApproximateSqrt(float s)
-{
-    std::int32_t bits;
-    std::memcpy(&bits, &s, sizeof bits);
-    bits = (bits >> 1) + 0x1FC00000;
-    float result;
-    std::memcpy(&result, &bits, sizeof result);
-    return result;
-}
-
 // 57.295776f is one unit in the last place below the float nearest 180/pi; the angles that gameplay
 // stores were measured with it.
 const float RadiansToDegrees = 57.295776f;
@@ -43,104 +28,9 @@ __attribute__((init_priority(1000))) const Vector2 Vector2::right(1.0f, 0.0f);
 __attribute__((init_priority(1000))) const Vector2 Vector2::up(0.0f, 1.0f);
 __attribute__((init_priority(1000))) const Vector2 Vector2::zero(0.0f, 0.0f);
 
-Vector2::Vector2() : x(0.0f), y(0.0f)
-{
-}
-
-Vector2::Vector2(const float& x, const float& y) : x(x), y(y)
-{
-}
-
-Vector2 Vector2::operator+(const Vector2& rhs) const
-{
-    return Vector2(x + rhs.x, y + rhs.y);
-}
-
-Vector2 Vector2::operator-(const Vector2& rhs) const
-{
-    return Vector2(x - rhs.x, y - rhs.y);
-}
-
-Vector2 Vector2::operator-() const
-{
-    return Vector2(-x, -y);
-}
-
-Vector2 Vector2::operator*(const float& s) const
-{
-    return Vector2(x * s, y * s);
-}
-
-Vector2 Vector2::operator/(const float& s) const
-{
-    return Vector2(x / s, y / s);
-}
-
-void Vector2::operator+=(const Vector2& rhs)
-{
-    x += rhs.x;
-    y += rhs.y;
-}
-
 Vector2::operator Vector2Int() const
 {
     return Vector2Int(static_cast<int>(x), static_cast<int>(y));
-}
-
-float Vector2::Dot(const Vector2& other) const
-{
-    return x * other.x + y * other.y;
-}
-
-float Vector2::sqrMagnitude() const
-{
-    return x * x + y * y;
-}
-
-float Vector2::magnitude() const
-{
-    return ApproximateSqrt(x * x + y * y);
-}
-
-float Vector2::SqrDistance(const Vector2& other) const
-{
-    Vector2 d = *this - other;
-    return d.x * d.x + d.y * d.y;
-}
-
-float Vector2::Distance(const Vector2& other) const
-{
-    Vector2 d = *this - other;
-    return ApproximateSqrt(d.x * d.x + d.y * d.y);
-}
-
-Vector2 Vector2::normalized() const
-{
-    if (SqrDistance(zero) < 1e-10f)
-        return zero;
-    float m = magnitude();
-    return Vector2(x / m, y / m);
-}
-
-bool Vector2::Approximately(const Vector2& other, const float& tolerance) const
-{
-    Vector2 d = *this - other;
-    return tolerance > d.x * d.x + d.y * d.y;
-}
-
-bool Vector2::IsShorterThan(const float& r) const
-{
-    return r * r > x * x + y * y;
-}
-
-bool Vector2::IsNotLongerThan(const float& r) const
-{
-    return r * r >= x * x + y * y;
-}
-
-Vector2 Vector2::Perpendicular() const
-{
-    return Vector2(y, -x);
 }
 
 Vector2 Vector2::Project(const Vector2& onto) const

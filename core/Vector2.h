@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <cstring>
+
 #include "core/Object.h"
 #include "core/String.h"
 
@@ -75,4 +78,118 @@ public:
     static const Vector2 up;
     static const Vector2 zero;
 };
+
+// The trivial operations are defined here so that they compile into their callers; each keeps the
+// grouping written above (the build never contracts a multiply and an add).
+
+// Halves the exponent of the bit pattern: shift right (keeping the sign), then add half the exponent
+// bias back. No refinement step: exact for powers of four, at most 6.07% too large (s = 2 gives 1.5),
+// and 0 gives 1.5 * 2^-64 rather than 0.
+inline float ApproximateSqrt(float s)
+{
+    std::int32_t bits;
+    std::memcpy(&bits, &s, sizeof bits);
+    bits = (bits >> 1) + 0x1FC00000;
+    float result;
+    std::memcpy(&result, &bits, sizeof result);
+    return result;
+}
+
+inline Vector2::Vector2() : x(0.0f), y(0.0f)
+{
+}
+
+inline Vector2::Vector2(const float& x, const float& y) : x(x), y(y)
+{
+}
+
+inline Vector2 Vector2::operator+(const Vector2& rhs) const
+{
+    return Vector2(x + rhs.x, y + rhs.y);
+}
+
+inline Vector2 Vector2::operator-(const Vector2& rhs) const
+{
+    return Vector2(x - rhs.x, y - rhs.y);
+}
+
+inline Vector2 Vector2::operator-() const
+{
+    return Vector2(-x, -y);
+}
+
+inline Vector2 Vector2::operator*(const float& s) const
+{
+    return Vector2(x * s, y * s);
+}
+
+inline Vector2 Vector2::operator/(const float& s) const
+{
+    return Vector2(x / s, y / s);
+}
+
+inline void Vector2::operator+=(const Vector2& rhs)
+{
+    x += rhs.x;
+    y += rhs.y;
+}
+
+inline float Vector2::Dot(const Vector2& other) const
+{
+    return x * other.x + y * other.y;
+}
+
+inline float Vector2::sqrMagnitude() const
+{
+    return x * x + y * y;
+}
+
+inline float Vector2::magnitude() const
+{
+    return ApproximateSqrt(x * x + y * y);
+}
+
+inline float Vector2::SqrDistance(const Vector2& other) const
+{
+    const float dx = x - other.x;
+    const float dy = y - other.y;
+    return dx * dx + dy * dy;
+}
+
+inline float Vector2::Distance(const Vector2& other) const
+{
+    const float dx = x - other.x;
+    const float dy = y - other.y;
+    return ApproximateSqrt(dx * dx + dy * dy);
+}
+
+inline Vector2 Vector2::normalized() const
+{
+    if (SqrDistance(zero) < 1e-10f)
+        return zero;
+    const float m = magnitude();
+    return Vector2(x / m, y / m);
+}
+
+inline bool Vector2::Approximately(const Vector2& other, const float& tolerance) const
+{
+    const float dx = x - other.x;
+    const float dy = y - other.y;
+    return tolerance > dx * dx + dy * dy;
+}
+
+inline bool Vector2::IsShorterThan(const float& r) const
+{
+    return r * r > x * x + y * y;
+}
+
+inline bool Vector2::IsNotLongerThan(const float& r) const
+{
+    return r * r >= x * x + y * y;
+}
+
+inline Vector2 Vector2::Perpendicular() const
+{
+    return Vector2(y, -x);
+}
 } // namespace OrvelEngine

@@ -33,6 +33,7 @@ bool WithinSide(const Vector2& p, const Vector2& centre, const Vector2& v)
 
 BoxCollider2D::BoxCollider2D(GameObject* owner) : Collider2D(owner), width(0.0f), height(0.0f)
 {
+    kind = ColliderKind::Box;
 }
 
 stde::shared_ptr<Component> BoxCollider2D::Clone(GameObject& newOwner)
@@ -57,10 +58,8 @@ BoxCollider2D::HalfVectors BoxCollider2D::GetHalfVectors(const float& w, const f
     return result;
 }
 
-BoxCollider2D::Corners BoxCollider2D::GetCorners()
+BoxCollider2D::Corners BoxCollider2D::CornersOf(const Vector2& c, const HalfVectors& v)
 {
-    const Vector2 c = GetCentre();
-    const HalfVectors v = GetHalfVectors(width, height);
     Corners result;
     result.topLeft = c + v.up + v.left;
     result.topRight = c + v.up + v.right;
@@ -69,10 +68,23 @@ BoxCollider2D::Corners BoxCollider2D::GetCorners()
     return result;
 }
 
+BoxCollider2D::Corners BoxCollider2D::GetCorners()
+{
+    return CornersOf(GetCentre(), GetHalfVectors(width, height));
+}
+
 bool BoxCollider2D::ContainsPoint(const Vector2& p, const float& w, const float& h)
 {
     const Vector2 c = GetCentre();
     const HalfVectors v = GetHalfVectors(w, h);
+    return WithinSide(p, c, v.up) && WithinSide(p, c, v.down) && WithinSide(p, c, v.left) &&
+           WithinSide(p, c, v.right);
+}
+
+bool BoxCollider2D::ShapeContainsPoint(const ColliderShape& box, const Vector2& p)
+{
+    const Vector2& c = box.centre;
+    const HalfVectors& v = box.half;
     return WithinSide(p, c, v.up) && WithinSide(p, c, v.down) && WithinSide(p, c, v.left) &&
            WithinSide(p, c, v.right);
 }
@@ -84,46 +96,49 @@ bool BoxCollider2D::OverlapPoint(const Vector2& point)
 
 bool BoxCollider2D::Overlaps(Collider2D* other)
 {
-    if (auto* circle = dynamic_cast<CircleCollider2D*>(other))
-        return OverlapsCircle(circle);
-    if (auto* box = dynamic_cast<BoxCollider2D*>(other))
-        return OverlapsBox(box);
-    return false;
+    return ShapesOverlap(GetShape(), other->GetShape());
 }
 
 bool BoxCollider2D::OverlapsCircle(CircleCollider2D* circle)
 {
-    const Vector2 q = circle->GetCentre();
-    const float r = circle->radius;
-    const Vector2 c = GetCentre();
-    const HalfVectors v = GetHalfVectors(width, height);
-    const Vector2 sides[] = {v.up, v.down, v.left, v.right};
-    bool inside = true;
-    for (const Vector2& side : sides)
-        inside = inside && (q - (c + side)).Dot(side) < 0.0f;
-    if (inside)
+    return ShapeOverlapsCircle(GetShape(), circle->GetShape());
+}
+
+bool BoxCollider2D::OverlapsBox(BoxCollider2D* other)
+{
+    return ShapeOverlapsBox(GetShape(), other->GetShape());
+}
+
+bool BoxCollider2D::ShapeOverlapsCircle(const ColliderShape& box, const ColliderShape& circle)
+{
+    const Vector2& q = circle.centre;
+    const float r = circle.radius;
+    const Vector2& c = box.centre;
+    const HalfVectors& v = box.half;
+    if ((q - (c + v.up)).Dot(v.up) < 0.0f && (q - (c + v.down)).Dot(v.down) < 0.0f &&
+        (q - (c + v.left)).Dot(v.left) < 0.0f && (q - (c + v.right)).Dot(v.right) < 0.0f)
         return true;
-    const Corners k = GetCorners();
+    const Corners& k = box.corners;
     return Physics::CircleTouchesSegment(q, r, k.topLeft, k.topRight) ||
            Physics::CircleTouchesSegment(q, r, k.topLeft, k.bottomLeft) ||
            Physics::CircleTouchesSegment(q, r, k.bottomRight, k.bottomLeft) ||
            Physics::CircleTouchesSegment(q, r, k.bottomRight, k.topRight);
 }
 
-bool BoxCollider2D::OverlapsBox(BoxCollider2D* other)
+bool BoxCollider2D::ShapeOverlapsBox(const ColliderShape& a, const ColliderShape& b)
 {
-    const Vector2 cB = other->GetCentre();
-    const HalfVectors hB = other->GetHalfVectors(other->width, other->height);
+    const Vector2& cB = b.centre;
+    const HalfVectors& hB = b.half;
     const Vector2 points[] = {cB, cB + hB.up, cB + hB.down, cB + hB.left, cB + hB.right};
     for (const Vector2& p : points)
-        if (ContainsPoint(p, width, height))
+        if (ShapeContainsPoint(a, p))
             return true;
-    const Corners b = other->GetCorners();
-    const Corners a = GetCorners();
-    const LineSegment edgesB[] = {LineSegment(b.topLeft, b.topRight), LineSegment(b.bottomLeft, b.bottomRight),
-                                  LineSegment(b.topLeft, b.bottomLeft), LineSegment(b.topRight, b.bottomRight)};
-    const LineSegment edgesA[] = {LineSegment(a.topLeft, a.topRight), LineSegment(a.bottomLeft, a.bottomRight),
-                                  LineSegment(a.topLeft, a.bottomLeft), LineSegment(a.topRight, a.bottomRight)};
+    const Corners& kb = b.corners;
+    const Corners& ka = a.corners;
+    const LineSegment edgesB[] = {LineSegment(kb.topLeft, kb.topRight), LineSegment(kb.bottomLeft, kb.bottomRight),
+                                  LineSegment(kb.topLeft, kb.bottomLeft), LineSegment(kb.topRight, kb.bottomRight)};
+    const LineSegment edgesA[] = {LineSegment(ka.topLeft, ka.topRight), LineSegment(ka.bottomLeft, ka.bottomRight),
+                                  LineSegment(ka.topLeft, ka.bottomLeft), LineSegment(ka.topRight, ka.bottomRight)};
     for (const LineSegment& eb : edgesB)
         for (const LineSegment& ea : edgesA)
             if (Physics::SegmentsIntersect(eb.start, eb.end, ea.start, ea.end))

@@ -22,22 +22,8 @@ public:
     void DrawGizmo(const Color& colour) override;
     void CheckCollisions(CollisionsFound& found) override;
 
-    // The half-vectors from the centre to the middle of each side, in world space.
-    struct HalfVectors
-    {
-        Vector2 up;
-        Vector2 down;
-        Vector2 left;
-        Vector2 right;
-    };
-    // The box's world corners, as its outline and the swept tests use them.
-    struct Corners
-    {
-        Vector2 topLeft;
-        Vector2 topRight;
-        Vector2 bottomLeft;
-        Vector2 bottomRight;
-    };
+    using HalfVectors = BoxHalfVectors;
+    using Corners = BoxCorners;
     // The half-vectors of a width by height box under this box's transform.
     HalfVectors GetHalfVectors(const float& w, const float& h);
     Corners GetCorners();
@@ -49,6 +35,13 @@ public:
     // B's centre or an edge midpoint inside this box, or an edge of B crossing an edge of this box.
     // Not symmetric: a box wholly inside a larger one, crossing nothing, does not overlap it.
     bool OverlapsBox(BoxCollider2D* other);
+
+    // The same tests on shapes computed beforehand.
+    static bool ShapeContainsPoint(const ColliderShape& box, const Vector2& p);
+    static bool ShapeOverlapsCircle(const ColliderShape& box, const ColliderShape& circle);
+    static bool ShapeOverlapsBox(const ColliderShape& a, const ColliderShape& b);
+    // The corners of a box centred at c with half-vectors v.
+    static Corners CornersOf(const Vector2& c, const HalfVectors& v);
 
     float GetWidth() const;
     void SetWidth(const float& value);

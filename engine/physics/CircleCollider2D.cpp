@@ -16,6 +16,7 @@ namespace OrvelEngine
 {
 CircleCollider2D::CircleCollider2D(GameObject* owner) : Collider2D(owner), radius(0.0f)
 {
+    kind = ColliderKind::Circle;
 }
 
 stde::shared_ptr<Component> CircleCollider2D::Clone(GameObject& newOwner)
@@ -39,17 +40,12 @@ bool CircleCollider2D::OverlapPoint(const Vector2& point)
 
 bool CircleCollider2D::Overlaps(Collider2D* other)
 {
-    if (auto* circle = dynamic_cast<CircleCollider2D*>(other))
-        return OverlapsCircle(circle);
-    if (auto* box = dynamic_cast<BoxCollider2D*>(other))
-        return box->OverlapsCircle(this);
-    return false;
+    return ShapesOverlap(GetShape(), other->GetShape());
 }
 
 bool CircleCollider2D::OverlapsCircle(CircleCollider2D* other)
 {
-    const float reach = radius + other->radius;
-    return GetCentre().SqrDistance(other->GetCentre()) < reach * reach;
+    return ShapesOverlap(GetShape(), other->GetShape());
 }
 
 void CircleCollider2D::DrawGizmo(const Color& colour)

@@ -1,8 +1,13 @@
 #include "engine/physics/Collider2D.h"
 
+#include <cmath>
+#include <limits>
+
 #include <rttr/registration>
 
 #include "core/List.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/CollisionsFound.h"
 #include "engine/physics/EntityGrid.h"
 #include "engine/physics/Physics.h"
@@ -12,7 +17,7 @@
 
 namespace OrvelEngine
 {
-Collider2D::Collider2D(GameObject* owner) : Behavior(owner), isTrigger(false)
+Collider2D::Collider2D(GameObject* owner) : Behavior(owner), kind(ColliderKind::Other), isTrigger(false)
 {
 }
 
@@ -73,11 +78,70 @@ Vector2 Collider2D::GetCentre()
 
 void Collider2D::SetCentre(const Vector2& point)
 {
+    if (transform() != nullptr)
+        SetCentre(point, GetCentre());
+}
+
+void Collider2D::SetCentre(const Vector2& point, const Vector2& current)
+{
     Transform* t = transform();
     if (t == nullptr)
         return;
     const Vector2 position = t->position();
-    t->SetPosition(point - (GetCentre() - position));
+    t->SetPosition(point - (current - position));
+}
+
+ColliderShape Collider2D::GetShape()
+{
+    ColliderShape shape;
+    shape.kind = kind;
+    shape.centre = GetCentre();
+    const float unbounded = std::numeric_limits<float>::infinity();
+    shape.reach = unbounded;
+    shape.cornerReach = unbounded;
+    if (kind == ColliderKind::Circle)
+    {
+        shape.radius = static_cast<CircleCollider2D*>(this)->radius;
+        shape.reach = shape.cornerReach = std::fabs(shape.radius);
+    }
+    else if (kind == ColliderKind::Box)
+    {
+        BoxCollider2D* box = static_cast<BoxCollider2D*>(this);
+        shape.half = box->GetHalfVectors(box->width, box->height);
+        shape.corners = BoxCollider2D::CornersOf(shape.centre, shape.half);
+        const float up = std::sqrt(shape.half.up.sqrMagnitude());
+        const float side = std::sqrt(shape.half.right.sqrMagnitude());
+        shape.cornerReach = up + side;
+        // The containment test is bounded by the sides at right angles to each half-vector: as far as
+        // the corners when the half-vectors stand at right angles, without bound along a side of
+        // length 0, and farther than the corners when they are sheared.
+        if (up > 0.0f && side > 0.0f && std::fabs(shape.half.up.Dot(shape.half.right)) <= 1e-4f * up * side)
+            shape.reach = shape.cornerReach;
+    }
+    return shape;
+}
+
+bool Collider2D::ShapesOverlap(const ColliderShape& a, const ColliderShape& b)
+{
+    if (a.kind == ColliderKind::Box)
+    {
+        if (b.kind == ColliderKind::Circle)
+            return BoxCollider2D::ShapeOverlapsCircle(a, b);
+        if (b.kind == ColliderKind::Box)
+            return BoxCollider2D::ShapeOverlapsBox(a, b);
+        return false;
+    }
+    if (a.kind == ColliderKind::Circle)
+    {
+        if (b.kind == ColliderKind::Circle)
+        {
+            const float reach = a.radius + b.radius;
+            return a.centre.SqrDistance(b.centre) < reach * reach;
+        }
+        if (b.kind == ColliderKind::Box)
+            return BoxCollider2D::ShapeOverlapsCircle(b, a);
+    }
+    return false;
 }
 
 const bool& Collider2D::GetIsTrigger() const

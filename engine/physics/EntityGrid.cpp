@@ -34,6 +34,11 @@ int ClampedCell(const float& value, const float& last)
 }
 } // namespace
 
+bool EntitySet::Contains(GameObject* object) const
+{
+    return order.Find(Member{object, 0}, System::Collections::Generic::HashAddress(object)) != 0;
+}
+
 EntityGrid::EntityGrid() : cellSize(400.0f, 400.0f), inverseCellSize(1.0f / 400.0f, 1.0f / 400.0f), cellCount(10.0f, 5.0f)
 {
     while (static_cast<float>(cells.Count()) < cellCount.x * cellCount.y)
@@ -80,13 +85,18 @@ Vector2 EntityGrid::CentreOf(GameObject* object)
 
 Vector2 EntityGrid::HalfExtentsOf(GameObject* object)
 {
+    Collider2D* collider = object->collider2D;
+    if (collider == nullptr || (collider->kind != ColliderKind::Box && collider->kind != ColliderKind::Circle))
+        return Vector2();
     Transform* t = object->transform();
     const Matrix3x3 m = t != nullptr ? t->GetLocalToWorldMatrix() : Matrix3x3();
-    if (auto* box = dynamic_cast<BoxCollider2D*>(object->collider2D))
+    if (collider->kind == ColliderKind::Box)
+    {
+        const BoxCollider2D* box = static_cast<BoxCollider2D*>(collider);
         return Abs(m.MultiplyVector(Vector2(box->width / 2.0f, 0.0f)) + m.MultiplyVector(Vector2(0.0f, box->height / 2.0f)));
-    if (auto* circle = dynamic_cast<CircleCollider2D*>(object->collider2D))
-        return Abs(m.MultiplyVector(Vector2(circle->radius, circle->radius)));
-    return Vector2();
+    }
+    const float radius = static_cast<CircleCollider2D*>(collider)->radius;
+    return Abs(m.MultiplyVector(Vector2(radius, radius)));
 }
 
 void EntityGrid::Insert(const System::Collections::Generic::List<GameObject*>& objects)
@@ -109,19 +119,29 @@ void EntityGrid::InsertObject(const Vector2& min, GameObject* object)
     const Vector2 h = HalfExtentsOf(object);
     const float lastColumn = cellCount.x - 1.0f;
     const float lastRow = cellCount.y - 1.0f;
-    const int firstColumn = ClampedCell((c.x - h.x - min.x) * inverseCellSize.x, lastColumn);
-    const int endColumn = ClampedCell((c.x + h.x - min.x) * inverseCellSize.x, lastColumn);
-    const int firstRow = ClampedCell((c.y - h.y - min.y) * inverseCellSize.y, lastRow);
-    const int endRow = ClampedCell((c.y + h.y - min.y) * inverseCellSize.y, lastRow);
-    for (int row = firstRow; row <= endRow; ++row)
-        for (int column = firstColumn; column <= endColumn; ++column)
+    const CellSpan span{ClampedCell((c.x - h.x - min.x) * inverseCellSize.x, lastColumn),
+                        ClampedCell((c.x + h.x - min.x) * inverseCellSize.x, lastColumn),
+                        ClampedCell((c.y - h.y - min.y) * inverseCellSize.y, lastRow),
+                        ClampedCell((c.y + h.y - min.y) * inverseCellSize.y, lastRow)};
+    const auto known = entryOf.emplace(object, static_cast<uint32_t>(entries.size()));
+    if (known.second)
+        entries.push_back(Entry{object, System::Collections::Generic::HashAddress(object), span, c});
+    else
+        spansExact = false;
+    const Entry& entry = entries[known.first->second];
+    for (int row = span.firstRow; row <= span.endRow; ++row)
+        for (int column = span.firstColumn; column <= span.endColumn; ++column)
         {
             const float index = std::trunc(static_cast<float>(row) * cellCount.x + static_cast<float>(column));
-            cells[static_cast<uint64_t>(index)].entities.Add(object);
+            cells[static_cast<uint64_t>(index)].entities.Add(object, entry.hash, known.first->second);
         }
-    if (!spans.emplace(object, CellSpan{firstColumn, endColumn, firstRow, endRow}).second)
-        spansExact = false;
-    walksStale = true;
+    Changed();
+}
+
+int64_t EntityGrid::EntryOf(GameObject* object) const
+{
+    const auto found = entryOf.find(object);
+    return found == entryOf.end() ? -1 : static_cast<int64_t>(found->second);
 }
 
 System::Collections::Generic::List<GameObject*> EntityGrid::GetObjects() const
@@ -134,6 +154,20 @@ System::Collections::Generic::List<GameObject*> EntityGrid::GetObjects() const
     for (GameObject* object : all)
         result.Add(object);
     return result;
+}
+
+void EntityGrid::GetEntries(std::vector<uint32_t>& out)
+{
+    out.clear();
+    scratch.Clear();
+    for (const EntityCell& cell : cells)
+    {
+        const WalkOrder<EntitySet::Member>& walk = cell.entities.Order();
+        for (uint32_t n = walk.First(); n != 0; n = walk.Next(n))
+            scratch.Add(walk.At(n).value.entry, walk.At(n).hash);
+    }
+    for (uint32_t n = scratch.First(); n != 0; n = scratch.Next(n))
+        out.push_back(scratch.At(n).value);
 }
 
 System::Collections::Generic::HashSet<GameObject*> EntityGrid::Query(GameObject* object) const
@@ -153,58 +187,94 @@ System::Collections::Generic::HashSet<GameObject*> EntityGrid::Query(GameObject*
 void EntityGrid::QueryNeighbours(GameObject* object, std::vector<GameObject*>& out)
 {
     out.clear();
-    RefreshWalks();
-    order.Clear();
-    const auto add = [this, object](uint64_t index) {
-        const std::vector<GameObject*>& walk = cellWalks[index];
-        for (GameObject* other : walk)
-            if (other != object)
-                order.Add(other);
-    };
+    const int64_t entry = EntryOf(object);
+    if (entry < 0)
+        return;
+    std::vector<uint32_t>& found = neighbourEntries;
+    QueryEntries(static_cast<uint32_t>(entry), found);
+    for (uint32_t other : found)
+        out.push_back(entries[other].object);
+}
+
+void EntityGrid::CellsOfEntry(uint32_t entry)
+{
+    spanCells.clear();
     if (!spansExact)
     {
         // Cells in index order, as Query walks them.
-        for (uint64_t index = 0; index < cells.Count(); ++index)
-            if (cells[index].entities.Contains(object))
-                add(index);
+        const EntitySet::Member member{entries[entry].object, entry};
+        for (uint32_t index = 0; index < cells.Count(); ++index)
+            if (cells[index].entities.Order().Find(member, entries[entry].hash) != 0)
+                spanCells.push_back(index);
+        return;
     }
-    else
-    {
-        const auto found = spans.find(object);
-        if (found == spans.end())
-            return;
-        // Row-major, so the span's cells come in index order; a cell emptied since holds nobody.
-        const CellSpan& span = found->second;
-        const int columns = static_cast<int>(cellCount.x);
-        for (int row = span.firstRow; row <= span.endRow; ++row)
-            for (int column = span.firstColumn; column <= span.endColumn; ++column)
-                add(static_cast<uint64_t>(row * columns + column));
-    }
-    order.AppendTo(out);
+    // Row-major, so the span's cells come in index order; a cell emptied since holds nobody.
+    const CellSpan& span = entries[entry].span;
+    const int columns = static_cast<int>(cellCount.x);
+    for (int row = span.firstRow; row <= span.endRow; ++row)
+        for (int column = span.firstColumn; column <= span.endColumn; ++column)
+            spanCells.push_back(static_cast<uint32_t>(row * columns + column));
 }
 
-void EntityGrid::RefreshWalks()
+void EntityGrid::Gather(WalkOrder<uint32_t>& order, const std::vector<uint32_t>& cellIndices, int64_t skip) const
 {
-    if (!walksStale)
-        return;
-    cellWalks.resize(cells.Count());
-    for (uint64_t index = 0; index < cells.Count(); ++index)
+    order.Clear();
+    for (uint32_t index : cellIndices)
     {
-        std::vector<GameObject*>& walk = cellWalks[index];
-        walk.clear();
-        for (GameObject* entity : cells[index].entities)
-            walk.push_back(entity);
+        const WalkOrder<EntitySet::Member>& walk = cells[index].entities.Order();
+        for (uint32_t n = walk.First(); n != 0; n = walk.Next(n))
+        {
+            const uint32_t other = walk.At(n).value.entry;
+            if (other != skip)
+                order.Add(other, walk.At(n).hash);
+        }
     }
-    walksStale = false;
+}
+
+void EntityGrid::QueryEntries(uint32_t entry, std::vector<uint32_t>& out)
+{
+    out.clear();
+    CellsOfEntry(entry);
+    const WalkOrder<uint32_t>* order = nullptr;
+    if (spansExact)
+    {
+        // Objects with the same cells mostly share one walk: the union of those cells with everybody
+        // in it, less the asking object, whenever leaving it out keeps the others' order.
+        const CellSpan& span = entries[entry].span;
+        const uint64_t key = static_cast<uint64_t>(span.firstColumn) | static_cast<uint64_t>(span.endColumn) << 16 |
+                             static_cast<uint64_t>(span.firstRow) << 32 | static_cast<uint64_t>(span.endRow) << 48;
+        SpanWalk& shared = spanWalks[key];
+        if (shared.generation != generation)
+        {
+            Gather(shared.order, spanCells, -1);
+            shared.generation = generation;
+        }
+        const uint32_t self = shared.order.Find(entry, entries[entry].hash);
+        if (self == 0 || shared.order.LeavingOutKeepsOrder(self))
+            order = &shared.order;
+    }
+    if (order == nullptr)
+    {
+        Gather(scratch, spanCells, entry);
+        order = &scratch;
+    }
+    for (uint32_t n = order->First(); n != 0; n = order->Next(n))
+        if (order->At(n).value != entry)
+            out.push_back(order->At(n).value);
 }
 
 void EntityGrid::Clear()
 {
     for (EntityCell& cell : cells)
         cell.entities.Clear();
-    spans.clear();
+    entries.clear();
+    entryOf.clear();
     spansExact = true;
-    walksStale = true;
+    // The walks are kept from step to step for the spans that come again; a scene whose objects
+    // wander over many spans does not keep them all.
+    if (spanWalks.size() > 64)
+        spanWalks.clear();
+    Changed();
 }
 
 void EntityGrid::ClearSingles()
@@ -212,67 +282,7 @@ void EntityGrid::ClearSingles()
     for (EntityCell& cell : cells)
         if (cell.entities.Count() == 1)
             cell.entities.Clear();
-    walksStale = true;
-}
-
-void NeighbourOrder::Clear()
-{
-    nodes.resize(1);
-    nodes[0].prev = nodes[0].next = 0;
-    mask = System::Collections::Generic::HashTable<int, int, System::Collections::Generic::ElementIsKey>::InitialBucketCount - 1;
-    buckets.assign(mask + 1, Bucket{0, 0});
-}
-
-void NeighbourOrder::Add(GameObject* object)
-{
-    const uint64_t hash = System::Collections::Generic::HashAddress(object);
-    const Bucket& bucket = buckets[hash & mask];
-    if (bucket.first != 0)
-        for (uint32_t n = bucket.last;; n = nodes[n].prev)
-        {
-            if (nodes[n].object == object)
-                return;
-            if (n == bucket.first)
-                break;
-        }
-    nodes.push_back(Node{object, hash, 0, 0});
-    Link(static_cast<uint32_t>(nodes.size() - 1));
-    // The table grows once its count exceeds its bucket count (a load factor of 1).
-    if (nodes.size() - 1 > mask + 1)
-        Grow();
-}
-
-void NeighbourOrder::Link(uint32_t node)
-{
-    Bucket& bucket = buckets[nodes[node].hash & mask];
-    const uint32_t before = bucket.first; // the sentinel when empty: appended at the end
-    nodes[node].next = before;
-    nodes[node].prev = nodes[before].prev;
-    nodes[nodes[before].prev].next = node;
-    nodes[before].prev = node;
-    if (bucket.first == 0)
-        bucket.last = node;
-    bucket.first = node;
-}
-
-void NeighbourOrder::Grow()
-{
-    const uint64_t count = mask + 1;
-    const uint64_t grown = count < 512 ? count * 8 : count * 2;
-    walk.clear();
-    for (uint32_t n = nodes[0].next; n != 0; n = nodes[n].next)
-        walk.push_back(n);
-    mask = grown - 1;
-    buckets.assign(grown, Bucket{0, 0});
-    nodes[0].prev = nodes[0].next = 0;
-    for (uint32_t n : walk)
-        Link(n);
-}
-
-void NeighbourOrder::AppendTo(std::vector<GameObject*>& out) const
-{
-    for (uint32_t n = nodes[0].next; n != 0; n = nodes[n].next)
-        out.push_back(nodes[n].object);
+    Changed();
 }
 
 bool EntityGrid::Contains(GameObject* const& object) const

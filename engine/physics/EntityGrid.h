@@ -1,4 +1,7 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -11,46 +14,182 @@ namespace OrvelEngine
 {
 class GameObject;
 
-// One cell of the broad-phase grid: the objects whose bounding box covers it. Not owning.
-struct EntityCell
-{
-    System::Collections::Generic::HashSet<GameObject*> entities;
-};
-
-// The walk order a HashSet<GameObject*> would have after the same additions, kept in flat arrays that
-// are reused from one query to the next, so that a neighbour query allocates nothing once warm. It
-// follows the hash table's rules exactly (see HashTable.h): the same hash, the same bucket runs, the
-// same growth, so the order of the swept tests stays what the set gave.
-class NeighbourOrder
+// The walk order a HashSet would have after the same additions, kept in flat arrays that are reused
+// from one filling to the next, so that filling and walking allocate nothing once warm. It follows
+// the hash table's rules exactly (see HashTable.h): the same bucket runs, the same growth. The caller
+// gives each value's hash (HashAddress for a pointer), so it is computed once per object and step.
+//
+// Each node also remembers how it went in, which tells whether leaving one value out of the same
+// additions would leave the others' order as it is (see LeavingOutKeepsOrder).
+template <class T>
+class WalkOrder
 {
 public:
-    // Empties it, back to 8 buckets.
-    void Clear();
-    // An address already present changes nothing.
-    void Add(GameObject* object);
-    // The additions in the set's walk order, appended to out.
-    void AppendTo(std::vector<GameObject*>& out) const;
-
-private:
     struct Node
     {
-        GameObject* object;
+        T value;
         uint64_t hash;
-        uint32_t prev; // 0 is the sentinel: the end of the walk
+        uint32_t prev; // 0 is the sentinel: the ends of the walk
         uint32_t next;
+        uint32_t growths;  // growths of the table before this value went in
+        bool startedRun;   // its bucket was empty when it went in
     };
+
+    WalkOrder() { Clear(); }
+
+    // Empties it, back to 8 buckets.
+    void Clear()
+    {
+        nodes.resize(1);
+        nodes[0] = Node{T(), 0, 0, 0, 0, false};
+        mask = System::Collections::Generic::HashTable<int, int, System::Collections::Generic::ElementIsKey>::InitialBucketCount - 1;
+        buckets.assign(mask + 1, Bucket{0, 0});
+        growths = 0;
+    }
+
+    // Adds value unless an equal one is present; true when it is new.
+    bool Add(const T& value, uint64_t hash)
+    {
+        if (Find(value, hash) != 0)
+            return false;
+        const Bucket& bucket = buckets[hash & mask];
+        nodes.push_back(Node{value, hash, 0, 0, growths, bucket.first == 0});
+        Link(static_cast<uint32_t>(nodes.size() - 1));
+        // The table grows once its count exceeds its bucket count (a load factor of 1).
+        if (nodes.size() - 1 > mask + 1)
+            Grow();
+        return true;
+    }
+
+    // The node holding value, or 0. The run is searched from its last node back, as the table does.
+    uint32_t Find(const T& value, uint64_t hash) const
+    {
+        const Bucket& bucket = buckets[hash & mask];
+        if (bucket.first == 0)
+            return 0;
+        for (uint32_t n = bucket.last;; n = nodes[n].prev)
+        {
+            if (nodes[n].value == value)
+                return n;
+            if (n == bucket.first)
+                return 0;
+        }
+    }
+
+    uint64_t Count() const { return nodes.size() - 1; }
+    // The walk: First, then Next until 0.
+    uint32_t First() const { return nodes[0].next; }
+    uint32_t Next(uint32_t node) const { return nodes[node].next; }
+    const Node& At(uint32_t node) const { return nodes[node]; }
+
+    // Whether the same additions without the value of this node would leave every other value in the
+    // same order: the node went in after the last growth (so the growths happen at the same values
+    // without it) and did not open a bucket run that later values joined (so every run stands where
+    // it stands now).
+    bool LeavingOutKeepsOrder(uint32_t node) const
+    {
+        const Node& n = nodes[node];
+        if (n.growths != growths)
+            return false;
+        const Bucket& bucket = buckets[n.hash & mask];
+        return !n.startedRun || (bucket.first == node && bucket.last == node);
+    }
+
+private:
     struct Bucket
     {
         uint32_t first; // 0 when empty
         uint32_t last;
     };
-    void Link(uint32_t node);
-    void Grow();
 
-    std::vector<Node> nodes{Node{nullptr, 0, 0, 0}}; // the sentinel, then the additions
-    std::vector<Bucket> buckets;                     // per bucket, its run in the walk
-    std::vector<uint32_t> walk;                      // scratch of Grow
-    uint64_t mask = 7;                               // bucket count - 1
+    void Link(uint32_t node)
+    {
+        Bucket& bucket = buckets[nodes[node].hash & mask];
+        const uint32_t before = bucket.first; // the sentinel when empty: appended at the end
+        nodes[node].next = before;
+        nodes[node].prev = nodes[before].prev;
+        nodes[nodes[before].prev].next = node;
+        nodes[before].prev = node;
+        if (bucket.first == 0)
+            bucket.last = node;
+        bucket.first = node;
+    }
+
+    void Grow()
+    {
+        const uint64_t count = mask + 1;
+        const uint64_t grown = count < 512 ? count * 8 : count * 2;
+        walk.clear();
+        for (uint32_t n = nodes[0].next; n != 0; n = nodes[n].next)
+            walk.push_back(n);
+        mask = grown - 1;
+        buckets.assign(grown, Bucket{0, 0});
+        nodes[0].prev = nodes[0].next = 0;
+        for (uint32_t n : walk)
+            Link(n);
+        ++growths;
+    }
+
+    std::vector<Node> nodes; // the sentinel, then the values in the order they went in
+    std::vector<Bucket> buckets; // per bucket, its run in the walk
+    std::vector<uint32_t> walk;  // scratch of Grow
+    uint64_t mask = 7;           // bucket count - 1
+    uint32_t growths = 0;
+};
+
+// The objects of one cell of the broad-phase grid, walked in the order of a HashSet<GameObject*>
+// with the same additions. Each object carries the index of its entry in the grid.
+class EntitySet
+{
+public:
+    struct Member
+    {
+        GameObject* object;
+        uint32_t entry;
+        bool operator==(const Member& other) const { return object == other.object; }
+    };
+
+    class Iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = GameObject*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = GameObject* const*;
+        using reference = GameObject*;
+
+        Iterator(const WalkOrder<Member>* order, uint32_t node) : order(order), node(node) {}
+        GameObject* operator*() const { return order->At(node).value.object; }
+        Iterator& operator++()
+        {
+            node = order->Next(node);
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return node != other.node; }
+        bool operator==(const Iterator& other) const { return node == other.node; }
+
+    private:
+        const WalkOrder<Member>* order;
+        uint32_t node;
+    };
+
+    Iterator begin() const { return Iterator(&order, order.First()); }
+    Iterator end() const { return Iterator(&order, 0); }
+    uint64_t Count() const { return order.Count(); }
+    bool Contains(GameObject* object) const;
+    // An object already present changes nothing.
+    void Add(GameObject* object, uint64_t hash, uint32_t entry) { order.Add(Member{object, entry}, hash); }
+    void Clear() { order.Clear(); }
+    const WalkOrder<Member>& Order() const { return order; }
+
+private:
+    WalkOrder<Member> order;
+};
+
+// One cell of the broad-phase grid: the objects whose bounding box covers it. Not owning.
+struct EntityCell
+{
+    EntitySet entities;
 };
 
 // The broad phase of the physics step: a fixed grid of 10 by 5 cells of 400 by 400 units, always
@@ -61,6 +200,10 @@ private:
 //
 // An object's centre is its collider's world centre, else its transform's position; its half
 // extents come from a box or circle collider, and are zero for anything else (a point).
+//
+// Each entered object has an entry (numbered from 0 in the order they were entered, until Clear)
+// holding its centre at entry, its hash and its cells; the physics step keeps its own per-step data
+// under the same numbers.
 //
 // Without a main camera the grid is nowhere: nothing enters it and nothing is inside it.
 class EntityGrid
@@ -74,10 +217,14 @@ public:
     void InsertObject(const Vector2& min, GameObject* object);
     // Every object held by any cell, once each, in no particular order.
     System::Collections::Generic::List<GameObject*> GetObjects() const;
+    // The entries of the same objects in the same order, into out (emptied first).
+    void GetEntries(std::vector<uint32_t>& out);
     // Every other object that shares at least one cell with the object.
     System::Collections::Generic::HashSet<GameObject*> Query(GameObject* object) const;
     // The same objects in the same order as Query's walk, into out (emptied first), without building a set.
     void QueryNeighbours(GameObject* object, std::vector<GameObject*>& out);
+    // The same for an entry, as entries.
+    void QueryEntries(uint32_t entry, std::vector<uint32_t>& out);
     // Empties every cell.
     void Clear();
     // Empties the cells that hold exactly one object: they can give nobody a neighbour.
@@ -99,6 +246,13 @@ public:
     static Vector2 CentreOf(GameObject* object);
     static Vector2 HalfExtentsOf(GameObject* object);
 
+    // The entered objects: the entry of an object (or -1), and what an entry holds.
+    int64_t EntryOf(GameObject* object) const;
+    uint64_t EntryCount() const { return entries.size(); }
+    GameObject* ObjectOf(uint32_t entry) const { return entries[entry].object; }
+    const Vector2& EntryCentre(uint32_t entry) const { return entries[entry].centre; }
+    uint64_t EntryHash(uint32_t entry) const { return entries[entry].hash; }
+
     Vector2 cellSize;        // (400, 400) world units
     Vector2 inverseCellSize; // 1 / cellSize, per component
     Vector2 cellCount;       // (10, 5) columns and rows, held as floats
@@ -114,16 +268,35 @@ private:
         int firstRow;
         int endRow;
     };
+    struct Entry
+    {
+        GameObject* object;
+        uint64_t hash;   // HashAddress of the object
+        CellSpan span;   // the cells of its first entering
+        Vector2 centre;  // its centre when it was entered
+    };
+    // The union of the cells of one span, every object included, and whether it is current.
+    struct SpanWalk
+    {
+        WalkOrder<uint32_t> order;
+        uint64_t generation = 0;
+    };
 
     // The rectangle around the camera; false without a camera.
     bool GetBounds(Vector2& min, Vector2& max) const;
-    // Copies each cell's walk into cellWalks when a cell changed since the last copy.
-    void RefreshWalks();
+    // The cells holding the entry, in index order, into spanCells.
+    void CellsOfEntry(uint32_t entry);
+    // Adds the entries of the listed cells, in order, to order, leaving out skip (or none).
+    void Gather(WalkOrder<uint32_t>& order, const std::vector<uint32_t>& cellIndices, int64_t skip) const;
+    void Changed() { ++generation; }
 
-    std::unordered_map<GameObject*, CellSpan> spans; // the cells of each entered object, until Clear
-    bool spansExact = true;                 // false once an object was entered twice: queries scan every cell
-    std::vector<std::vector<GameObject*>> cellWalks; // each cell's entities in their walk order
-    bool walksStale = true;                 // a cell changed since cellWalks was copied
-    NeighbourOrder order;                   // the scratch of QueryNeighbours
+    std::vector<Entry> entries;                      // in the order entered, until Clear
+    std::unordered_map<GameObject*, uint32_t> entryOf; // the entry of each entered object
+    bool spansExact = true;                          // false once an object was entered twice: queries scan every cell
+    uint64_t generation = 1;                         // changes with every change of the cells
+    std::unordered_map<uint64_t, SpanWalk> spanWalks; // per span of cells, the union of its cells
+    std::vector<uint32_t> spanCells;                 // scratch: the cells of one query
+    std::vector<uint32_t> neighbourEntries;          // scratch: QueryNeighbours' entries
+    WalkOrder<uint32_t> scratch;                     // scratch: one query's own walk
 };
 } // namespace OrvelEngine

@@ -37,11 +37,15 @@ void Physics::Gather(GameObject* go)
 {
     Collider2D* collider = go->collider2D;
     const bool colliderLive = collider != nullptr && !collider->destroyed && collider->IsEnabled();
+    bool gatheredBody = false;
     if (Rigidbody2D* body = go->rigidbody2D)
     {
         if (!body->destroyed && body->simulated)
         {
             bodies.Add(go);
+            gatheredBody = true;
+            if (bodyDepth > 0)
+                shapesKept = false;
             // A tilemap with a (static) body, as the levels' outer wall has, still needs its own pass
             // after the bodies moved: among the colliders it would only see the bodies that happen
             // to share a grid cell with another collider, and a dash would end inside the wall.
@@ -71,9 +75,36 @@ void Physics::Gather(GameObject* go)
         else if (colliderLive && collider->isTrigger)
             colliders.Add(go);
     }
+    bodyDepth += gatheredBody ? 1 : 0;
     for (const stde::shared_ptr<GameObject>& child : go->children)
         if (!child->destroyed && child->activeSelf())
             Gather(child.get());
+    bodyDepth -= gatheredBody ? 1 : 0;
+}
+
+void Physics::KeepStepBodies()
+{
+    stepBodies.resize(grid.EntryCount());
+    layerNumbers.Clear();
+    for (uint32_t entry = 0; entry < stepBodies.size(); ++entry)
+    {
+        StepBody& b = stepBodies[entry];
+        b.object = grid.ObjectOf(entry);
+        b.body = b.object->rigidbody2D;
+        b.collider = b.object->collider2D;
+        b.shape = b.collider != nullptr ? b.collider->GetShape() : ColliderShape();
+        b.partner = b.collider != nullptr && b.collider->IsEnabled() && !b.collider->isTrigger;
+        b.dynamic = b.body != nullptr && b.body->bodyType == RigidbodyType2D::Dynamic;
+        b.stepped = false;
+        b.layer = 0;
+        if (b.body != nullptr && !b.body->physicsLayer.empty())
+        {
+            int& number = layerNumbers[b.body->physicsLayer];
+            if (number == 0)
+                number = static_cast<int>(layerNumbers.Count());
+            b.layer = number;
+        }
+    }
 }
 
 void Physics::Step(const float& dt)
@@ -86,6 +117,8 @@ void Physics::Step(const float& dt)
     self.tilemapColliders.Clear();
     self.bodies.Clear();
     self.colliders.Clear();
+    self.shapesKept = true;
+    self.bodyDepth = 0;
     if (SceneManagement::Scene* scene = SceneManagement::SceneManager::GetActiveScene())
         for (const stde::shared_ptr<GameObject>& root : scene->roots)
             if (root->activeSelf())
@@ -103,11 +136,14 @@ void Physics::Step(const float& dt)
 
     CollisionsFound found;
     self.grid.Insert(self.bodies);
-    const System::Collections::Generic::List<GameObject*> inGrid = self.grid.GetObjects();
-    for (GameObject* go : inGrid)
-        go->rigidbody2D->stepped = false;
-    for (GameObject* go : inGrid)
-        go->rigidbody2D->Simulate(found);
+    std::vector<uint32_t>& inGrid = self.stepOrder;
+    self.grid.GetEntries(inGrid);
+    for (uint32_t entry : inGrid)
+        self.grid.ObjectOf(entry)->rigidbody2D->stepped = false;
+    self.KeepStepBodies();
+    for (uint32_t entry : inGrid)
+        self.grid.ObjectOf(entry)->rigidbody2D->Simulate(found);
+    self.stepBodies.clear();
     EditorHooks::EndSample(ProfilerSection::Physics);
 
     // The tilemap pass reads the bodies from the grid, which still holds them.

@@ -1,17 +1,35 @@
 #pragma once
+#include <cmath>
+#include <cstdint>
 #include <vector>
 
+#include "core/Dictionary.h"
 #include "core/List.h"
 #include "core/Matrix3x3.h"
 #include "core/Singleton.h"
 #include "core/Vector2.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/EntityGrid.h"
 #include "engine/physics/PhysicsMaterial.h"
 
 namespace OrvelEngine
 {
-class Collider2D;
 class GameObject;
+class Rigidbody2D;
+
+// What the step keeps of one object of the body grid while the bodies move, under the grid's entry
+// number: read once at the start, and the shape read again whenever the step itself moves the object.
+struct StepBody
+{
+    GameObject* object;
+    Rigidbody2D* body;
+    Collider2D* collider; // null without one
+    ColliderShape shape;  // the collider's; kind Other without one
+    int layer;            // the body's physics layer among the step's layers, 0 for none
+    bool partner;         // its collider is enabled and solid, so bodies collide with it
+    bool dynamic;         // a Dynamic body: overlaps push it too
+    bool stepped;         // its body was simulated in this step
+};
 
 // The 2D physics world. The game loop steps it once per fixed step, right after the fixed-update
 // walk, with the scaled fixed timestep; nothing else steps it. It owns no game objects: each step
@@ -72,6 +90,40 @@ public:
     // The scratch of the neighbour queries of the step's bodies and triggers, reused so they allocate
     // nothing; no handler runs while a step fills it.
     std::vector<GameObject*> neighbours;
+    std::vector<uint32_t> neighbourEntries;
+    std::vector<uint32_t> stepOrder;   // the body grid's objects in the order they are simulated
+    std::vector<uint32_t> gridEntries; // the grid's objects, as entries, for a pass over all of them
+    WalkOrder<uint32_t> hitOrder;      // one body's swept hits, in the order of a set of them
+
+    // The body grid's objects during the step; the kept shapes stand for the live ones unless a body
+    // lies below another body, whose moves then move it too.
+    std::vector<StepBody> stepBodies;
+    bool shapesKept = true;
+    // The kept shape read again after the step moved the object.
+    void Refresh(StepBody& moved)
+    {
+        if (shapesKept && moved.collider != nullptr)
+            moved.shape = moved.collider->GetShape();
+    }
+    // Whether two centres lie farther apart than reach, with room for the rounding of any pair test:
+    // nothing such a test computes can then bring them together. Coordinates too large for a squared
+    // distance are never judged apart.
+    static bool FarApart(const Vector2& a, const Vector2& b, const float& reach)
+    {
+        const float scale = std::fmax(std::fmax(std::fabs(a.x), std::fabs(a.y)), std::fmax(std::fabs(b.x), std::fabs(b.y)));
+        if (!(scale < 1e15f))
+            return false;
+        const float limit = reach * 1.01f + 0.01f + scale * 1e-5f;
+        const float dx = a.x - b.x;
+        const float dy = a.y - b.y;
+        return dx * dx + dy * dy > limit * limit;
+    }
+
+private:
+    // Fills stepBodies from the grid's entries.
+    void KeepStepBodies();
+    int bodyDepth = 0; // while gathering: the gathered bodies above the object being gathered
+    System::Collections::Generic::Dictionary<String, int> layerNumbers; // the step's physics layers
     // The three lists are rebuilt at every step and keep the last gathering between steps; their
     // pointers are valid only until the frame's destroy pass.
 };

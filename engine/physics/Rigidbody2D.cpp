@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include <rttr/registration>
 
-#include "core/HashSet.h"
 #include "core/ObjectPool.h"
 #include "core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -135,36 +135,66 @@ void Rigidbody2D::Simulate(CollisionsFound& found)
     Physics& physics = *Physics::instance;
     GameObject* const go = gameObject;
     Collider2D* const col = go->collider2D;
+    // This body as the step keeps it; null when it is not in the grid (it then has no neighbours).
+    const int64_t entry = physics.grid.EntryOf(go);
+    StepBody* const me = entry >= 0 && static_cast<uint64_t>(entry) < physics.stepBodies.size()
+                             ? &physics.stepBodies[static_cast<uint64_t>(entry)]
+                             : nullptr;
+    if (me != nullptr)
+        me->stepped = true;
+    // Shapes kept by the step stand for the live ones unless moving one body moves another.
+    const bool kept = me != nullptr && physics.shapesKept;
+    const auto centreOf = [kept](StepBody& b) { return kept ? b.shape.centre : b.collider->GetCentre(); };
 
     // Bodies simulated earlier in this step have already handled their pair with this one.
-    std::vector<GameObject*>& neighbours = physics.neighbours;
-    physics.grid.QueryNeighbours(go, neighbours);
+    std::vector<uint32_t>& neighbours = physics.neighbourEntries;
+    neighbours.clear();
+    if (me != nullptr)
+        physics.grid.QueryEntries(static_cast<uint32_t>(entry), neighbours);
     neighbours.erase(std::remove_if(neighbours.begin(), neighbours.end(),
-                                    [](GameObject* nb) {
-                                        Collider2D* nbCol = nb->collider2D;
-                                        const bool steppedAlready = nb->rigidbody2D != nullptr && nb->rigidbody2D->stepped;
-                                        return steppedAlready || nbCol == nullptr || !nbCol->IsEnabled() || nbCol->isTrigger;
+                                    [&physics](uint32_t nb) {
+                                        const StepBody& other = physics.stepBodies[nb];
+                                        return other.stepped || !other.partner;
                                     }),
                      neighbours.end());
+    const int layer = me != nullptr ? me->layer : 0;
+    const auto sameLayer = [&physics, layer, this](uint32_t nb) {
+        return layer != 0 ? physics.stepBodies[nb].layer == layer : SameLayer(physicsLayer, physics.stepBodies[nb].object);
+    };
 
     const bool solid = col != nullptr && col->IsEnabled() && !col->isTrigger;
+    // Box and circle pairs are tested on the kept shapes, and pairs too far apart to touch are passed
+    // over; any other kind of own collider runs its own test.
+    const bool shapeTests = kept && (col->kind == ColliderKind::Box || col->kind == ColliderKind::Circle);
     if (solid)
     {
         bool overlapped = false;
-        for (GameObject* nb : neighbours)
+        for (uint32_t nb : neighbours)
         {
-            if (SameLayer(physicsLayer, nb))
+            if (sameLayer(nb))
                 continue;
-            Collider2D* nbCol = nb->collider2D;
-            if (!col->Overlaps(nbCol))
+            StepBody& other = physics.stepBodies[nb];
+            if (shapeTests)
+            {
+                if (Physics::FarApart(me->shape.centre, other.shape.centre, me->shape.reach + other.shape.reach) ||
+                    !Collider2D::ShapesOverlap(me->shape, other.shape))
+                    continue;
+            }
+            else if (!col->Overlaps(other.collider))
                 continue;
             // Only the first overlap moves this body, every overlapping Dynamic neighbour moves.
             if (!overlapped)
-                PushOut(col, nbCol);
+            {
+                PushOutFrom(col, centreOf(*me), centreOf(other));
+                physics.Refresh(*me);
+            }
             overlapped = true;
-            if (nb->rigidbody2D != nullptr && nb->rigidbody2D->bodyType == RigidbodyType2D::Dynamic)
-                PushOut(nbCol, col);
-            found.AddColliderEnter(*go, *nb);
+            if (other.dynamic)
+            {
+                PushOutFrom(other.collider, centreOf(other), centreOf(*me));
+                physics.Refresh(other);
+            }
+            found.AddColliderEnter(*go, *other.object);
         }
         // An overlapping body waits: no integration, and the accumulated force stays for later.
         if (overlapped)
@@ -178,38 +208,47 @@ void Rigidbody2D::Simulate(CollisionsFound& found)
     force = Vector2();
 
     if (!physicsLayer.empty())
-        neighbours.erase(std::remove_if(neighbours.begin(), neighbours.end(),
-                                        [this](GameObject* nb) { return SameLayer(physicsLayer, nb); }),
-                         neighbours.end());
+        neighbours.erase(std::remove_if(neighbours.begin(), neighbours.end(), sameLayer), neighbours.end());
 
     BodyStepContext ctx;
     ctx.dt = dt;
     Transform* const t = go->transform();
-    ctx.position = col != nullptr ? col->GetCentre() : (t != nullptr ? t->position() : Vector2());
+    ctx.position = col != nullptr ? (me != nullptr ? centreOf(*me) : col->GetCentre()) : (t != nullptr ? t->position() : Vector2());
     ctx.velocity = velocity;
     ctx.collider = col;
 
-    System::Collections::Generic::HashSet<GameObject*> hits;
-    if (solid)
+    // A box body has no swept test, so only a solid circle sweeps.
+    WalkOrder<uint32_t>& hits = physics.hitOrder;
+    hits.Clear();
+    if (solid && col->kind == ColliderKind::Circle)
     {
-        const bool circle = dynamic_cast<CircleCollider2D*>(col) != nullptr;
-        for (GameObject* nb : neighbours)
+        const float radius = std::fabs(RadiusOf(col));
+        for (uint32_t nb : neighbours)
         {
-            Collider2D* nbCol = nb->collider2D;
-            ctx.hit = false;
-            ctx.otherBody = nb->rigidbody2D;
-            ctx.otherCollider = nbCol;
-            ctx.other = nb;
-            ctx.material = PhysicsMaterial::Combine(col->sharedMaterial.get(), nbCol->sharedMaterial.get());
-            if (circle)
+            StepBody& other = physics.stepBodies[nb];
+            Collider2D* const nbCol = other.collider;
+            if (nbCol->kind != ColliderKind::Box && nbCol->kind != ColliderKind::Circle)
+                continue;
+            if (kept)
             {
-                if (dynamic_cast<BoxCollider2D*>(nbCol) != nullptr)
-                    SweepCircleBox(ctx);
-                else if (dynamic_cast<CircleCollider2D*>(nbCol) != nullptr)
-                    SweepCircleCircle(ctx);
+                // Nothing in reach: every test of the pair starts and ends with ctx as it is.
+                const Vector2 d = ctx.velocity * ctx.dt;
+                const float motion = 2.0f * std::sqrt(d.sqrMagnitude());
+                if (Physics::FarApart(ctx.position, other.shape.centre, radius + other.shape.cornerReach + motion))
+                    continue;
             }
+            ctx.hit = false;
+            ctx.otherBody = other.body;
+            ctx.otherCollider = nbCol;
+            ctx.other = other.object;
+            ctx.otherShape = kept ? &other.shape : nullptr;
+            ctx.material = PhysicsMaterial::Combine(col->sharedMaterial.get(), nbCol->sharedMaterial.get());
+            if (nbCol->kind == ColliderKind::Box)
+                SweepCircleBox(ctx);
+            else
+                SweepCircleCircle(ctx);
             if (ctx.hit)
-                hits.Add(nb);
+                hits.Add(nb, physics.grid.EntryHash(nb));
         }
     }
 
@@ -217,21 +256,32 @@ void Rigidbody2D::Simulate(CollisionsFound& found)
     // The position takes the velocity from before the drag.
     ctx.position += ctx.velocity * ctx.dt;
     if (col != nullptr)
-        col->SetCentre(ctx.position);
+    {
+        if (me != nullptr)
+        {
+            col->SetCentre(ctx.position, centreOf(*me));
+            physics.Refresh(*me);
+        }
+        else
+            col->SetCentre(ctx.position);
+    }
     else if (t != nullptr)
         t->SetPosition(ctx.position);
 
-    for (GameObject* nb : hits)
-        found.AddColliderEnter(*go, *nb);
+    for (uint32_t n = hits.First(); n != 0; n = hits.Next(n))
+        found.AddColliderEnter(*go, *physics.stepBodies[hits.At(n).value].object);
 }
 
 void Rigidbody2D::PushOut(Collider2D* moved, Collider2D* from)
 {
-    const Vector2 a = moved->GetCentre();
-    const Vector2 b = from->GetCentre();
+    PushOutFrom(moved, moved->GetCentre(), from->GetCentre());
+}
+
+void Rigidbody2D::PushOutFrom(Collider2D* moved, const Vector2& a, const Vector2& b)
+{
     const Vector2 direction = a.Approximately(b, 1e-10f) ? Random::OnUnitCircle() : (a - b).normalized();
     const Physics& physics = *Physics::instance;
-    moved->SetCentre(a + direction * physics.extrusionRate * physics.stepDt);
+    moved->SetCentre(a + direction * physics.extrusionRate * physics.stepDt, a);
 }
 
 Vector2 Rigidbody2D::NormalPart(const BodyStepContext& ctx, const Vector2& d, const Vector2& n, const float& f)
@@ -251,7 +301,7 @@ void Rigidbody2D::Respond(BodyStepContext& ctx, const Vector2& s, const Vector2&
 void Rigidbody2D::SweepCircleCircle(BodyStepContext& ctx)
 {
     const Vector2 d = ctx.velocity * ctx.dt;
-    const Vector2 c = ctx.otherCollider->GetCentre();
+    const Vector2 c = ctx.otherShape != nullptr ? ctx.otherShape->centre : ctx.otherCollider->GetCentre();
     const float reach = RadiusOf(ctx.collider) + RadiusOf(ctx.otherCollider);
     const Vector2 between = c - ctx.position;
     const Vector2 n = between.normalized();
@@ -264,7 +314,8 @@ void Rigidbody2D::SweepCircleCircle(BodyStepContext& ctx)
 
 void Rigidbody2D::SweepCircleBox(BodyStepContext& ctx)
 {
-    const BoxCollider2D::Corners k = static_cast<BoxCollider2D*>(ctx.otherCollider)->GetCorners();
+    const BoxCollider2D::Corners k = ctx.otherShape != nullptr ? ctx.otherShape->corners
+                                                               : static_cast<BoxCollider2D*>(ctx.otherCollider)->GetCorners();
     SweepCircleEdge(LineSegment(k.topRight, k.topLeft), ctx);
     SweepCircleEdge(LineSegment(k.topLeft, k.bottomLeft), ctx);
     SweepCircleEdge(LineSegment(k.bottomLeft, k.bottomRight), ctx);

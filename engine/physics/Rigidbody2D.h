@@ -2,13 +2,13 @@
 #include "core/LineSegment.h"
 #include "core/String.h"
 #include "core/Vector2.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/scene/Component.h"
 
 namespace OrvelEngine
 {
 class CollisionsFound;
-class Collider2D;
 
 // Dynamic bodies move; Static bodies never move but stop and push the Dynamic ones.
 enum class RigidbodyType2D
@@ -32,6 +32,8 @@ struct BodyStepContext
     Collider2D* otherCollider = nullptr;
     GameObject* other = nullptr;       // the current neighbour
     PhysicsMaterial material;          // the pair's combined material; the default until combined
+    // The neighbour's shape as the step keeps it (its centre and corners); null: read from otherCollider.
+    const ColliderShape* otherShape = nullptr;
 };
 
 // The physical body of a game object: it moves under gravity, forces and its own velocity, and
@@ -94,6 +96,8 @@ public:
     bool unscaledTime;        // integrate with the unscaled fixed step, so it moves at a time scale of 0
 
 private:
+    // Moves moved's game object away from b by the extrusion rate times the step, a being its centre now.
+    static void PushOutFrom(Collider2D* moved, const Vector2& a, const Vector2& b);
     // The hit response shared by every swept test: bounce the velocity through the pair's material
     // and stop the circle just short of the contact at fraction of its motion d.
     static void Respond(BodyStepContext& ctx, const Vector2& s, const Vector2& d, const float& fraction);

@@ -66,6 +66,7 @@ float Widen(float value)
 TilemapCollider2D::TilemapCollider2D(GameObject* owner)
     : Collider2D(owner), probeReach(0.5f), probeSpread(0.25f), flag(0), passActive(false)
 {
+    kind = ColliderKind::Tilemap;
 }
 
 stde::shared_ptr<Component> TilemapCollider2D::Clone(GameObject& newOwner)
@@ -87,10 +88,10 @@ bool TilemapCollider2D::OverlapPoint(const Vector2&)
 
 bool TilemapCollider2D::Overlaps(Collider2D* other)
 {
-    if (CircleCollider2D* circle = dynamic_cast<CircleCollider2D*>(other))
-        return CircleOverlap(circle);
-    if (BoxCollider2D* box = dynamic_cast<BoxCollider2D*>(other))
-        return BoxOverlap(box);
+    if (other->kind == ColliderKind::Circle)
+        return CircleOverlap(static_cast<CircleCollider2D*>(other));
+    if (other->kind == ColliderKind::Box)
+        return BoxOverlap(static_cast<BoxCollider2D*>(other));
     return false;
 }
 
@@ -229,18 +230,21 @@ void TilemapCollider2D::CheckCollisions(CollisionsFound& found)
     // overlaps; otherwise they end with exits on both sides.
     RefreshContacts(found, true);
 
-    const System::Collections::Generic::List<GameObject*> objects = Physics::GetGrid().GetObjects();
+    std::vector<uint32_t>& objects = Physics::instance->gridEntries;
+    EntityGrid& grid = Physics::GetGrid();
+    grid.GetEntries(objects);
     passActive = true;
-    for (GameObject* g : objects)
+    for (uint32_t entry : objects)
     {
+        GameObject* g = grid.ObjectOf(entry);
         if (passesThrough != nullptr && passesThrough(*this, *g))
             continue;
         Collider2D* m = g->collider2D;
         if (m == nullptr || !m->IsEnabled())
             continue;
         Rigidbody2D* body = g->rigidbody2D;
-        BoxCollider2D* box = dynamic_cast<BoxCollider2D*>(m);
-        CircleCollider2D* circle = dynamic_cast<CircleCollider2D*>(m);
+        BoxCollider2D* box = m->kind == ColliderKind::Box ? static_cast<BoxCollider2D*>(m) : nullptr;
+        CircleCollider2D* circle = m->kind == ColliderKind::Circle ? static_cast<CircleCollider2D*>(m) : nullptr;
         bool hit;
         bool steppedBack = false;
         if (box != nullptr)

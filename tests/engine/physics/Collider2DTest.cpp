@@ -1,5 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
+#include <cmath>
+
 #include "core/Json.h"
 #include "core/Serializer.h"
 #include "tests/engine/physics/PhysicsFixture.h"
@@ -177,5 +179,96 @@ TEST_F(Collider2DTest, SceneFieldsReadIntoTheRegisteredProperties)
     CircleCollider2D* circle = AddCircle(Root("circle", {0, 0}), 0);
     Serializer::FromJson(*circle, JsonParse(R"({"radius": 4.5})"));
     EXPECT_EQ(circle->radius, 4.5f);
+}
+// The step passes over pairs whose centres lie farther apart than their shapes reach, with room for
+// rounding. Neither the overlap test nor the swept test may ever find anything for such a pair:
+// circles of every sign of radius, boxes rotated, scaled unevenly and sheared by a rotated parent,
+// boxes with a side of 0, placed around the distance where the pass-over starts.
+TEST_F(Collider2DTest, PairsPassedOverAsFarApartNeitherOverlapNorHit)
+{
+    Time::instance->deltaTime = 0.02f;
+    GameObject* parents[2] = {Root("pa", {0, 0}), Root("pb", {0, 0})};
+    GameObject* circles[2];
+    GameObject* boxes[2];
+    for (int side = 0; side < 2; ++side)
+    {
+        circles[side] = Child(parents[side], "circle", {0, 0});
+        boxes[side] = Child(parents[side], "box", {0, 0});
+        AddCircle(circles[side], 1);
+        AddBox(boxes[side], 1, 1);
+        AddBody(circles[side]);
+        AddBody(boxes[side]);
+    }
+    unsigned state = 99;
+    const auto next = [&state](float low, float high) {
+        state = state * 1103515245u + 12345u;
+        return low + (high - low) * static_cast<float>((state >> 8) % 65536) / 65535.0f;
+    };
+    int passedOver = 0;
+    int touching = 0;
+    for (int sample = 0; sample < 20000; ++sample)
+    {
+        Collider2D* shapes[2];
+        for (int side = 0; side < 2; ++side)
+        {
+            const bool box = next(0, 1) < 0.5f;
+            GameObject* g = box ? boxes[side] : circles[side];
+            const bool sheared = next(0, 1) < 0.2f;
+            parents[side]->transform()->SetLocalRotation(sheared ? next(0, 90) : 0.0f);
+            parents[side]->transform()->SetLocalScale(sheared ? Vector2(next(0.5f, 2), 1) : Vector2(1, 1));
+            g->transform()->SetLocalRotation(next(0, 360));
+            g->transform()->SetLocalScale(Vector2(next(0.2f, 3), next(0.2f, 3)));
+            if (box)
+            {
+                BoxCollider2D* b = g->GetComponent<BoxCollider2D>();
+                b->width = next(0, 1) < 0.1f ? 0.0f : next(1, 60);
+                b->height = next(0, 1) < 0.1f ? 0.0f : next(1, 60);
+            }
+            else
+                g->GetComponent<CircleCollider2D>()->radius = next(-30, 30);
+            g->collider2D->offset = Vector2(next(-5, 5), next(-5, 5));
+            shapes[side] = g->collider2D;
+        }
+        // Place b around the distance where a and b would be passed over.
+        OrvelEngine::ColliderShape a = shapes[0]->GetShape();
+        OrvelEngine::ColliderShape b = shapes[1]->GetShape();
+        const float reach = std::isfinite(a.reach + b.reach) ? a.reach + b.reach : a.cornerReach + b.cornerReach;
+        const float angle = next(0, 6.2832f);
+        shapes[1]->SetCentre(a.centre + Vector2(std::cos(angle), std::sin(angle)) * (reach * next(0.8f, 1.1f)));
+        b = shapes[1]->GetShape();
+        if (Physics::FarApart(a.centre, b.centre, a.reach + b.reach))
+        {
+            ++passedOver;
+            EXPECT_FALSE(shapes[0]->Overlaps(shapes[1])) << sample;
+            EXPECT_FALSE(Collider2D::ShapesOverlap(a, b)) << sample;
+        }
+        else
+            touching += Collider2D::ShapesOverlap(a, b) ? 1 : 0;
+        EXPECT_EQ(Collider2D::ShapesOverlap(a, b), shapes[0]->Overlaps(shapes[1])) << sample;
+
+        // A circle moving at up to 2,000 units a second against b.
+        if (a.kind != OrvelEngine::ColliderKind::Circle)
+            continue;
+        OrvelEngine::BodyStepContext ctx;
+        ctx.dt = 0.02f;
+        ctx.position = a.centre;
+        ctx.velocity = Vector2(next(-2000, 2000), next(-2000, 2000));
+        ctx.collider = shapes[0];
+        ctx.otherCollider = shapes[1];
+        ctx.otherBody = shapes[1]->gameObject->rigidbody2D;
+        ctx.other = shapes[1]->gameObject;
+        const Vector2 d = ctx.velocity * ctx.dt;
+        const float motion = 2.0f * std::sqrt(d.sqrMagnitude());
+        if (!Physics::FarApart(ctx.position, b.centre, std::fabs(a.radius) + b.cornerReach + motion))
+            continue;
+        if (b.kind == OrvelEngine::ColliderKind::Box)
+            Rigidbody2D::SweepCircleBox(ctx);
+        else
+            Rigidbody2D::SweepCircleCircle(ctx);
+        EXPECT_FALSE(ctx.hit) << sample;
+    }
+    // Both sides of the line were met often.
+    EXPECT_GT(passedOver, 1000);
+    EXPECT_GT(touching, 100);
 }
 } // namespace PhysicsTests

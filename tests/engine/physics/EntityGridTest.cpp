@@ -154,46 +154,87 @@ TEST_F(EntityGridTest, TheGridGizmoSitsOnTheMainCameraInTheViewItIsDrawnIn)
 
 namespace PhysicsTests
 {
-// The step walks neighbours from flat arrays; they must come in the order Query's set walks them,
-// which follows the objects' addresses and the set's bucket runs and growth: a crowd large enough to
-// grow the set several times, spread over cell borders, after the single cells are cleared, and with
-// one object entered twice.
+// The step walks neighbours from flat arrays, shared between objects of the same cells where that is
+// exact; they must come in the order Query's set walks them, which follows the objects' slots and the
+// set's bucket runs and growth: crowds large enough to grow the set several times, spread over cell
+// borders, after the single cells are cleared, and with one object entered twice.
 TEST_F(EntityGridTest, NeighbourQueriesWalkInTheOrderOfTheQuerySet)
 {
-    std::vector<GameObject*> crowd;
-    List<GameObject*> objects;
-    for (int i = 0; i < 70; ++i)
+    // Crowds of 70 and 900: the larger grows each cell's set and the query sets past 512 buckets, so
+    // that leaving the asking object out of a shared walk is sometimes exact and sometimes not.
+    for (const int size : {70, 900})
     {
-        GameObject* g = Root(("g" + std::to_string(i)).c_str(), {-390.0f + 23.0f * static_cast<float>(i % 35), -30.0f + 11.0f * static_cast<float>(i / 35)});
-        AddCircle(g, i % 9 == 0 ? 260.0f : 5.0f);
-        crowd.push_back(g);
-        objects.Add(g);
-    }
-    GameObject* lonely = Root("lonely", {1800, 900});
-    AddCircle(lonely, 5);
-    crowd.push_back(lonely);
-    objects.Add(lonely);
-
-    const auto expectSameOrder = [&](const char* when) {
-        std::vector<GameObject*> walked;
-        for (GameObject* g : crowd)
+        SCOPED_TRACE(size);
+        grid.Clear();
+        std::vector<GameObject*> crowd;
+        List<GameObject*> objects;
+        for (int i = 0; i < size; ++i)
         {
-            std::vector<GameObject*> expected;
-            for (GameObject* other : grid.Query(g))
-                expected.push_back(other);
-            grid.QueryNeighbours(g, walked);
-            EXPECT_EQ(walked, expected) << when << ": " << g->name();
+            GameObject* g = Root(("g" + std::to_string(i)).c_str(),
+                                 {-390.0f + 23.0f * static_cast<float>(i % 35), -30.0f + 11.0f * static_cast<float>(i / 35)});
+            AddCircle(g, i % 9 == 0 ? 260.0f : 5.0f);
+            crowd.push_back(g);
+            objects.Add(g);
         }
+        GameObject* lonely = Root("lonely", {1800, 900});
+        AddCircle(lonely, 5);
+        crowd.push_back(lonely);
+        objects.Add(lonely);
+
+        const auto expectSameOrder = [&](const char* when) {
+            std::vector<GameObject*> walked;
+            for (GameObject* g : crowd)
+            {
+                std::vector<GameObject*> expected;
+                for (GameObject* other : grid.Query(g))
+                    expected.push_back(other);
+                grid.QueryNeighbours(g, walked);
+                ASSERT_EQ(walked, expected) << when << ": " << g->name();
+            }
+        };
+        grid.Insert(objects);
+        expectSameOrder("entered");
+        grid.ClearSingles();
+        expectSameOrder("singles cleared");
+        Vector2 min;
+        ASSERT_TRUE(EntityGrid::GetCameraPosition(min));
+        grid.InsertObject(min - Vector2(2000, 1000), crowd[3]);
+        expectSameOrder("entered twice");
+        grid.Clear();
+        expectSameOrder("cleared");
+    }
+}
+
+// A cell's set walks as a HashSet<GameObject*> given the same additions would: through each growth
+// of the table, with objects added again, and after being emptied.
+TEST_F(EntityGridTest, ACellWalksAsAHashSetOfTheSameAdditions)
+{
+    std::vector<stde::shared_ptr<GameObject>> objects;
+    for (int i = 0; i < 1200; ++i)
+        objects.push_back(stde::shared_ptr<GameObject>(new GameObject("o", true)));
+    OrvelEngine::EntitySet cell;
+    System::Collections::Generic::HashSet<GameObject*> set;
+    const auto expectSameWalk = [&](int additions) {
+        std::vector<GameObject*> walked(cell.begin(), cell.end());
+        std::vector<GameObject*> expected(set.begin(), set.end());
+        ASSERT_EQ(walked, expected) << additions << " additions";
     };
-    grid.Insert(objects);
-    expectSameOrder("entered");
-    grid.ClearSingles();
-    expectSameOrder("singles cleared");
-    Vector2 min;
-    ASSERT_TRUE(EntityGrid::GetCameraPosition(min));
-    grid.InsertObject(min - Vector2(2000, 1000), crowd[3]);
-    expectSameOrder("entered twice");
-    grid.Clear();
-    expectSameOrder("cleared");
+    unsigned state = 7;
+    for (int round = 0; round < 2; ++round)
+    {
+        for (int i = 1; i <= 3000; ++i)
+        {
+            state = state * 1103515245u + 12345u;
+            GameObject* g = objects[(state >> 8) % (round == 0 ? 1200 : 40)].get();
+            cell.Add(g, System::Collections::Generic::HashAddress(g), 0);
+            set.Add(g);
+            if (i == 5 || i == 9 || i == 65 || i == 600 || i == 3000)
+                expectSameWalk(i);
+        }
+        EXPECT_TRUE(cell.Contains(objects[0].get()) == set.Contains(objects[0].get()));
+        cell.Clear();
+        set.Clear();
+        expectSameWalk(0);
+    }
 }
 } // namespace PhysicsTests
