@@ -17,11 +17,8 @@ void RelinkInIndexOrder()
         ADD_FAILURE() << "the pool is in use: its free list cannot be put in order";
         return;
     }
-    for (std::int64_t i = 0; i < ObjectPool<T>::capacity; ++i)
-    {
-        void* next = i + 1 < ObjectPool<T>::capacity ? ObjectPool<T>::SlotAt(i + 1) : nullptr;
-        std::memcpy(ObjectPool<T>::SlotAt(i), &next, sizeof(next));
-    }
+    // Every slot from the first on counts as never handed out: linked implicitly, in index order.
     ObjectPool<T>::head = ObjectPool<T>::SlotAt(0);
+    ObjectPool<T>::untouched = ObjectPool<T>::head;
 }
 } // namespace PhysicsTests
