@@ -5,6 +5,7 @@
 #include "editor/core/EditorSystem.h"
 #include "engine/runtime/FrontEnd.h"
 #include "game/scripts/GameScriptFactory.h"
+#include "platform/ProcessHeap.h"
 
 // The program's composition root, the one unit that knows every layer: it hands the engine the
 // game's script names and factory and the editor's service, which the engine cannot name itself.
@@ -16,6 +17,7 @@
 int main()
 {
     using OrvelEngine::FrontEnd;
+    Platform::KeepFreedHeapMemory();
     try
     {
         FrontEnd::Instantiate();
