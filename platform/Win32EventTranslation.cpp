@@ -119,7 +119,7 @@ bool TranslateWindowEvent(const SDL_WindowEvent& window, MSG& out) {
   out.lParam = 0;
   switch (window.event) {
     case SDL_WINDOWEVENT_CLOSE:
-      out.message = WM_DESTROY;
+      out.message = WM_CLOSE;
       return true;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       out.message = WM_SIZE;

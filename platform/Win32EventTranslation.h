@@ -3,7 +3,8 @@
 // Turns SDL events into the window messages the program's window procedure handles (Win32Message.h).
 //
 //   SDL event                                         message
-//   window close request, quit request (signals)      WM_DESTROY
+//   window close request                              WM_CLOSE
+//   quit request (signals)                            WM_DESTROY
 //   size changed / minimised / maximised / restored   WM_SIZE (SIZE_RESTORED + size, SIZE_MINIMIZED,
 //                                                              SIZE_MAXIMIZED, SIZE_RESTORED)
 //   keyboard focus gained / lost                      WM_SETFOCUS / WM_KILLFOCUS

@@ -29,6 +29,9 @@ struct MSG {
 
 // The window was closed: the program is asked to end.
 constexpr UINT WM_DESTROY = 0x0002;
+// The user asked the window to close (its close button, Alt+F4). The window procedure may keep it
+// open; DefWindowProc closes it, posting WM_DESTROY.
+constexpr UINT WM_CLOSE = 0x0010;
 // The client area changed size, or the window was minimised, maximised or restored. wParam is one of
 // the SIZE_ values; lParam packs the new client width and height when they are known, else 0.
 constexpr UINT WM_SIZE = 0x0005;

@@ -104,6 +104,9 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   constexpr LPARAM kRepeat = LPARAM{1} << 30;
   if (message == WM_SYSKEYDOWN && wParam == VK_F1 + 3 && (lParam & kAltHeld) != 0 && (lParam & kRepeat) == 0 &&
       window != nullptr) {
+    PostMessage(window, WM_CLOSE, 0, 0);
+  }
+  if (message == WM_CLOSE && window != nullptr) {
     PostMessage(window, WM_DESTROY, 0, 0);
   }
   return 0;

@@ -31,7 +31,8 @@ void PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 void PostQuitMessage(int exitCode);
 
 // What a window procedure gives for a message it leaves to the system: 0. As on Windows, Alt+F4 (a
-// first WM_SYSKEYDOWN of F4 with the Alt bit) asks for the window to close: WM_DESTROY is posted to it.
+// first WM_SYSKEYDOWN of F4 with the Alt bit) asks for the window to close, WM_CLOSE, and WM_CLOSE
+// closes it: WM_DESTROY is posted to it.
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Drops the queued messages for window (a window being destroyed).

@@ -76,6 +76,7 @@ EditorSystem::EditorSystem()
     hooks.sceneGizmoPass = &SceneGizmoPass;
     hooks.paused = &IsPaused;
     hooks.stepping = &IsStepping;
+    hooks.closeAllowed = &CloseAllowed;
 }
 
 OrvelEngine::FrontEnd::EditorService EditorSystem::Service()
@@ -450,6 +451,16 @@ bool EditorSystem::HasUnsavedChanges() const
 void EditorSystem::MarkChanged()
 {
     unrecordedChange = true;
+}
+
+bool EditorSystem::CloseAllowed()
+{
+    if (!Enabled() || !instance->HasUnsavedChanges())
+        return true;
+    // Alt+F4 comes as a close request and as a chord: one question is enough.
+    if (instance->pendingLeave != Leave::Quit)
+        instance->RequestLeave(Leave::Quit);
+    return false;
 }
 
 void EditorSystem::OnWindowChanged()

@@ -170,6 +170,9 @@ public:
     // Leaves the edited scene at once when nothing is unsaved; else asks first whether to save,
     // discard or cancel. sceneName is the scene Load asks for.
     void RequestLeave(const Leave& leave, const String& sceneName = String());
+    // The window was asked to close: at once unless the editor has unsaved edits, else not now, and
+    // the question of quitting is asked (as File > Quit asks it).
+    static bool CloseAllowed();
     // The "Unsaved changes" question while a leave waits on it.
     void DrawUnsavedChangesPrompt();
     // Whether the editor chord Control (+ Shift) (+ Alt) + key was pressed this frame: a press of

@@ -2,6 +2,8 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
 #include "core/Debug.h"
 #include "core/File.h"
 #include "core/Json.h"
@@ -10,7 +12,9 @@
 #include "editor/core/EditorSystem.h"
 #include "editor/windows/Hierarchy.h"
 #include "engine/runtime/Draw.h"
+#include "engine/runtime/EditorCamera.h"
 #include "engine/runtime/Input.h"
+#include "engine/runtime/MatrixStack.h"
 #include "engine/runtime/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneFile.h"
@@ -22,11 +26,40 @@ namespace OrvelEditor::Windows
 using OrvelEngine::GameObject;
 using OrvelEngine::Input;
 using OrvelEngine::KeyCode;
+using OrvelEngine::Matrix3x3;
+using OrvelEngine::Vector2;
 
 namespace
 {
 const char* const namingPopup = "Name your prefab!";
+
+// A framed prefab spans this share of the picture's height or width, whichever it reaches first.
+constexpr float framedShare = 0.8f;
+// The view sizes the camera zoom keeps to, in world units.
+constexpr float smallestViewSize = 1.0f;
+constexpr float largestViewSize = 1000000.0f;
+
+void Extend(GameObject& entity, bool& found, Vector2& min, Vector2& max)
+{
+    OrvelEngine::Transform* transform = entity.transform();
+    if (transform != nullptr)
+    {
+        const Matrix3x3 toWorld = transform->GetLocalToWorldMatrix();
+        const auto* rect = dynamic_cast<const OrvelEngine::UI::RectTransform*>(transform);
+        const float hw = rect != nullptr ? rect->GetWidth() * 0.5f : 0.0f;
+        const float hh = rect != nullptr ? rect->GetHeight() * 0.5f : 0.0f;
+        for (const Vector2& corner : {Vector2(-hw, -hh), Vector2(hw, -hh), Vector2(-hw, hh), Vector2(hw, hh)})
+        {
+            const Vector2 p = toWorld.MultiplyPoint(corner);
+            min = found ? Vector2(std::min(min.x, p.x), std::min(min.y, p.y)) : p;
+            max = found ? Vector2(std::max(max.x, p.x), std::max(max.y, p.y)) : p;
+            found = true;
+        }
+    }
+    for (const stde::shared_ptr<GameObject>& child : entity.children)
+        Extend(*child, found, min, max);
 }
+} // namespace
 
 PrefabView::PrefabView(const String& title, const bool& open)
     : Window(title, open), pictureTexture(0), framebuffer(0), depthStencil(0)
@@ -74,6 +107,34 @@ bool PrefabView::Open(const String& path)
     prefab = read;
     savePath = path;
     return true;
+}
+
+bool PrefabView::Bounds(GameObject& entity, Vector2& min, Vector2& max)
+{
+    bool found = false;
+    Extend(entity, found, min, max);
+    return found;
+}
+
+void PrefabView::FrameOn(OrvelEngine::EditorCamera& camera, GameObject& entity, const float& aspect)
+{
+    Vector2 min;
+    Vector2 max;
+    const bool found = Bounds(entity, min, max);
+    camera.position = found ? (min + max) * 0.5f : Vector2(0.0f, 0.0f);
+    camera.rotation = 0.0f;
+    camera.scale = Vector2(1.0f, 1.0f);
+    camera.dirty = true;
+    const float width = max.x - min.x;
+    const float height = max.y - min.y;
+    // A tree of points alone has no size to fill the picture with: the default view shows it.
+    if (!found || (width <= 0.0f && height <= 0.0f) || aspect <= 0.0f)
+    {
+        camera.orthographicSize = OrvelEngine::EditorCamera().orthographicSize;
+        return;
+    }
+    const float size = std::max(height, width / aspect) * 0.5f / framedShare;
+    camera.orthographicSize = std::min(std::max(size, smallestViewSize), largestViewSize);
 }
 
 bool PrefabView::NamingPopup(char (&buffer)[129], const String& folder, bool& finished)
@@ -146,13 +207,20 @@ void PrefabView::DrawPicture()
         return;
     glDeleteTextures(1, &pictureTexture);
     pictureTexture = 0;
-    // Only a RectTransform has a size; without one (or with an empty one) there is nothing to draw into.
-    const OrvelEngine::UI::RectTransform* rect =
-        prefab != nullptr ? dynamic_cast<const OrvelEngine::UI::RectTransform*>(prefab->transform()) : nullptr;
-    const int w = rect != nullptr ? static_cast<int>(rect->GetWidth()) : 0;
-    const int h = rect != nullptr ? static_cast<int>(rect->GetHeight()) : 0;
-    if (w <= 0 || h <= 0)
+    const ImVec2 at = ImGui::GetWindowPos();
+    const ImVec2 area = ImGui::GetWindowSize();
+    const int w = static_cast<int>(area.x);
+    const int h = static_cast<int>(area.y);
+    // An entity without a Transform (a new, empty prefab) has nothing to draw.
+    if (prefab == nullptr || prefab->transform() == nullptr || w <= 0 || h <= 0)
         return;
+    const float aspect = static_cast<float>(w) / static_cast<float>(h);
+    OrvelEngine::EditorCamera* camera = EditorSystem::GetPrefabCamera();
+    if (camera != nullptr && (framed.expired() || framed.get() != prefab.get()))
+    {
+        FrameOn(*camera, *prefab, aspect);
+        framed = stde::observer_ptr<GameObject>(prefab);
+    }
 
     OrvelEngine::Draw::Flush(); // what was drawn before goes to the window
     glViewport(0, 0, w, h);
@@ -173,12 +241,17 @@ void PrefabView::DrawPicture()
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-    OrvelEngine::EditorCamera* camera = EditorSystem::GetPrefabCamera();
+    // The engine projects for the screen's shape and the scene's view size; the picture has its own
+    // shape and the prefab camera's size, so the difference goes first on the matrix stack.
+    const float viewSize = camera != nullptr ? camera->orthographicSize : OrvelEngine::EditorCamera().orthographicSize;
+    const Matrix3x3 projection = Matrix3x3::CreateScale(Vector2(1.0f / (aspect * viewSize), 1.0f / viewSize));
+    OrvelEngine::MatrixStack::Push(OrvelEngine::Draw::GetProjectionMatrix().Inverse() * projection);
     if (camera != nullptr)
         camera->PushView();
     prefab->Render();
     if (camera != nullptr)
         camera->PopView();
+    OrvelEngine::MatrixStack::Pop();
     OrvelEngine::Draw::Flush(); // the prefab's meshes go to its picture
 
     glDeleteRenderbuffers(1, &depthStencil);
@@ -188,7 +261,6 @@ void PrefabView::DrawPicture()
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, OrvelEngine::Screen::GetWidth(), OrvelEngine::Screen::GetHeight());
 
-    const ImVec2 at = ImGui::GetWindowPos();
     // The picture's rows run bottom-up, so v is flipped to show it upright.
     ImGui::GetWindowDrawList()->AddImage(reinterpret_cast<ImTextureID>(static_cast<uintptr_t>(pictureTexture)), at,
                                          ImVec2(at.x + static_cast<float>(w), at.y + static_cast<float>(h)),

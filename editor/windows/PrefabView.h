@@ -3,11 +3,13 @@
 
 #include "core/SharedPtr.h"
 #include "core/String.h"
+#include "core/Vector2.h"
 #include "editor/core/Window.h"
 
 namespace OrvelEngine
 {
 class GameObject;
+struct EditorCamera;
 }
 
 namespace OrvelEditor::Windows
@@ -17,6 +19,8 @@ namespace OrvelEditor::Windows
 // the inspector edits it, the window draws it through the editor's prefab camera into a picture of
 // its own, and "Save Prefab" writes it back to the file it came from. The naming popup "Name your
 // prefab!" writes a new, empty prefab: one inactive entity of the typed name and no components.
+// The picture fills the window; each prefab that comes under edit is framed by the prefab camera once,
+// on its first draw, and is then panned and zoomed from there.
 class PrefabView : public Window
 {
 public:
@@ -38,6 +42,13 @@ public:
     // Writes entity's JSON to path, replacing the file and creating missing folders.
     static void WritePrefab(OrvelEngine::GameObject& entity, const String& path);
 
+    // The world rectangle the entity's tree covers: every RectTransform's four corners and every
+    // plain Transform's origin. False when the tree has no Transform at all.
+    static bool Bounds(OrvelEngine::GameObject& entity, OrvelEngine::Vector2& min, OrvelEngine::Vector2& max);
+    // Points camera at the middle of the entity's tree, unturned and unscaled, with the view size
+    // that shows the whole tree with a margin in a picture of the given width / height.
+    static void FrameOn(OrvelEngine::EditorCamera& camera, OrvelEngine::GameObject& entity, const float& aspect);
+
     static inline stde::shared_ptr<OrvelEngine::GameObject> prefab; // under edit; empty until one is opened
     static inline String savePath;                 // where "Save Prefab" writes it; empty until then
     static inline bool focused = false;            // set by every Draw
@@ -48,13 +59,16 @@ public:
     uint32_t pictureTexture; // the last picture; kept until the next draw, after ImGui showed it
     uint32_t framebuffer;    // made and deleted within one draw
     uint32_t depthStencil;   // likewise
+    // The prefab under edit that the prefab camera was last framed on; another one (or none) is
+    // framed at its first draw.
+    stde::observer_ptr<OrvelEngine::GameObject> framed;
 
 private:
     // The modal "Name your prefab!" over buffer, while it shows: Return writes folder + name +
     // ".prefab" and closes it, Cancel or Escape closes it. Returns whether it showed this frame and
     // sets finished when it closed.
     static bool NamingPopup(char (&buffer)[129], const String& folder, bool& finished);
-    // The picture of the prefab under edit, drawn at the window's top left.
+    // The picture of the prefab under edit, over the whole window.
     void DrawPicture();
 };
 } // namespace OrvelEditor::Windows

@@ -49,4 +49,9 @@ bool EditorHooks::Stepping()
 {
     return table.stepping != nullptr && table.stepping();
 }
+
+bool EditorHooks::CloseAllowed()
+{
+    return table.closeAllowed == nullptr || table.closeAllowed();
+}
 } // namespace OrvelEngine

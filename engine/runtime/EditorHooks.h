@@ -18,6 +18,9 @@ struct EditorHooks
     bool (*gameRuns)();                           // the game's passes run (FrameUpdater::GameRuns)
     bool (*paused)();                             // a play session is paused
     bool (*stepping)();                           // a paused play session runs one frame
+    // The user asked the window to close (its close button, Alt+F4): false while the editor keeps it
+    // open to ask about unsaved edits first, and then quits itself once they are saved or discarded.
+    bool (*closeAllowed)();
 
     // The table the editor fills; all null until then.
     static EditorHooks table;
@@ -30,5 +33,6 @@ struct EditorHooks
     static void SceneGizmoPass();
     static bool Paused();
     static bool Stepping();
+    static bool CloseAllowed();
 };
 } // namespace OrvelEngine

@@ -117,8 +117,9 @@ void GameLoop::Frame()
 
     if (!Resting())
     {
-        // The frame that sees the chord still runs to its end.
-        if (QuitChordPressed())
+        // The frame that sees the chord still runs to its end. The chord asks as the window's close
+        // does (the same Alt+F4 usually comes as both).
+        if (QuitChordPressed() && EditorHooks::CloseAllowed())
             Quit();
         EditorHooks::NewFrame();
         Audio::AudioManager::instance->Update();

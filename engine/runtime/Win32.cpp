@@ -2,6 +2,7 @@
 
 #include "core/Debug.h"
 #include "engine/runtime/Application.h"
+#include "engine/runtime/EditorHooks.h"
 #include "engine/runtime/EditorState.h"
 #include "engine/runtime/GameLoop.h"
 #include "engine/runtime/Input.h"
@@ -270,6 +271,11 @@ Platform::LRESULT WndProc(Platform::HWND window, Platform::UINT message, Platfor
     KeyCode key;
     switch (message)
     {
+    case WM_CLOSE:
+        // Kept open, the window stays; otherwise the system closes it.
+        if (!EditorHooks::CloseAllowed())
+            return 0;
+        break;
     case WM_DESTROY:
         PostQuitMessage(0);
         GameLoop::Quit();

@@ -163,7 +163,7 @@ TEST(Win32EventTranslation, MouseAndWindowEventsBecomeTheirMessages) {
       {"half a notch (fine wheel)", WheelEvent(0.5f), WM_MOUSEWHEEL, MakeWParam(0, 60), 0},
       {"flipped (natural) scrolling", WheelEvent(1.0f, 0.0f, SDL_MOUSEWHEEL_FLIPPED), WM_MOUSEWHEEL,
        MakeWParam(0, -120), 0},
-      {"close request", WindowEvent(SDL_WINDOWEVENT_CLOSE), WM_DESTROY, 0, 0},
+      {"close request", WindowEvent(SDL_WINDOWEVENT_CLOSE), WM_CLOSE, 0, 0},
       {"quit request", quit, WM_DESTROY, 0, 0},
       {"size changed", WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1920, 1080), WM_SIZE, SIZE_RESTORED,
        MakeLParam(1920, 1080)},

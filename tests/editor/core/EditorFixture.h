@@ -30,6 +30,17 @@ protected:
 
     static EditorSystem& editor() { return *EditorSystem::instance; }
 
+    // Under the test runner's display, the next start opens a real window with OpenGL; false when
+    // there is no display (the test then skips).
+    static bool UseRealWindow()
+    {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || display[0] == '\0')
+            return false;
+        Platform::Window::SetHeadless(false);
+        return true;
+    }
+
     // One whole frame of the game loop.
     static void Frame() { OrvelEngine::GameLoop::Frame(); }
 

@@ -68,12 +68,10 @@ class NavigationPictureTest : public NavigationGizmoTest
 protected:
     void SetUp() override
     {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || display[0] == '\0')
+        if (!UseRealWindow())
             GTEST_SKIP() << "no display";
         ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
         ASSERT_EQ(chdir(KM_SOURCE_DIR), 0);
-        Platform::Window::SetHeadless(false);
     }
     void TearDown() override
     {

@@ -9,6 +9,7 @@
 #include "engine/physics/Tilemap.h"
 #include "engine/runtime/GameLoop.h"
 #include "engine/runtime/Resources.h"
+#include "platform/Win32VirtualKey.h"
 #include "tests/editor/level/LevelEditorFixture.h"
 
 namespace EditorTests
@@ -169,6 +170,58 @@ TEST_F(LevelEditingFlowTest, CtrlSSavesTheLevelToItsOwnFileAndQuitAsksOnlyWhileE
     EXPECT_TRUE(Quitting());
     EXPECT_EQ(SavedLevel().find("\"Sentry\""), std::string::npos);
     EXPECT_NE(SavedLevel().find("\"DumDum2\""), std::string::npos);
+}
+
+TEST_F(LevelEditingFlowTest, ClosingTheWindowAsksAsQuitDoesWhileEditsAreUnsaved)
+{
+    using namespace Platform;
+    const HWND window = OrvelEngine::Plugins::Win32::GetHWND();
+    const String shipped = SavedLevel();
+    // The window's close button, and Alt+F4 as the keyboard sends it.
+    const auto closeButton = [&] {
+        PostMessage(window, WM_CLOSE, 0, 0);
+        Frame();
+    };
+    const auto altF4 = [&] {
+        constexpr LPARAM alt = LPARAM{1} << 29;
+        constexpr LPARAM released = (LPARAM{1} << 30) | (LPARAM{1} << 31);
+        PostMessage(window, WM_SYSKEYDOWN, VK_MENU, 1 | alt);
+        PostMessage(window, WM_SYSKEYDOWN, VK_F1 + 3, 1 | alt);
+        Frame();
+        PostMessage(window, WM_SYSKEYUP, VK_F1 + 3, 1 | alt | released);
+        PostMessage(window, WM_KEYUP, VK_MENU, 1 | released);
+        Frame();
+    };
+
+    // Nothing unsaved: the window closes at once.
+    closeButton();
+    EXPECT_TRUE(Quitting());
+    OrvelEngine::GameLoop::instance->quit = false;
+
+    // Cancel keeps the editor running with the edit.
+    Rename(Find("World/Enemies/DumDum2"), "Sentry");
+    altF4();
+    EXPECT_FALSE(Quitting()) << "the edit was lost without a question";
+    Answer("Cancel");
+    Frame();
+    EXPECT_FALSE(Quitting());
+    EXPECT_EQ(TopPopup(), nullptr) << "one Alt+F4 asked twice";
+    ASSERT_NE(Find("World/Enemies/Sentry"), nullptr);
+
+    // Discard quits and leaves the file as it was.
+    closeButton();
+    Answer("Discard");
+    EXPECT_TRUE(Quitting());
+    EXPECT_TRUE(SavedLevel() == shipped);
+    OrvelEngine::GameLoop::instance->quit = false;
+
+    // Save writes the edit, then quits.
+    Rename(Find("World/Enemies/DumDum1"), "Guard");
+    closeButton();
+    EXPECT_FALSE(Quitting());
+    Answer("Save");
+    EXPECT_TRUE(Quitting());
+    EXPECT_NE(SavedLevel().find("\"Guard\""), std::string::npos);
 }
 
 TEST_F(LevelEditingFlowTest, AChordFiresOnlyForAKeyThatWentDownUnderControl)

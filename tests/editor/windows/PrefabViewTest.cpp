@@ -136,21 +136,21 @@ class PrefabPictureTest : public PrefabViewTest
 protected:
     void SetUp() override
     {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || display[0] == '\0')
+        if (!UseRealWindow())
             GTEST_SKIP() << "no display";
-        Platform::Window::SetHeadless(false);
         // The shaders are found from the source folder, as the game finds them from its own.
         startFrom = KM_SOURCE_DIR;
         PrefabViewTest::SetUp();
     }
 };
 
-TEST_F(PrefabPictureTest, AUiPrefabIsDrawnIntoAPictureOfItsRectSize)
+TEST_F(PrefabPictureTest, AUiPrefabIsFramedInAPictureOfTheWindowsSize)
 {
     ASSERT_TRUE(Platform::GlContext::Exists());
     stde::shared_ptr<GameObject> panel(new GameObject("Panel", true));
     OrvelEngine::UI::RectTransform* rect = panel->AddRectTransform();
+    rect->SetLocalPosition(Vector2(300.0f, -200.0f)); // framed where it is, not at the world's origin
+    rect->SetWidth(40.0f);
     panel->AddComponent<OrvelEngine::UI::Image>()->SetColor(OrvelEngine::Color(1, 0.5f, 0, 1));
     panel->SyncLists();
     PrefabView::prefab = panel;
@@ -164,24 +164,28 @@ TEST_F(PrefabPictureTest, AUiPrefabIsDrawnIntoAPictureOfItsRectSize)
     glBindTexture(GL_TEXTURE_2D, view.pictureTexture);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
-    EXPECT_EQ(width, static_cast<int>(rect->GetWidth()));
-    EXPECT_EQ(height, static_cast<int>(rect->GetHeight()));
+    EXPECT_EQ(width, static_cast<int>(View()->Size.x));
+    EXPECT_EQ(height, static_cast<int>(View()->Size.y));
     std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 3));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(GL_TEXTURE_2D, 0, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     glBindTexture(GL_TEXTURE_2D, 0);
-    // Seen through the prefab camera the panel covers the picture's middle, in its colour.
-    size_t lit = 0;
-    for (size_t i = 0; i < pixels.size(); i += 3)
-        lit += pixels[i] > 200 && pixels[i + 1] > 100 && pixels[i + 1] < 160 && pixels[i + 2] < 30 ? 1 : 0;
-    EXPECT_GT(lit, 0u) << "the picture is black";
+    // The 40 by 100 panel, in its colour, in the middle; it spans four fifths of the picture's
+    // height, or of its width when the picture is narrower than the panel.
+    int rows = 0;
+    int columns = 0;
+    for (int y = 0; y < height; ++y)
+        rows += pixels[(static_cast<size_t>(y) * width + width / 2) * 3] > 200 ? 1 : 0;
+    for (int x = 0; x < width; ++x)
+        columns += pixels[(static_cast<size_t>(height / 2) * width + x) * 3] > 200 ? 1 : 0;
+    const float pixelsPerUnit = std::min(0.8f * height / 100.0f, 0.8f * width / 40.0f);
+    EXPECT_NEAR(rows, 100.0f * pixelsPerUnit, 2.0f);
+    EXPECT_NEAR(columns, 40.0f * pixelsPerUnit, 2.0f);
     const size_t middle = (static_cast<size_t>(height / 2) * static_cast<size_t>(width) + static_cast<size_t>(width / 2)) * 3;
     EXPECT_GT(pixels[middle], 200) << "the panel is not at the picture's centre";
 
-    // Without a RectTransform there is no size, and no picture is made.
-    stde::shared_ptr<GameObject> plain(new GameObject("Plain", true));
-    plain->AddTransform();
-    PrefabView::prefab = plain;
+    // An entity without a Transform (a new, empty prefab) has nothing to draw.
+    PrefabView::prefab.reset(new GameObject("Empty", false));
     Frame();
     EXPECT_EQ(view.pictureTexture, 0u);
 }

@@ -187,10 +187,8 @@ class ProjectPictureTest : public HierarchyFixture
 protected:
     void SetUp() override
     {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || display[0] == '\0')
+        if (!UseRealWindow())
             GTEST_SKIP() << "no display";
-        Platform::Window::SetHeadless(false);
         ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
         ASSERT_EQ(chdir(KM_SOURCE_DIR), 0);
         HierarchyFixture::SetUp();

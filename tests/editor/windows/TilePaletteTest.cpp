@@ -224,10 +224,8 @@ class PalettePictureTest : public ShippedTilesTest
 protected:
     void SetUp() override
     {
-        const char* display = std::getenv("DISPLAY");
-        if (display == nullptr || display[0] == '\0')
+        if (!UseRealWindow())
             GTEST_SKIP() << "no display";
-        Platform::Window::SetHeadless(false);
         char here[sizeof previous];
         ASSERT_NE(getcwd(here, sizeof here), nullptr);
         // The shaders are found from the source folder, as the game finds them from its own.
