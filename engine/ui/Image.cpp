@@ -1,5 +1,6 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <rttr/registration>
@@ -33,6 +34,47 @@ void SendShape(GLenum mode, const List<Vector2>& points)
         glVertex2f(p.x, p.y);
     glEnd();
     glDisable(GL_POLYGON_SMOOTH);
+}
+
+// Limits the scissor box to the window pixels the mesh's triangles can cover under the transform p to
+// the viewport's -1..1 square, with a pixel to spare on each side.
+void ScissorAround(const Mesh& mesh, const Matrix3x3& p)
+{
+    float lowX = 1.0f;
+    float lowY = 1.0f;
+    float highX = -1.0f;
+    float highY = -1.0f;
+    for (const MeshTriangle& t : mesh.triangles)
+        for (const Vector2& corner : {t.p0, t.p1, t.p2})
+        {
+            const Vector2 q = p.MultiplyPoint(corner);
+            lowX = std::min(lowX, q.x);
+            lowY = std::min(lowY, q.y);
+            highX = std::max(highX, q.x);
+            highY = std::max(highY, q.y);
+        }
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const auto pixel = [](float ndc, GLint origin, GLint size) {
+        return static_cast<double>(origin) + (static_cast<double>(ndc) + 1.0) * 0.5 * static_cast<double>(size);
+    };
+    const double x0 = std::floor(pixel(lowX, viewport[0], viewport[2])) - 1.0;
+    const double y0 = std::floor(pixel(lowY, viewport[1], viewport[3])) - 1.0;
+    const double x1 = std::ceil(pixel(highX, viewport[0], viewport[2])) + 1.0;
+    const double y1 = std::ceil(pixel(highY, viewport[1], viewport[3])) + 1.0;
+    // Nothing covered (no triangles, or all off to one side): an empty box clears nothing.
+    if (!(x1 > x0 && y1 > y0))
+    {
+        glScissor(0, 0, 0, 0);
+        return;
+    }
+    // Clamped to the viewport, which the triangles cannot leave.
+    const double left = std::max(x0, static_cast<double>(viewport[0]));
+    const double bottom = std::max(y0, static_cast<double>(viewport[1]));
+    const double right = std::min(x1, static_cast<double>(viewport[0] + viewport[2]));
+    const double top = std::min(y1, static_cast<double>(viewport[1] + viewport[3]));
+    glScissor(static_cast<GLint>(left), static_cast<GLint>(bottom), static_cast<GLsizei>(std::max(0.0, right - left)),
+              static_cast<GLsizei>(std::max(0.0, top - bottom)));
 }
 
 // The screen-aligned box spanned by the corners a and b after the transform p.
@@ -147,9 +189,15 @@ void Image::DrawFillMask(const Matrix3x3& m)
     Draw::Flush(); // what was drawn before goes out unmasked
     // Depth cleared and stencil cleared to 0 in one clear: the depth and stencil of a pixel share one
     // word, and a software renderer clears one of the two alone by reading and rewriting every word.
+    // Only the pixels the sprite can land on are cleared, since its triangles test the stencil nowhere
+    // else (and nothing tests depth): a clear of the whole window for every filled image was a pass of
+    // the software renderer over every pixel.
     glStencilMask(0xFF);
     glClearStencil(0);
+    glEnable(GL_SCISSOR_TEST);
+    ScissorAround(mesh, Draw::GetProjectionMatrix() * m);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
     // Every fragment of the shape writes 1 into the stencil buffer and nothing else.
     glEnable(GL_STENCIL_TEST);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);

@@ -314,6 +314,24 @@ TEST_F(ImageDrawTest, AFilledImageShowsOnlyTheMaskedPart)
     EXPECT_EQ(LitAfterRender(probes), std::vector<bool>(5, true));
 }
 
+// Only the pixels under the image are made ready for its mask, so a small image away from the centre
+// must still find them cleared of the mask of the frame before.
+TEST_F(ImageDrawTest, ASmallFilledImageIsMaskedAfreshEachFrame)
+{
+    auto* rect = dynamic_cast<RectTransform*>(image->transform());
+    rect->SetWidth(1.0f);
+    rect->SetHeight(1.0f);
+    rect->SetLocalPosition(Vector2(0.5f, 0.5f)); // the top-right quarter
+    image->SetType(Image::Type::Filled);
+    const std::vector<std::pair<int, int>> probes = {{40, 40}, {56, 56}, {16, 16}};
+    image->SetFillAmount(1.0f);
+    EXPECT_EQ(LitAfterRender(probes), std::vector<bool>({true, true, false}));
+    image->SetFillAmount(0.5f);
+    EXPECT_EQ(LitAfterRender(probes), std::vector<bool>({true, false, false}));
+    image->SetFillAmount(0.0f);
+    EXPECT_EQ(LitAfterRender(probes), std::vector<bool>({false, false, false}));
+}
+
 TEST_F(ImageDrawTest, AGroupHalvesTheAlphaAndADisabledImageIsNotDrawn)
 {
     CanvasGroup* group = image->gameObject->AddComponent<CanvasGroup>();
