@@ -88,7 +88,9 @@ bool DownForImGui(const KeyCode& key)
     return Input::GetRawKey(key) || Input::GetRawKeyDown(key);
 }
 
-float ClampCameraSize(const float& size)
+} // namespace
+
+float EditorSystem::ClampViewSize(const float& size)
 {
     return size < smallestCameraSize ? smallestCameraSize : size > largestCameraSize ? largestCameraSize : size;
 }
@@ -96,20 +98,19 @@ float ClampCameraSize(const float& size)
 // Each whole notch in makes the view 10% smaller and each whole notch out 10% larger; what is left
 // of a fractional delta scales by its share of a notch. The loop stops at either bound, so it ends
 // after a few dozen steps whatever the delta.
-float Zoom(float size, const float& notches)
+float EditorSystem::ZoomViewSize(float size, const float& notches)
 {
     const float direction = notches > 0.0f ? -1.0f : 1.0f;
     float remaining = notches > 0.0f ? notches : -notches;
     while (remaining >= 1.0f)
     {
-        size = ClampCameraSize(size + direction * size * 0.1f);
+        size = ClampViewSize(size + direction * size * 0.1f);
         if (size == smallestCameraSize || size == largestCameraSize)
             return size;
         remaining -= 1.0f;
     }
-    return ClampCameraSize(size + direction * size * 0.1f * remaining);
+    return ClampViewSize(size + direction * size * 0.1f * remaining);
 }
-} // namespace
 
 void EditorSystem::SetUpImGuiBackEnd()
 {
@@ -294,6 +295,6 @@ void EditorSystem::UpdateCameraControls()
     // The size is not part of the camera's matrix, so a zoom leaves it clean.
     float notches = 0.0f;
     if (Input::TryGetMouseScroll(notches))
-        camera.orthographicSize = Zoom(camera.orthographicSize, notches);
+        camera.orthographicSize = ZoomViewSize(camera.orthographicSize, notches);
 }
 } // namespace OrvelEditor

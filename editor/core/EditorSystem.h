@@ -141,6 +141,10 @@ public:
     // Right-button pan and wheel zoom of the scene camera, or of the prefab camera while the Prefab
     // Editor has the focus.
     static void UpdateCameraControls();
+    // An editor camera's orthographic size kept within its bounds, and zoomed by wheel notches
+    // (positive: in).
+    static float ClampViewSize(const float& size);
+    static float ZoomViewSize(float size, const float& notches);
     // The window's size or focus changed.
     void OnWindowChanged();
 

@@ -86,6 +86,10 @@ void Hierarchy::SetRoot(const stde::observer_ptr<GameObject>& newRoot)
     const GameObject* after = newRoot.expired() ? nullptr : newRoot.get();
     if (before != after && EditorSystem::instance != nullptr)
         EditorSystem::instance->StartFreshHistory(true);
+    // The views ask for their tree every frame they have the focus; only another tree forgets the
+    // marks, so a row picked in the scene view stays highlighted.
+    if (root.get() == newRoot.get() && root.expired() == newRoot.expired())
+        return;
     root = newRoot;
     highlighted = nullptr;
     hovered = nullptr;

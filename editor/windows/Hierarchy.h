@@ -29,7 +29,7 @@ public:
 
     void Draw() override;
     // The window lists root's subtree; an empty or dead observer returns it to the active scene.
-    // Clears the highlight, the hover and the node to open.
+    // Another tree than the listed one clears the highlight, the hover and the node to open.
     void SetRoot(const stde::observer_ptr<OrvelEngine::GameObject>& newRoot);
     // Every inspector of the editor's window set shows the selection.
     void PushSelectionToInspectors();

@@ -33,11 +33,10 @@ namespace
 {
 const char* const namingPopup = "Name your prefab!";
 
+const char* const optionsPopup = "Prefab Options";
+
 // A framed prefab spans this share of the picture's height or width, whichever it reaches first.
 constexpr float framedShare = 0.8f;
-// The view sizes the camera zoom keeps to, in world units.
-constexpr float smallestViewSize = 1.0f;
-constexpr float largestViewSize = 1000000.0f;
 
 void Extend(GameObject& entity, bool& found, Vector2& min, Vector2& max)
 {
@@ -133,8 +132,26 @@ void PrefabView::FrameOn(OrvelEngine::EditorCamera& camera, GameObject& entity, 
         camera.orthographicSize = OrvelEngine::EditorCamera().orthographicSize;
         return;
     }
-    const float size = std::max(height, width / aspect) * 0.5f / framedShare;
-    camera.orthographicSize = std::min(std::max(size, smallestViewSize), largestViewSize);
+    camera.orthographicSize = EditorSystem::ClampViewSize(std::max(height, width / aspect) * 0.5f / framedShare);
+}
+
+void PrefabView::MoveCamera(OrvelEngine::EditorCamera& camera, const int& pictureHeight)
+{
+    const ImGuiIO& io = ImGui::GetIO();
+    const bool over = ImGui::IsWindowHovered();
+    if (!ImGui::IsMouseDown(ImGuiMouseButton_Right))
+        panning = false;
+    else if (over && ImGui::IsMouseClicked(ImGuiMouseButton_Right))
+        panning = true;
+    // The world follows the mouse: a pixel of the picture is this many world units.
+    if (panning && pictureHeight > 0 && (io.MouseDelta.x != 0.0f || io.MouseDelta.y != 0.0f))
+    {
+        const float unitsPerPixel = camera.orthographicSize * 2.0f / static_cast<float>(pictureHeight);
+        camera.position = camera.position - Vector2(io.MouseDelta.x, -io.MouseDelta.y) * unitsPerPixel;
+        camera.dirty = true;
+    }
+    if (over && io.MouseWheel != 0.0f)
+        camera.orthographicSize = EditorSystem::ZoomViewSize(camera.orthographicSize, io.MouseWheel);
 }
 
 bool PrefabView::NamingPopup(char (&buffer)[129], const String& folder, bool& finished)
@@ -180,7 +197,16 @@ void PrefabView::Draw()
     if (BeginDock(title.c_str(), &open, 0))
     {
         focused = ImGui::IsWindowFocused(ImGuiFocusedFlags_ChildWindows);
-        if (ImGui::BeginPopupContextWindow("Prefab Options"))
+        OrvelEngine::EditorCamera* camera = EditorSystem::GetPrefabCamera();
+        if (camera != nullptr)
+            MoveCamera(*camera, static_cast<int>(ImGui::GetWindowSize().y));
+        // A right click opens the options; a right drag pans instead.
+        const ImGuiIO& io = ImGui::GetIO();
+        const bool dragged = io.MouseDragMaxDistanceSqr[ImGuiMouseButton_Right] >= io.MouseDragThreshold * io.MouseDragThreshold;
+        if (ImGui::IsMouseReleased(ImGuiMouseButton_Right) && !dragged &&
+            ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByPopup))
+            ImGui::OpenPopup(optionsPopup);
+        if (ImGui::BeginPopup(optionsPopup))
         {
             ImGui::MenuItem("Prefab Options", nullptr, false, false);
             ImGui::Separator();

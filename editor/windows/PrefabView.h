@@ -20,7 +20,7 @@ namespace OrvelEditor::Windows
 // its own, and "Save Prefab" writes it back to the file it came from. The naming popup "Name your
 // prefab!" writes a new, empty prefab: one inactive entity of the typed name and no components.
 // The picture fills the window; each prefab that comes under edit is framed by the prefab camera once,
-// on its first draw, and is then panned and zoomed from there.
+// on its first draw, and is then panned (right drag) and zoomed (wheel) from there.
 class PrefabView : public Window
 {
 public:
@@ -48,6 +48,9 @@ public:
     // Points camera at the middle of the entity's tree, unturned and unscaled, with the view size
     // that shows the whole tree with a margin in a picture of the given width / height.
     static void FrameOn(OrvelEngine::EditorCamera& camera, OrvelEngine::GameObject& entity, const float& aspect);
+    // Over the picture, right-drag pans and the wheel zooms the prefab camera, as they move the
+    // scene camera over the scene's picture; pictureHeight is in pixels.
+    void MoveCamera(OrvelEngine::EditorCamera& camera, const int& pictureHeight);
 
     static inline stde::shared_ptr<OrvelEngine::GameObject> prefab; // under edit; empty until one is opened
     static inline String savePath;                 // where "Save Prefab" writes it; empty until then
@@ -62,6 +65,7 @@ public:
     // The prefab under edit that the prefab camera was last framed on; another one (or none) is
     // framed at its first draw.
     stde::observer_ptr<OrvelEngine::GameObject> framed;
+    bool panning = false; // a right-button drag that began over the picture is under way
 
 private:
     // The modal "Name your prefab!" over buffer, while it shows: Return writes folder + name +

@@ -1,5 +1,5 @@
 // A prefab of the game opened for editing beside the first level, in a real window with OpenGL: the
-// Prefab Editor shows it framed in its picture.
+// Prefab Editor shows it framed in its picture, and the mouse over the picture moves its camera.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -94,5 +94,43 @@ TEST_F(LevelPrefabViewTest, AnOpenedPrefabIsFramedToFillTheViewAndKeepsTheUsersZ
     Frame();
     const Picture coin = Read(view);
     EXPECT_GT(std::max(coin.LitWidth(), coin.LitHeight()), shorter * 6 / 10);
+}
+
+TEST_F(LevelPrefabViewTest, OverItsPictureTheWheelZoomsAndARightDragPansThePrefabCamera)
+{
+    editor().windows.prefabView->open = true;
+    OrvelEditor::Windows::OpenPrefabForEditing("assets/prefabs/Barrel.prefab");
+    Show("Prefab Editor");
+    ImGuiWindow* panel = PanelOf("Prefab Editor");
+    ASSERT_NE(panel, nullptr);
+    const ImVec2 middle(panel->Pos.x + panel->Size.x * 0.5f, panel->Pos.y + panel->Size.y * 0.5f);
+    OrvelEngine::EditorCamera& camera = editor().prefabCamera;
+    const OrvelEngine::EditorCamera scene = editor().sceneCamera;
+
+    const float size = camera.orthographicSize;
+    Wheel(middle, 1);
+    EXPECT_FLOAT_EQ(camera.orthographicSize, size * 0.9f);
+
+    // The world follows the mouse, and a drag is no click: the options stay shut.
+    const Vector2 at = camera.position;
+    Post(Platform::WM_RBUTTONDOWN, 0, middle);
+    Frame();
+    MouseTo(ImVec2(middle.x + 40.0f, middle.y + 20.0f));
+    Post(Platform::WM_RBUTTONUP, 0, ImVec2(middle.x + 40.0f, middle.y + 20.0f));
+    Frame();
+    const float unitsPerPixel = camera.orthographicSize * 2.0f / static_cast<float>(static_cast<int>(panel->Size.y));
+    EXPECT_NEAR(camera.position.x, at.x - 40.0f * unitsPerPixel, 0.01f);
+    EXPECT_NEAR(camera.position.y, at.y + 20.0f * unitsPerPixel, 0.01f);
+    EXPECT_EQ(TopPopup(), nullptr) << "the drag opened the options";
+    EXPECT_EQ(editor().sceneCamera.orthographicSize, scene.orthographicSize);
+    EXPECT_EQ(editor().sceneCamera.position.x, scene.position.x);
+    EXPECT_EQ(editor().sceneCamera.position.y, scene.position.y);
+
+    // A right click opens them.
+    Post(Platform::WM_RBUTTONDOWN, 0, middle);
+    Frame();
+    Post(Platform::WM_RBUTTONUP, 0, middle);
+    ASSERT_NE(TopPopup(), nullptr);
+    EXPECT_EQ(GImGui->OpenPopupStack.back().PopupId, Id(panel->ID, "Prefab Options"));
 }
 } // namespace EditorTests

@@ -81,6 +81,9 @@ TEST_F(SceneViewEditingTest, AClickOnAnEnemyUnderTheHudSelectsItEverywhereAndAGi
     ASSERT_FALSE(inspector().inspected.expired());
     EXPECT_EQ(inspector().inspected.get(), enemy);
     EXPECT_TRUE(History().empty());
+    // Its row stays marked while the Scene view keeps the focus.
+    Frame();
+    EXPECT_EQ(hierarchy().highlighted, enemy);
 
     ChooseTool(1);
     const Vector2 start = WorldPosition(enemy);
