@@ -139,7 +139,11 @@ void Physics::Step(const float& dt)
     std::vector<uint32_t>& inGrid = self.stepOrder;
     self.grid.GetEntries(inGrid);
     for (uint32_t entry : inGrid)
-        self.grid.ObjectOf(entry)->rigidbody2D->stepped = false;
+    {
+        Rigidbody2D* body = self.grid.ObjectOf(entry)->rigidbody2D;
+        body->stepped = false;
+        body->pushedBy = Vector2();
+    }
     self.KeepStepBodies();
     for (uint32_t entry : inGrid)
         self.grid.ObjectOf(entry)->rigidbody2D->Simulate(found);

@@ -281,7 +281,10 @@ void Rigidbody2D::PushOutFrom(Collider2D* moved, const Vector2& a, const Vector2
 {
     const Vector2 direction = a.Approximately(b, 1e-10f) ? Random::OnUnitCircle() : (a - b).normalized();
     const Physics& physics = *Physics::instance;
-    moved->SetCentre(a + direction * physics.extrusionRate * physics.stepDt, a);
+    const Vector2 push = direction * physics.extrusionRate * physics.stepDt;
+    moved->SetCentre(a + push, a);
+    if (Rigidbody2D* body = moved->gameObject->rigidbody2D)
+        body->pushedBy += push;
 }
 
 Vector2 Rigidbody2D::NormalPart(const BodyStepContext& ctx, const Vector2& d, const Vector2& n, const float& f)

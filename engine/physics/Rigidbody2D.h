@@ -75,7 +75,8 @@ public:
 
     // One physics step of this body, recording its contacts in found.
     void Simulate(CollisionsFound& found);
-    // Moves moved's game object away from from's centre by the extrusion rate times the step.
+    // Moves moved's game object away from from's centre by the extrusion rate times the step, and adds
+    // the move to its body's pushedBy.
     static void PushOut(Collider2D* moved, Collider2D* from);
 
     // The swept tests of a moving circle against one neighbour.
@@ -85,6 +86,9 @@ public:
     static void SweepCircleCorner(const Vector2& corner, BodyStepContext& ctx);
 
     bool stepped;             // simulated in the current step; cleared for the grid's bodies at each step
+    // How far the push-outs of overlapping bodies moved this body in the current step, cleared with
+    // stepped; the tilemap pass keeps a body that others pushed against a wall on its side of it.
+    Vector2 pushedBy;
     String physicsLayer;      // bodies sharing a non-empty layer ignore each other
     RigidbodyType2D bodyType; // Dynamic from the zeroed pool slot
     Vector2 velocity;         // units per second

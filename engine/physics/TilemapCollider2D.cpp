@@ -115,31 +115,42 @@ bool TilemapCollider2D::IsSolid(const Tilemap& map, double x, double y) const
     return map.cells.TryGetValue(Vector2Int(static_cast<int>(x), static_cast<int>(y)), tile) && tile->IsCollidable();
 }
 
+bool TilemapCollider2D::SolidAt(Tilemap& map, const Vector2& point) const
+{
+    const Vector2 at = map.WorldToCell(point);
+    return IsSolid(map, std::floor(at.x), std::floor(at.y));
+}
+
 bool TilemapCollider2D::StepBackOutOfWall(CircleCollider2D& circle, const Rigidbody2D& body)
 {
     Tilemap* map = LiveTilemap();
-    if (map == nullptr || Physics::instance == nullptr)
+    if (map == nullptr || Physics::instance == nullptr || !SolidAt(*map, circle.GetCentre()))
         return false;
-    const Vector2 p = circle.GetCentre();
-    const auto solidAt = [this, map](const Vector2& point) {
-        const Vector2 at = map->WorldToCell(point);
-        return IsSolid(*map, std::floor(at.x), std::floor(at.y));
-    };
-    if (!solidAt(p))
+    const float cellSize = MathUtil::Min(std::fabs(map->GetCellSize().x), std::fabs(map->GetCellSize().y));
+    if (!(cellSize > 0.0f))
         return false;
     // The step moved the centre by the velocity from before the drag, which the body keeps after it.
     const float dt = body.unscaledTime ? Time::GetFixedStepInterval() : Physics::instance->stepDt;
     const float kept = 1.0f - body.drag * dt;
-    if (kept <= 0.0f)
-        return false;
-    const Vector2 travel = body.velocity * (dt / kept);
+    if (kept > 0.0f)
+    {
+        const Vector2 travel = body.velocity * (dt / kept);
+        // A step shorter than half a cell is left to the tests of the cells around the circle.
+        if (travel.magnitude() >= cellSize * 0.5f && TakeBackAlong(circle, *map, travel, cellSize))
+            return true;
+    }
+    // Other bodies' push-outs never carry a body into the walls, however short they are.
+    return body.pushedBy.sqrMagnitude() > 0.0f && TakeBackAlong(circle, *map, body.pushedBy, cellSize);
+}
+
+bool TilemapCollider2D::TakeBackAlong(CircleCollider2D& circle, Tilemap& map, const Vector2& travel,
+                                      float cellSize) const
+{
+    const Vector2 p = circle.GetCentre();
     const float length = travel.magnitude();
-    const float cellSize = MathUtil::Min(std::fabs(map->GetCellSize().x), std::fabs(map->GetCellSize().y));
-    // A step shorter than half a cell is left to the tests of the cells around the circle, as before.
-    if (!(cellSize > 0.0f) || !(length >= cellSize * 0.5f))
-        return false;
-    // Back along the step in quarter cells to the first point outside the walls, then halving the way
-    // to the point where the centre went in.
+    const auto solidAt = [this, &map](const Vector2& point) { return SolidAt(map, point); };
+    // Back along the travel in quarter cells to the first point outside the walls, then halving the
+    // way to the point where the centre went in.
     const int samples = static_cast<int>(std::ceil(length / (cellSize * 0.25f)));
     for (int k = 1; k <= samples; ++k)
     {
@@ -306,9 +317,11 @@ void TilemapCollider2D::CheckCollisions(CollisionsFound& found)
             const Vector2 s = CellSeparation(p, overlapCells[i], *map);
             const float length = MathUtil::Max(1.0f, s.magnitude());
             Vector2 push = s / length * r - s;
-            // A push longer than 10 units is taken for a body deep inside the wall and left alone; a
-            // body just taken back out of the wall is pushed clear however deep it touches.
-            if (push.x * push.x + push.y * push.y > 100.0f && !steppedBack)
+            // A push longer than 10 units is taken for a body deep inside the wall and left alone,
+            // unless other bodies' push-outs in this step account for the rest of the depth; a body
+            // just taken back out of the wall is pushed clear however deep it touches.
+            const float allowed = 10.0f + body->pushedBy.magnitude();
+            if (push.x * push.x + push.y * push.y > allowed * allowed && !steppedBack)
                 continue;
             push = Vector2(Widen(push.x), Widen(push.y));
             m->SetCentre(p + push);

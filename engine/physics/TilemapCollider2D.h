@@ -83,8 +83,15 @@ private:
     // around it miss the wall it crossed, and go on through the wall. A circle that moved half a cell or
     // more in the step and ended inside the walls is taken back along its motion to where it touches
     // the wall it went into, a few units deep, so that the circle test stops it, reports the contact and
-    // pushes it clear. A circle whose whole step lies inside the walls stays. True when it was moved.
+    // pushes it clear. A circle whose whole step lies inside the walls stays. A circle that other bodies'
+    // push-outs moved into the walls in this step (the body's pushedBy) is taken back along them the
+    // same way, however short they were. True when it was moved.
     bool StepBackOutOfWall(CircleCollider2D& circle, const Rigidbody2D& body);
+    // Takes the circle's centre, which lies inside the walls, back along travel to where it went in and
+    // a few units deep into the wall there; false, unmoved, when all of travel lies inside the walls.
+    bool TakeBackAlong(CircleCollider2D& circle, Tilemap& map, const Vector2& travel, float cellSize) const;
+    // The point lies in a solid cell.
+    bool SolidAt(Tilemap& map, const Vector2& point) const;
     // The tilemap when it exists and is not marked destroyed, else null.
     Tilemap* LiveTilemap() const;
     // The cell exists in the map and its tile is collidable; false for coordinates no cell can have.

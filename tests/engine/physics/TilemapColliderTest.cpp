@@ -1,11 +1,14 @@
 #include "engine/physics/TilemapCollider2D.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "core/ObjectPool.h"
+#include "core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/CollisionsFound.h"
@@ -14,6 +17,7 @@
 #include "engine/physics/Tilemap.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/MatrixStack.h"
+#include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -75,6 +79,11 @@ protected:
         SceneManager::instance->currentScene = stde::shared_ptr<Scene>(new Scene("walls"));
         OrvelEngine::MatrixStack::Instantiate();
         Physics::Instantiate();
+        // Time and a seeded generator for the bodies' own step (bounces, push-outs of coincident centres).
+        OrvelEngine::Time::Instantiate();
+        OrvelEngine::Time::Configure(0.1f, 0.02f, 1);
+        OrvelEngine::Random::Instantiate();
+        OrvelEngine::Random::SetSeed(7);
         Camera::ResetMain();
         Root("Main Camera")->AddComponent<Camera>()->SetOrthographicSize(100);
         WriteText("assets/t/rock.tile", R"({"collidable": true})");
@@ -91,6 +100,8 @@ protected:
         Camera::ResetMain();
         SceneManager::Destroy();
         Physics::Destroy();
+        OrvelEngine::Random::Destroy();
+        OrvelEngine::Time::Destroy();
         OrvelEngine::MatrixStack::Destroy();
         AssetFixture::TearDown();
     }
@@ -435,5 +446,45 @@ TEST_F(TilemapColliderTest, PhysicsStepRunsThePassAfterMovingTheBodies)
     Physics::Step(0.02f); // moves 4 units right, into the probe of the wall
     EXPECT_EQ(g->rigidbody2D->velocity.x, 0.0f);
     EXPECT_FLOAT_EQ(g->transform()->position().x, 16.0f);
+}
+// A body walking into a wall one cell thick while a crowd behind it walks into it: the crowd's
+// push-outs add to its own step, and the wall must still hold it on its own side every step. The
+// crowd gathers from several sides, as the enemies of a level do.
+TEST_F(TilemapColliderTest, ACrowdPressingABodyIntoAThinWallNeverPushesItIntoOrThroughTheWall)
+{
+    map->SetCellSize(Vector2(80, 80));
+    for (int y = -20; y <= 20; ++y)
+        Solid(2, y); // x from 160 to 240
+    Physics::SetExtrusionRate(200.0f);
+    const float radius = 30.0f, face = 160.0f;
+    std::vector<GameObject*> crowd;
+    for (int k = 0; k < 11; ++k)
+        crowd.push_back(CircleBody("Enemy", Vector2(), 38.0f));
+    GameObject* player = CircleBody("Player", Vector2(), radius);
+    for (int variant = 0; variant < 8; ++variant)
+    {
+        const Vector2 start(face - radius - 2.0f, 40.0f + 37.0f * variant);
+        player->transform()->SetPosition(start);
+        for (size_t k = 0; k < crowd.size(); ++k)
+        {
+            // Five round the body's back, the rest in two rows behind them.
+            const float degrees = 120.0f + (variant * 7 + k * 30) % 120;
+            const float a = degrees * 3.14159265f / 180.0f;
+            const Vector2 at = k < 5 ? start + Vector2(std::cos(a), std::sin(a)) * 60.0f
+                                     : Vector2(face - 180.0f - 60.0f * (k % 3), start.y + 70.0f * ((k / 3) % 2 - 0.5f));
+            crowd[k]->transform()->SetPosition(at);
+        }
+        float deepest = -1e9f;
+        for (int step = 0; step < 400; ++step)
+        {
+            player->rigidbody2D->velocity = Vector2(400, 0);
+            for (GameObject* e : crowd)
+                e->rigidbody2D->velocity = (player->transform()->position() - e->transform()->position()).normalized() * 180.0f;
+            Physics::Step(0.02f);
+            deepest = std::max(deepest, player->transform()->position().x);
+        }
+        // A push-out leaves a circle that only just touches up to 2 units in (its length is approximate).
+        EXPECT_LT(deepest, face - radius + 3.0f) << "variant " << variant << ": the crowd pushed the body into the wall";
+    }
 }
 } // namespace TilemapColliderTests
