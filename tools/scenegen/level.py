@@ -348,8 +348,12 @@ def arena(x0, y0, x1, y1, floor, wall, solid=lambda x, y: False, static_body=Tru
 
 
 COLS, ROWS = ARENA_W // CELL, ARENA_H // CELL + 1
-# Inner blocks of wall, as cell rectangles (x0, y0, x1, y1), inclusive.
-BLOCKS = [(-5, 2, -4, 3), (3, -4, 4, -3), (-1, -7, 0, -5)]
+# Inner blocks of wall, as cell rectangles (x0, y0, x1, y1), inclusive: three blocks of cover; the wall
+# across the map east of the middle whose door (y from -160 to 160) is the only way to the ring; and the
+# alcove in the east wall that holds the ring (x from 800, y from -160 to 160), so that a crowd pressing
+# the player against the east wall cannot push it along the wall out of the ring.
+BLOCKS = [(-5, 2, -4, 3), (3, -4, 4, -3), (-1, -7, 0, -5), (5, -8, 5, -3), (5, 2, 5, 7),
+          (10, 2, 13, 3), (10, -4, 13, -3)]
 
 
 def in_blocks(blocks):
@@ -363,25 +367,32 @@ def pathfinding():
 
 
 def world(player, enemies, barrel):
-    # Against the east wall, so a player pressing on to the wall stands in it.
+    # Against the east wall beyond the door, so a player pressing on to the wall stands in it. Holding
+    # it for 100 / CaptureRate seconds while the ring's spawner sends its crowd is the level's stand.
     zone = obj("CaptureZone", [rect(1000, 0, 300, 300), image("sprites/level/zone"), box(300, 300, True),
                                animator("animations/capture"),
                                component("CaptureZone", isEnabled=True, AreaClearName="", ImpedeFactor=0.5,
-                                         DecayRate=8.0, CaptureRate=20.0)],
+                                         DecayRate=8.0, CaptureRate=7.0)],
                [picture("ZoneGlow", "sprites/ui/glow", 0, 0, 300, 300, (0.56, 0.89, 0.69, 0.35))])
     player = dict(player)
     player["components"] = [dict(c) for c in player["components"]]
     player["components"][0] = rect(-900, 0, 64, 96)
-    spawners = [obj(name, [rect(x, y, 500, 500), body("Static"), circle(250, True),
-                           component("Spawner", isEnabled=True, timeBetweenSpawnsMin=2.5, timeBetweenSpawnsMax=4.0,
-                                     warningDuration=0.6, spawnPoof="prefabs/Poof",
+    # On the way: the middle, before the door, the room beyond it, and the ring itself, whose spawner's
+    # area covers the ring. A spawner sends its enemies anywhere in its area, so each area lies on open
+    # floor, clear of the walls.
+    spawners = [obj(name, [rect(x, y, 2 * r, 2 * r), body("Static"), circle(r, True),
+                           component("Spawner", isEnabled=True, timeBetweenSpawnsMin=every,
+                                     timeBetweenSpawnsMax=every + 1.5, warningDuration=0.6, spawnPoof="prefabs/Poof",
                                      enemyA="prefabs/enemies/" + a, enemyB="prefabs/enemies/" + b,
-                                     enemyC="prefabs/enemies/" + c, maxSpawn=3)])
-                for name, x, y, a, b, c in (("SpawnerMiddle", 0, 0, "DumDum", "Polyps", "DumDum"),
-                                            ("SpawnerEast", 600, 300, "Shoggoth", "Songstress", "DumDum"))]
+                                     enemyC="prefabs/enemies/" + c, maxSpawn=count)])
+                for name, x, y, r, every, count, a, b, c in (
+                    ("SpawnerMiddle", -100, 0, 200, 1.5, 3, "DumDum", "Polyps", "DumDum"),
+                    ("SpawnerDoor", 240, 0, 150, 1.0, 3, "Shoggoth", "DumDum", "Polyps"),
+                    ("SpawnerRoom", 640, 0, 150, 1.0, 3, "DumDum", "Songstress", "Polyps"),
+                    ("SpawnerRing", 960, 0, 150, 1.5, 10, "DumDum", "Polyps", "Songstress"))]
     # Each barrel leaves one thing: health, ammunition or a held power-up.
     barrels = []
-    for k, (x, y, kind) in enumerate([(-700, 300, "HP"), (-650, -350, "AMMO"), (450, 0, "HEAVEN"),
+    for k, (x, y, kind) in enumerate([(-700, 300, "HP"), (-650, -350, "AMMO"), (700, 480, "HEAVEN"),
                                       (-250, -500, "REDRING"), (700, -450, "HOURGLASS")], 1):
         b = placed(barrel, "Barrel%d" % k, x, y)
         b["components"] = [dict(c) for c in b["components"]]
@@ -391,7 +402,7 @@ def world(player, enemies, barrel):
         barrels.append(b)
     # The timed power-ups lie about the floor: one on the way from the start.
     drops = [placed(drop(kind, *DROPS[kind]), "Drop%s%d" % (kind, k), x, y)
-             for k, (kind, x, y) in enumerate([("ATT", -650, 0), ("DEF", -200, 450), ("SPD", 300, -250)], 1)]
+             for k, (kind, x, y) in enumerate([("ATT", -650, 0), ("DEF", -200, 450), ("SPD", 150, -250)], 1)]
     opening = obj("OpeningTrigger", [rect(-900, 0, 240, 240), box(240, 240, True),
                                      component("DialogueTrigger", isEnabled=True, dialogue="OpeningDialogue")])
     board = obj("NoticeBoard", [rect(-1050, 300, 110, 90), image("sprites/level/notice_board"), box(200, 180, True),
@@ -544,9 +555,16 @@ def notice_window():
 
 
 def level1(player, dumdum, shoggoth, polyps, songstress, barrel):
-    enemies = [placed(dumdum, "DumDum1", -450, 0), placed(dumdum, "DumDum2", 150, 300),
-               placed(shoggoth, "Shoggoth1", 600, -350), placed(polyps, "Polyps1", -100, -300),
-               placed(songstress, "Songstress1", 350, 350)]
+    # The cast across the map: a few on the way to the door, more in the ring's room.
+    cast = {"DumDum": dumdum, "Shoggoth": shoggoth, "Polyps": polyps, "Songstress": songstress}
+    placings = [("DumDum", -450, 0), ("Polyps", -100, -300), ("DumDum", -300, 480), ("Songstress", 0, 450),
+                ("DumDum", 250, 250), ("Shoggoth", 200, -480), ("Polyps", 650, 0), ("DumDum", 700, 250),
+                ("DumDum", 750, -250), ("Shoggoth", 950, 450), ("Songstress", 950, -450), ("Polyps", 600, 450)]
+    counts = {}
+    enemies = []
+    for kind, x, y in placings:
+        counts[kind] = counts.get(kind, 0) + 1
+        enemies.append(placed(cast[kind], "%s%d" % (kind, counts[kind]), x, y))
     # The rig follows the player; the camera under it shakes about the rig, so a shake (which moves the
     # camera's own position about its parent) never fights the follow.
     cam = obj("CameraRig", [transform(-900, 0), component("FollowPlayer", isEnabled=True, lerpSpeed=6.0,

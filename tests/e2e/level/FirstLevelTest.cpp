@@ -1,7 +1,7 @@
 // The first level played from outside: walking and firing hurts the enemies and the skip cheat
 // leaves through the level's "nextLevel"; capturing the zone leads to the score and rewards scenes;
-// the player dies into the defeat scene; Escape pauses and resumes; guns change with 1-3 and the
-// wheel; walking over a power-up picks it up.
+// the player dies into the defeat scene, also one who only walks to the ring; Escape pauses and
+// resumes; guns change with 1-3 and the wheel; walking over a power-up picks it up.
 
 #include <functional>
 
@@ -78,10 +78,30 @@ TEST_F(LevelTest, APlayerWhoLetsTheEnemiesInDiesIntoTheDefeatScene)
     bool died = false;
     for (int step = 0; Clock::now() < end && Running() && !(died = Count(LoadLine("scenes/defeat")) > 0); ++step)
         Keys(step % 2 == 0 ? "keydown a sleep 0.5 keyup a" : "keydown d sleep 0.5 keyup d");
-    if (!died)
-        SaveRecords();
-    ASSERT_TRUE(died) << "the player never died: " << RecordNumber(RecordsFile(root), "TotalDamageTaken")
-                      << " damage taken in " << RecordNumber(RecordsFile(root), "TotalTime") << " s of play";
+    ASSERT_TRUE(died) << NoDeath();
+    EXPECT_TRUE(Running());
+    EXPECT_EQ(Complaints(), std::vector<std::string>());
+}
+
+TEST_F(LevelTest, APlayerWhoOnlyWalksToTheRingWithoutFiringDiesBeforeItIsCaptured)
+{
+    ASSERT_NO_FATAL_FAILURE(StartLevel());
+    ASSERT_TRUE(PlayPastTheDialogue());
+    // East along the middle line, through the door in the wall and into the ring against the east
+    // wall, never firing: the spawners on the way and the ring's own crowd must end the run first.
+    Keys("keydown d");
+    const Clock::time_point end = Clock::now() + std::chrono::seconds(120);
+    bool died = false, captured = false;
+    while (Clock::now() < end && Running() && !died && !captured)
+    {
+        died = Count(LoadLine("scenes/defeat")) > 0;
+        captured = Count(LoadLine("scenes/score")) > 0;
+        if (!died && !captured)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    Keys("keyup d");
+    EXPECT_FALSE(captured) << "the ring was captured without a shot fired";
+    EXPECT_TRUE(died) << NoDeath();
     EXPECT_TRUE(Running());
     EXPECT_EQ(Complaints(), std::vector<std::string>());
 }

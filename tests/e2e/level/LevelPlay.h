@@ -97,6 +97,15 @@ protected:
     // The play time the records hold after a fresh save; -1 when it could not be saved.
     double SavedPlayTime() { return SaveRecords() ? RecordNumber(RecordsFile(root), "TotalTime") : -1.0; }
 
+    // Why a run that should have ended in the defeat scene did not: the damage taken and the play time
+    // the records hold after a fresh save.
+    std::string NoDeath()
+    {
+        SaveRecords();
+        return "the player never died: " + std::to_string(RecordNumber(RecordsFile(root), "TotalDamageTaken")) +
+               " damage taken in " + std::to_string(RecordNumber(RecordsFile(root), "TotalTime")) + " s of play";
+    }
+
     // The opening dialogue holds the game paused from the first frame: Space moves it on until the
     // play time runs again.
     bool PlayPastTheDialogue()

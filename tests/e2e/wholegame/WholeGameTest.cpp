@@ -19,10 +19,11 @@ TEST_F(GameTest, FromTheSplashThroughEveryLevelToTheCreditsThenADeathIntoTheDefe
     ASSERT_TRUE(ClickInto(0, 40, "scenes/equip"));
     ASSERT_TRUE(ClickInto(460, -330, "scenes/level1"));
 
-    // The first level: past its dialogue, walking east and firing into the capture zone.
+    // The first level: past its dialogue, walking east and firing through the door into the capture
+    // zone, which takes about fourteen seconds to fill while its spawner sends enemies.
     ASSERT_TRUE(PlayPastTheDialogue()) << "the opening dialogue never ended";
     ASSERT_TRUE(GodMode());
-    ASSERT_TRUE(HoldUntil(Aim(1100, 360) + " keydown d", "", "scenes/score", std::chrono::seconds(40)))
+    ASSERT_TRUE(HoldUntil(Aim(1100, 360) + " keydown d", "", "scenes/score", std::chrono::seconds(90)))
         << "the zone was never captured";
     // The score's "Continue", then the rewards' "Next level", which goes where the level said.
     ASSERT_TRUE(ClickInto(0, -250, "scenes/rewards"));
