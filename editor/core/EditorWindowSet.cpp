@@ -133,6 +133,18 @@ void EditorWindowSet::DockDefaultLayout()
     dockspace.nextParent = scene;
 }
 
+void EditorWindowSet::Show(Window& window)
+{
+    window.open = true;
+    auto found = Dockspaces().find(hostName);
+    if (found == Dockspaces().end())
+        return;
+    const std::string label = PanelLabel(window.title.c_str(), hostName);
+    for (DockNode* node : found->second.nodes)
+        if (node->label == label)
+            node->Activate();
+}
+
 void EditorWindowSet::DrawWindows()
 {
     if (windows.Count() == 0)

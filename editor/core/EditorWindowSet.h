@@ -49,6 +49,9 @@ struct EditorWindowSet
     void DrawWindows();
     // The "Windows" menu of the main menu bar.
     void DrawWindowsMenu();
+    // Opens window and makes its tab the one its group shows (a window opened anew joins a group
+    // shown).
+    static void Show(Window& window);
 
     int counter = -1; // the number of the last window created
     System::Collections::Generic::List<stde::observer_ptr<Window>> windows; // draw order: creation order

@@ -239,8 +239,14 @@ void OpenPrefabForEditing(const String& path)
 {
     if (!PrefabView::Open(path))
         return;
-    if (EditorSystem::instance != nullptr && EditorSystem::instance->windows.hierarchy != nullptr)
-        EditorSystem::instance->windows.hierarchy->SetRoot(stde::observer_ptr<OrvelEngine::GameObject>(PrefabView::prefab));
+    if (EditorSystem::instance == nullptr)
+        return;
+    EditorWindowSet& windows = EditorSystem::instance->windows;
+    if (windows.hierarchy != nullptr)
+        windows.hierarchy->SetRoot(stde::observer_ptr<OrvelEngine::GameObject>(PrefabView::prefab));
+    // What was opened is shown.
+    if (windows.prefabView != nullptr)
+        EditorWindowSet::Show(*windows.prefabView);
 }
 } // namespace OrvelEditor::Windows
 

@@ -63,13 +63,15 @@ protected:
 TEST_F(LevelPrefabViewTest, AnOpenedPrefabIsFramedToFillTheViewAndKeepsTheUsersZoom)
 {
     ASSERT_TRUE(Platform::GlContext::Exists());
+    // Opened from the Project view, the prefab is shown in the Prefab Editor, closed until then.
     PrefabView& view = *editor().windows.prefabView;
-    view.open = true;
+    ASSERT_FALSE(view.open);
     OrvelEditor::Windows::OpenPrefabForEditing("assets/prefabs/Barrel.prefab");
     ASSERT_NE(PrefabView::prefab, nullptr);
-    Show("Prefab Editor");
+    Frame();
+    Frame();
     ImGuiWindow* panel = PanelOf("Prefab Editor");
-    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel, nullptr) << "the Prefab Editor is not shown";
 
     // The picture is the window's, with the 72 by 72 barrel in its middle, filling most of the
     // picture's shorter side.
@@ -85,13 +87,18 @@ TEST_F(LevelPrefabViewTest, AnOpenedPrefabIsFramedToFillTheViewAndKeepsTheUsersZ
     EXPECT_EQ(editor().sceneCamera.orthographicSize, OrvelEngine::EditorCamera().orthographicSize)
         << "the scene's camera moved";
 
-    // A zoom of the user's stays; the next prefab opened is framed afresh.
+    // A zoom of the user's stays; the next prefab opened is framed afresh, and brought to the
+    // front of its group.
     editor().prefabCamera.orthographicSize *= 2.0f;
     Frame();
     const Picture zoomed = Read(view);
     EXPECT_NEAR(zoomed.LitHeight(), framed.LitHeight() / 2, 2);
+    Show("Scene");
+    ASSERT_EQ(PanelOf("Prefab Editor"), nullptr);
     OrvelEditor::Windows::OpenPrefabForEditing("assets/prefabs/Coin.prefab");
     Frame();
+    Frame();
+    ASSERT_NE(PanelOf("Prefab Editor"), nullptr) << "the Prefab Editor stays behind the Scene";
     const Picture coin = Read(view);
     EXPECT_GT(std::max(coin.LitWidth(), coin.LitHeight()), shorter * 6 / 10);
 }
