@@ -457,8 +457,9 @@ bool EditorSystem::CloseAllowed()
 {
     if (!Enabled() || !instance->HasUnsavedChanges())
         return true;
-    // Alt+F4 comes as a close request and as a chord: one question is enough.
-    if (instance->pendingLeave != Leave::Quit)
+    // Alt+F4 comes as a close request and as a chord in one frame: one question is enough. A later
+    // request asks again, so a question that another popup pushed aside comes back.
+    if (!instance->promptWanted)
         instance->RequestLeave(Leave::Quit);
     return false;
 }
