@@ -2,8 +2,8 @@
 
 #include <rttr/registration>
 
-#include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
 const bool registered = RegisterGameScript<PointerEnterSetActive>("PointerEnterSetActive", 255);
@@ -14,12 +14,7 @@ PointerEnterSetActive::PointerEnterSetActive(OrvelEngine::GameObject* owner) : C
 
 stde::shared_ptr<OrvelEngine::Component> PointerEnterSetActive::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<PointerEnterSetActive> copy = ObjectPool<PointerEnterSetActive>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    copy->target = target;
-    copy->setIsActive = setIsActive;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void PointerEnterSetActive::OnPointerEnter(OrvelEngine::EventSystems::PointerEventData&)

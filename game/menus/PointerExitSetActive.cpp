@@ -2,8 +2,8 @@
 
 #include <rttr/registration>
 
-#include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
 const bool registered = RegisterGameScript<PointerExitSetActive>("PointerExitSetActive", 255);
@@ -14,12 +14,7 @@ PointerExitSetActive::PointerExitSetActive(OrvelEngine::GameObject* owner) : Com
 
 stde::shared_ptr<OrvelEngine::Component> PointerExitSetActive::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<PointerExitSetActive> copy = ObjectPool<PointerExitSetActive>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    copy->target = target;
-    copy->setIsActive = setIsActive;
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 void PointerExitSetActive::OnPointerExit(OrvelEngine::EventSystems::PointerEventData&)

@@ -10,7 +10,8 @@
 //     const bool registered = RegisterGameScript<Bullet>("Bullet", GameScriptPools::Bullet);
 //
 // sets up the class's pool of capacity objects among the static initialisers and installs its
-// creator under its registered name; the creator adds the class by its add rules.
+// creator under its registered name; the creator adds the class by its add rules. A class whose name
+// the factory's list does not hold gets its pool and no creator (the result is then false).
 template <class T>
 bool RegisterGameScript(const char* name, std::int64_t capacity)
 {

@@ -3,9 +3,9 @@
 #include <rttr/registration>
 
 #include "core/Json.h"
-#include "core/ObjectPool.h"
 #include "engine/runtime/Records.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/RecordKeys.h"
@@ -64,13 +64,7 @@ void CoinBag::AddCoins(int amount, CoinType type)
 
 stde::shared_ptr<OrvelEngine::Component> CoinBag::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<CoinBag> copy = ObjectPool<CoinBag>::Create(&newOwner);
-    if (!copy)
-        return copy;
-    CopyStateTo(*copy);
-    for (int type = 0; type < CurrencyCount; ++type)
-        copy->Coins_[type] = Coins_[type];
-    return copy;
+    return OrvelEngine::CloneRegistered(*this, newOwner);
 }
 
 RTTR_REGISTRATION

@@ -2,11 +2,12 @@
 
 #include <rttr/registration>
 
-#include "core/ObjectPool.h"
 #include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptPools.h"
+#include "game/scripts/GameScriptRegistration.h"
 
-OBJECT_POOL(StormHazard, GameScriptPools::StormHazard);
+// The script factory lists no "StormHazard", so this sets up the pool and installs no creator.
+const bool registered = RegisterGameScript<StormHazard>("StormHazard", GameScriptPools::StormHazard);
 
 StormHazard::StormHazard(OrvelEngine::GameObject* owner) : Script(owner)
 {

@@ -4,12 +4,12 @@
 
 #include "core/Debug.h"
 #include "core/KeyCode.h"
-#include "core/ObjectPool.h"
 #include "core/Observers.h"
 #include "engine/runtime/Input.h"
 #include "engine/runtime/Records.h"
 #include "engine/runtime/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RegisteredClone.h"
 #include "engine/scene/Transform.h"
 #include "game/menus/IGameWindow.h"
 #include "game/menus/SceneTransition.h"
@@ -118,16 +118,8 @@ void GameManager::Unpause()
 
 stde::shared_ptr<OrvelEngine::Component> GameManager::Clone(OrvelEngine::GameObject& newOwner)
 {
-    stde::shared_ptr<GameManager> copy = ObjectPool<GameManager>::Create(&newOwner);
-    if (!copy)
-        return stde::shared_ptr<OrvelEngine::Component>();
-    // The manager's copy is the one script whose copy starts enabled whatever the original's switch;
-    // the pooled construction leaves it enabled.
-    copy->nextLevel = nextLevel;
-    copy->currentLevel = currentLevel;
-    copy->disableBag = disableBag;
-    copy->initialInputDisableDuration = initialInputDisableDuration;
-    return copy;
+    // The manager's copy is the one script whose copy starts enabled whatever the original's switch.
+    return OrvelEngine::CloneRegistered(*this, newOwner, OrvelEngine::CloneSwitch::Fresh);
 }
 
 void GameManager::Awake()

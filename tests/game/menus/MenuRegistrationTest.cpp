@@ -13,6 +13,7 @@
 #include "game/menus/SetActiveAfterSeconds.h"
 #include "game/scripts/GameScriptFactory.h"
 #include "tests/game/menus/MenuFixture.h"
+#include "tests/game/scripts/RegistrationChecks.h"
 
 namespace MenuTests
 {
@@ -39,7 +40,7 @@ protected:
     }
 };
 
-TEST_F(MenuRegistrationTest, EveryMenuClassIsRegisteredWithItsPropertiesInOrderAndCreatedByName)
+TEST_F(MenuRegistrationTest, EveryMenuClassIsRegisteredInOrderCreatedByNameAndCopiedWithEveryField)
 {
     struct Case
     {
@@ -90,9 +91,12 @@ TEST_F(MenuRegistrationTest, EveryMenuClassIsRegisteredWithItsPropertiesInOrderA
         OrvelEngine::Component* created = CreateGameScript(c.name, *g);
         ASSERT_NE(created, nullptr) << c.name;
         EXPECT_EQ(created->ToString(), c.name);
+        // A distinct value in every registered field (no clip is given), which the copy carries.
+        RegistrationChecks::FillEveryField(created, type, RegistrationChecks::Assets{});
         stde::shared_ptr<OrvelEngine::Component> copy = created->Clone(*Root("Copy"));
         ASSERT_NE(copy, nullptr) << c.name;
         EXPECT_EQ(copy->ToString(), c.name);
+        RegistrationChecks::ExpectSameFields(created, copy.get(), type, c.name);
     }
 }
 
