@@ -1116,6 +1116,68 @@ TEST_P(ArenaWallTest, APlayerKnockedAtTheOuterWallByTheStrongestPushStaysInside)
     EXPECT_GT(knocks, 4 * 4 * 10);
 }
 
+// The spawners of a scene object and its children: each one's world centre (the parents' positions
+// added up; the levels neither turn nor scale their spawners' parents) and the radius of its area.
+void CollectSpawners(rapidjson::Value& object, const Vector2& parent, std::vector<std::pair<Vector2, float>>& found)
+{
+    Vector2 at = parent;
+    rapidjson::Value& components = JsonGetMember(object, "components");
+    if (components.GetArray().Size() > 0)
+    {
+        rapidjson::Value& fields = JsonGetMember(components.GetArray()[0], "fields");
+        if (JsonHasMember(fields, "localPosition"))
+        {
+            rapidjson::Value& position = JsonGetMember(fields, "localPosition");
+            at = at + Vector2(JsonGetMember(position, "x").GetFloat(), JsonGetMember(position, "y").GetFloat());
+        }
+    }
+    rapidjson::Value* circle = ComponentOf(object, "CircleCollider2D");
+    if (ComponentOf(object, "Spawner") != nullptr && circle != nullptr)
+        found.emplace_back(at, JsonGetMember(JsonGetMember(*circle, "fields"), "radius").GetFloat());
+    if (JsonHasMember(object, "children"))
+        for (rapidjson::Value& child : JsonGetMember(object, "children").GetArray())
+            CollectSpawners(child, at, found);
+}
+
+// A spawner sends each enemy to a random point of its area: no point of it may lie in a wall.
+class SpawnAreaTest : public ArenaWallTest
+{
+};
+
+TEST_P(SpawnAreaTest, EverySpawnerSendsItsEnemiesOntoOpenFloor)
+{
+    OrvelEngine::Tilemaps::Tilemap* map = LoadWalls(GetParam());
+    ASSERT_NE(map, nullptr);
+    String text;
+    ASSERT_TRUE(File::TryReadAllText(String(std::string("assets/") + GetParam() + ".scene"), text));
+    rapidjson::Document json = JsonParse(text);
+    std::vector<std::pair<Vector2, float>> spawners;
+    for (rapidjson::Value& root : JsonGetMember(json, "roots").GetArray())
+        CollectSpawners(root, Vector2(), spawners);
+    EXPECT_FALSE(spawners.empty());
+    for (const auto& [centre, radius] : spawners)
+    {
+        std::string inWall;
+        for (float dy = -radius; dy <= radius && inWall.empty(); dy += 10.0f)
+            for (float dx = -radius; dx <= radius && inWall.empty(); dx += 10.0f)
+            {
+                const Vector2 cell = map->WorldToCell(centre + Vector2(dx, dy));
+                if (dx * dx + dy * dy <= radius * radius &&
+                    Solid(*map, static_cast<int>(std::floor(cell.x)), static_cast<int>(std::floor(cell.y))))
+                    inWall = (centre + Vector2(dx, dy)).ToString();
+            }
+        EXPECT_EQ(inWall, "") << GetParam() << ": the area of the spawner at " << centre.ToString()
+                              << " reaches into a wall";
+    }
+}
+
+// The first level's spawners each cover a stretch of its floor; the last level's cover its whole
+// arena, walls and all, and are not held to this.
+INSTANTIATE_TEST_SUITE_P(Levels, SpawnAreaTest, ::testing::Values("scenes/level1"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(fs::path(info.param).filename().string());
+                         });
+
 INSTANTIATE_TEST_SUITE_P(EveryLevel, ArenaWallTest, ::testing::Values("scenes/level1", "scenes/twinsouls", "scenes/apollyon"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(fs::path(info.param).filename().string());
