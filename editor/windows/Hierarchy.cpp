@@ -82,8 +82,8 @@ Hierarchy::Hierarchy(const String& title, const bool& open)
 void Hierarchy::SetRoot(const stde::observer_ptr<GameObject>& newRoot)
 {
     // Entering or leaving a prefab under edit: the steps of one do not apply to the other.
-    const GameObject* before = root.expired() ? nullptr : root.get();
-    const GameObject* after = newRoot.expired() ? nullptr : newRoot.get();
+    const GameObject* before = Observers::Live(root);
+    const GameObject* after = Observers::Live(newRoot);
     if (before != after && EditorSystem::instance != nullptr)
         EditorSystem::instance->StartFreshHistory(true);
     // The views ask for their tree every frame they have the focus; only another tree forgets the

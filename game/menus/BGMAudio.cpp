@@ -9,8 +9,6 @@
 #include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::BGMAudio>("BGMAudio", 4);
-
 namespace Game
 {
 stde::observer_ptr<System::Object> BGMAudio::source;
@@ -38,5 +36,5 @@ OrvelEngine::AudioSource* BGMAudio::GetAudioSource()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Game::BGMAudio>("BGMAudio");
+    RegisterGameScript<Game::BGMAudio>("BGMAudio", 4);
 }

@@ -10,8 +10,6 @@
 #include "game/menus/BGMAudio.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::BGMAudioChanger>("BGMAudioChanger", 10);
-
 namespace Game
 {
 BGMAudioChanger::BGMAudioChanger(OrvelEngine::GameObject* owner)
@@ -53,7 +51,7 @@ void BGMAudioChanger::Start()
 RTTR_REGISTRATION
 {
     using Game::BGMAudioChanger;
-    rttr::registration::class_<BGMAudioChanger>("BGMAudioChanger")
+    RegisterGameScript<BGMAudioChanger>("BGMAudioChanger", 10)
         .property("restartIfSameClip", &BGMAudioChanger::restartIfSameClip)
         .property("audioClip", &BGMAudioChanger::audioClip)
         .property("volume", &BGMAudioChanger::volume);

@@ -7,8 +7,6 @@
 #include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<BasicGameWindow>("BasicGameWindow", 255);
-
 BasicGameWindow::BasicGameWindow(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -30,5 +28,5 @@ void BasicGameWindow::Close()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<BasicGameWindow>("BasicGameWindow");
+    RegisterGameScript<BasicGameWindow>("BasicGameWindow", 255);
 }

@@ -10,8 +10,6 @@
 #include "game/menus/SFXAudio.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::ButtonSounder>("ButtonSounder", 128);
-
 namespace Game
 {
 ButtonSounder::ButtonSounder(OrvelEngine::GameObject* owner) : Script(owner)
@@ -61,7 +59,7 @@ void ButtonSounder::OnPointerExit(OrvelEngine::EventSystems::PointerEventData&)
 RTTR_REGISTRATION
 {
     using Game::ButtonSounder;
-    rttr::registration::class_<ButtonSounder>("ButtonSounder")
+    RegisterGameScript<ButtonSounder>("ButtonSounder", 128)
         .property("pointerclick", &ButtonSounder::pointerclick)
         .property("pointerdown", &ButtonSounder::pointerdown)
         .property("pointerenter", &ButtonSounder::pointerenter)

@@ -8,8 +8,6 @@
 #include "game/menus/SceneTransition.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::ClickedChangeScene>("ClickedChangeScene", 32);
-
 namespace Game
 {
 ClickedChangeScene::ClickedChangeScene(OrvelEngine::GameObject* owner)
@@ -66,7 +64,7 @@ void ClickedChangeScene::Update()
 RTTR_REGISTRATION
 {
     using Game::ClickedChangeScene;
-    rttr::registration::class_<ClickedChangeScene>("ClickedChangeScene")
+    RegisterGameScript<ClickedChangeScene>("ClickedChangeScene", 32)
         .property("sceneName", &ClickedChangeScene::sceneName)
         .property("waitOneFrame", &ClickedChangeScene::waitOneFrame);
 }

@@ -9,8 +9,6 @@
 #include "engine/ui/Graphic.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::ClickedColorSetter>("ClickedColorSetter", 128);
-
 namespace Game
 {
 ClickedColorSetter::ClickedColorSetter(OrvelEngine::GameObject* owner)
@@ -45,7 +43,7 @@ void ClickedColorSetter::OnClick()
 RTTR_REGISTRATION
 {
     using Game::ClickedColorSetter;
-    rttr::registration::class_<ClickedColorSetter>("ClickedColorSetter")
+    RegisterGameScript<ClickedColorSetter>("ClickedColorSetter", 128)
         .property("color", &ClickedColorSetter::color)
         .property("target", &ClickedColorSetter::target);
 }

@@ -9,8 +9,6 @@
 #include "engine/runtime/Application.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::ClickedQuitGame>("ClickedQuitGame", 4);
-
 namespace Game
 {
 ClickedQuitGame::ClickedQuitGame(OrvelEngine::GameObject* owner)
@@ -38,5 +36,5 @@ void ClickedQuitGame::OnClick()
 RTTR_REGISTRATION
 {
     using Game::ClickedQuitGame;
-    rttr::registration::class_<ClickedQuitGame>("ClickedQuitGame");
+    RegisterGameScript<ClickedQuitGame>("ClickedQuitGame", 4);
 }

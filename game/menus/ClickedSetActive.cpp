@@ -8,8 +8,6 @@
 #include "game/menus/ButtonClick.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::ClickedSetActive>("ClickedSetActive", 512);
-
 namespace Game
 {
 ClickedSetActive::ClickedSetActive(OrvelEngine::GameObject* owner)
@@ -40,7 +38,7 @@ void ClickedSetActive::OnClick()
 RTTR_REGISTRATION
 {
     using Game::ClickedSetActive;
-    rttr::registration::class_<ClickedSetActive>("ClickedSetActive")
+    RegisterGameScript<ClickedSetActive>("ClickedSetActive", 512)
         .property("setIsActive", &ClickedSetActive::setIsActive)
         .property("target", &ClickedSetActive::target);
 }

@@ -9,8 +9,6 @@
 #include "engine/ui/Image.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::ClickedSpriteSetter>("ClickedSpriteSetter", 128);
-
 namespace Game
 {
 namespace
@@ -58,7 +56,7 @@ void ClickedSpriteSetter::OnClick()
 RTTR_REGISTRATION
 {
     using Game::ClickedSpriteSetter;
-    rttr::registration::class_<ClickedSpriteSetter>("ClickedSpriteSetter")
+    RegisterGameScript<ClickedSpriteSetter>("ClickedSpriteSetter", 128)
         .property("source", &ClickedSpriteSetter::source)
         .property("destination", &ClickedSpriteSetter::destination);
 }

@@ -9,8 +9,6 @@
 #include "engine/ui/Text.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::ClickedTextSetter>("ClickedTextSetter", 128);
-
 namespace Game
 {
 ClickedTextSetter::ClickedTextSetter(OrvelEngine::GameObject* owner)
@@ -42,7 +40,7 @@ void ClickedTextSetter::OnClick()
 RTTR_REGISTRATION
 {
     using Game::ClickedTextSetter;
-    rttr::registration::class_<ClickedTextSetter>("ClickedTextSetter")
+    RegisterGameScript<ClickedTextSetter>("ClickedTextSetter", 128)
         .property("text", &ClickedTextSetter::text)
         .property("target", &ClickedTextSetter::target);
 }

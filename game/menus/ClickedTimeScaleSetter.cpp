@@ -9,8 +9,6 @@
 #include "engine/runtime/Time.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::ClickedTimeScaleSetter>("ClickedTimeScaleSetter", 8);
-
 namespace Game
 {
 ClickedTimeScaleSetter::ClickedTimeScaleSetter(OrvelEngine::GameObject* owner)
@@ -39,6 +37,6 @@ void ClickedTimeScaleSetter::OnClick()
 RTTR_REGISTRATION
 {
     using Game::ClickedTimeScaleSetter;
-    rttr::registration::class_<ClickedTimeScaleSetter>("ClickedTimeScaleSetter")
+    RegisterGameScript<ClickedTimeScaleSetter>("ClickedTimeScaleSetter", 8)
         .property("timeScaleValue", &ClickedTimeScaleSetter::timeScaleValue);
 }

@@ -8,8 +8,6 @@
 #include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<CursorParallax>("CursorParallax", 128);
-
 CursorParallax::CursorParallax(OrvelEngine::GameObject* owner) : Script(owner), scale(1.0f)
 {
 }
@@ -26,6 +24,6 @@ void CursorParallax::Update()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<CursorParallax>("CursorParallax")
+    RegisterGameScript<CursorParallax>("CursorParallax", 128)
         .property("scale", &CursorParallax::scale);
 }

@@ -8,8 +8,6 @@
 #include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::DestroyAfter>("DestroyAfter", 4095);
-
 namespace Game
 {
 DestroyAfter::DestroyAfter(OrvelEngine::GameObject* owner) : Script(owner), duration(0.0f), elapsed(0.0f)
@@ -32,6 +30,6 @@ void DestroyAfter::Update()
 RTTR_REGISTRATION
 {
     using Game::DestroyAfter;
-    rttr::registration::class_<DestroyAfter>("DestroyAfter")
+    RegisterGameScript<DestroyAfter>("DestroyAfter", 4095)
         .property("duration", &DestroyAfter::duration);
 }

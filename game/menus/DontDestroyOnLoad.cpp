@@ -7,8 +7,6 @@
 #include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::DontDestroyOnLoad>("DontDestroyOnLoad", 4);
-
 namespace Game
 {
 DontDestroyOnLoad::DontDestroyOnLoad(OrvelEngine::GameObject* owner) : Script(owner)
@@ -29,5 +27,5 @@ void DontDestroyOnLoad::Awake()
 RTTR_REGISTRATION
 {
     using Game::DontDestroyOnLoad;
-    rttr::registration::class_<DontDestroyOnLoad>("DontDestroyOnLoad");
+    RegisterGameScript<DontDestroyOnLoad>("DontDestroyOnLoad", 4);
 }

@@ -8,8 +8,6 @@
 #include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::FollowCursor>("FollowCursor", 32);
-
 namespace Game
 {
 FollowCursor::FollowCursor(OrvelEngine::GameObject* owner) : Script(owner)
@@ -30,5 +28,5 @@ void FollowCursor::Update()
 RTTR_REGISTRATION
 {
     using Game::FollowCursor;
-    rttr::registration::class_<FollowCursor>("FollowCursor");
+    RegisterGameScript<FollowCursor>("FollowCursor", 32);
 }

@@ -9,8 +9,6 @@
 #include "engine/runtime/Screen.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::FullscreenToggler>("FullscreenToggler", 79);
-
 namespace Game
 {
 FullscreenToggler::FullscreenToggler(OrvelEngine::GameObject* owner)
@@ -38,5 +36,5 @@ void FullscreenToggler::OnClick()
 RTTR_REGISTRATION
 {
     using Game::FullscreenToggler;
-    rttr::registration::class_<FullscreenToggler>("FullscreenToggler");
+    RegisterGameScript<FullscreenToggler>("FullscreenToggler", 79);
 }

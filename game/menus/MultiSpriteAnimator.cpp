@@ -18,8 +18,6 @@
 #include "engine/ui/Image.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<MultiSpriteAnimator>("MultiSpriteAnimator", 255);
-
 namespace
 {
 // The member as an integer; 0 when it is missing or not an integer.
@@ -137,5 +135,5 @@ void MultiSpriteAnimator::OnSerialize(rapidjson::Value& fields)
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<MultiSpriteAnimator>("MultiSpriteAnimator");
+    RegisterGameScript<MultiSpriteAnimator>("MultiSpriteAnimator", 255);
 }

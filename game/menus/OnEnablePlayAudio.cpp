@@ -8,8 +8,6 @@
 #include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::OnEnablePlayAudio>("OnEnablePlayAudio", 128);
-
 namespace Game
 {
 OnEnablePlayAudio::OnEnablePlayAudio(OrvelEngine::GameObject* owner) : Behavior(owner)
@@ -30,5 +28,5 @@ void OnEnablePlayAudio::OnEnable()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Game::OnEnablePlayAudio>("OnEnablePlayAudio");
+    RegisterGameScript<Game::OnEnablePlayAudio>("OnEnablePlayAudio", 128);
 }

@@ -6,8 +6,6 @@
 #include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<PointerEnterSetActive>("PointerEnterSetActive", 255);
-
 PointerEnterSetActive::PointerEnterSetActive(OrvelEngine::GameObject* owner) : Component(owner), setIsActive(false)
 {
 }
@@ -25,7 +23,7 @@ void PointerEnterSetActive::OnPointerEnter(OrvelEngine::EventSystems::PointerEve
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<PointerEnterSetActive>("PointerEnterSetActive")
+    RegisterGameScript<PointerEnterSetActive>("PointerEnterSetActive", 255)
         .property("target", &PointerEnterSetActive::target)
         .property("setIsActive", &PointerEnterSetActive::setIsActive);
 }

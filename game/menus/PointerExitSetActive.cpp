@@ -6,8 +6,6 @@
 #include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<PointerExitSetActive>("PointerExitSetActive", 255);
-
 PointerExitSetActive::PointerExitSetActive(OrvelEngine::GameObject* owner) : Component(owner), setIsActive(false)
 {
 }
@@ -25,7 +23,7 @@ void PointerExitSetActive::OnPointerExit(OrvelEngine::EventSystems::PointerEvent
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<PointerExitSetActive>("PointerExitSetActive")
+    RegisterGameScript<PointerExitSetActive>("PointerExitSetActive", 255)
         .property("target", &PointerExitSetActive::target)
         .property("setIsActive", &PointerExitSetActive::setIsActive);
 }

@@ -9,8 +9,6 @@
 #include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::RecordsActivator>("RecordsActivator", 79);
-
 namespace Game
 {
 RecordsActivator::RecordsActivator(OrvelEngine::GameObject* owner) : Script(owner), negate(false)
@@ -45,7 +43,7 @@ void RecordsActivator::Update()
 RTTR_REGISTRATION
 {
     using Game::RecordsActivator;
-    rttr::registration::class_<RecordsActivator>("RecordsActivator")
+    RegisterGameScript<RecordsActivator>("RecordsActivator", 79)
         .property("target", &RecordsActivator::target)
         .property("recordsKey", &RecordsActivator::recordsKey)
         .property("negate", &RecordsActivator::negate);

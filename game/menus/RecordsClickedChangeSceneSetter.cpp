@@ -10,8 +10,6 @@
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/player/RecordStrings.h"
 
-const bool registered = RegisterGameScript<RecordsClickedChangeSceneSetter>("RecordsClickedChangeSceneSetter", 255);
-
 RecordsClickedChangeSceneSetter::RecordsClickedChangeSceneSetter(OrvelEngine::GameObject* owner) : Behavior(owner)
 {
 }
@@ -36,6 +34,6 @@ void RecordsClickedChangeSceneSetter::Awake()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<RecordsClickedChangeSceneSetter>("RecordsClickedChangeSceneSetter")
+    RegisterGameScript<RecordsClickedChangeSceneSetter>("RecordsClickedChangeSceneSetter", 255)
         .property("recordsKey", &RecordsClickedChangeSceneSetter::recordsKey);
 }

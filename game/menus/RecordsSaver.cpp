@@ -12,8 +12,6 @@
 #include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::RecordsSaver>("RecordsSaver", 79);
-
 namespace Game
 {
 RecordsSaver::RecordsSaver(OrvelEngine::GameObject* owner) : Script(owner), period(0.0f), elapsed(0.0f)
@@ -41,5 +39,5 @@ void RecordsSaver::Update()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Game::RecordsSaver>("RecordsSaver").property("period", &Game::RecordsSaver::period);
+    RegisterGameScript<Game::RecordsSaver>("RecordsSaver", 79).property("period", &Game::RecordsSaver::period);
 }

@@ -9,8 +9,6 @@
 #include "game/menus/ButtonClick.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::ResetData>("ResetData", 79);
-
 namespace Game
 {
 ResetData::ResetData(OrvelEngine::GameObject* owner)
@@ -42,5 +40,5 @@ void ResetData::OnClick()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Game::ResetData>("ResetData");
+    RegisterGameScript<Game::ResetData>("ResetData", 79);
 }

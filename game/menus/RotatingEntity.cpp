@@ -8,8 +8,6 @@
 #include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::RotatingEntity>("RotatingEntity", 79);
-
 namespace Game
 {
 RotatingEntity::RotatingEntity(OrvelEngine::GameObject* owner) : Script(owner), speed(0.0f)
@@ -30,6 +28,6 @@ void RotatingEntity::Update()
 RTTR_REGISTRATION
 {
     using Game::RotatingEntity;
-    rttr::registration::class_<RotatingEntity>("RotatingEntity")
+    RegisterGameScript<RotatingEntity>("RotatingEntity", 79)
         .property("speed", &RotatingEntity::speed);
 }

@@ -9,8 +9,6 @@
 #include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::SFXAudio>("SFXAudio", 79);
-
 namespace Game
 {
 stde::observer_ptr<System::Object> SFXAudio::audioSource;
@@ -38,5 +36,5 @@ OrvelEngine::AudioSource* SFXAudio::GetAudioSource()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Game::SFXAudio>("SFXAudio");
+    RegisterGameScript<Game::SFXAudio>("SFXAudio", 79);
 }

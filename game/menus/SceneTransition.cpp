@@ -14,8 +14,6 @@
 #include "game/menus/BGMAudio.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::SceneTransition>("SceneTransition", 79);
-
 namespace Game
 {
 namespace
@@ -136,5 +134,5 @@ void SceneTransition::Update()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Game::SceneTransition>("SceneTransition");
+    RegisterGameScript<Game::SceneTransition>("SceneTransition", 79);
 }

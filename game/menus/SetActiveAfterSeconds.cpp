@@ -8,8 +8,6 @@
 #include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<SetActiveAfterSeconds>("SetActiveAfterSeconds", 255);
-
 SetActiveAfterSeconds::SetActiveAfterSeconds(OrvelEngine::GameObject* owner) : Script(owner), elapsed(0.0f), seconds(0.0f), setIsActive(true), unscaledTime(false)
 {
 }
@@ -36,7 +34,7 @@ void SetActiveAfterSeconds::Update()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<SetActiveAfterSeconds>("SetActiveAfterSeconds")
+    RegisterGameScript<SetActiveAfterSeconds>("SetActiveAfterSeconds", 255)
         .property("seconds", &SetActiveAfterSeconds::seconds)
         .property("setIsActive", &SetActiveAfterSeconds::setIsActive)
         .property("target", &SetActiveAfterSeconds::target)

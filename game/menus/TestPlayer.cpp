@@ -13,8 +13,6 @@
 #include "engine/scene/Transform.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::Test::TestPlayer>("TestPlayer", 79);
-
 namespace Game
 {
 namespace Test
@@ -83,7 +81,7 @@ void TestPlayer::OnTriggerExit(OrvelEngine::GameObject& other)
 void RegisterTestPlayerReflection()
 {
     using Game::Test::TestPlayer;
-    rttr::registration::class_<TestPlayer>("TestPlayer")
+    RegisterGameScript<TestPlayer>("TestPlayer", 79)
         .property("force", &TestPlayer::force)
         .property("arrowKeys", &TestPlayer::arrowKeys);
 }

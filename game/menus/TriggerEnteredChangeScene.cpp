@@ -8,8 +8,6 @@
 #include "game/menus/SceneTransition.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<TriggerEnteredChangeScene>("TriggerEnteredChangeScene", 255);
-
 TriggerEnteredChangeScene::TriggerEnteredChangeScene(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -26,6 +24,6 @@ void TriggerEnteredChangeScene::OnTriggerEnter(OrvelEngine::GameObject&)
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<TriggerEnteredChangeScene>("TriggerEnteredChangeScene")
+    RegisterGameScript<TriggerEnteredChangeScene>("TriggerEnteredChangeScene", 255)
         .property("sceneName", &TriggerEnteredChangeScene::sceneName);
 }

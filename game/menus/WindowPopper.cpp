@@ -12,8 +12,6 @@
 #include "engine/scene/RegisteredClone.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<WindowPopper>("WindowPopper", 255);
-
 void (*WindowPopper::addPause)() = nullptr;
 void (*WindowPopper::removePause)() = nullptr;
 
@@ -99,5 +97,5 @@ void WindowPopper::Update()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<WindowPopper>("WindowPopper").property("pausesGameplay", &WindowPopper::pausesGameplay);
+    RegisterGameScript<WindowPopper>("WindowPopper", 255).property("pausesGameplay", &WindowPopper::pausesGameplay);
 }

@@ -9,8 +9,6 @@
 #include "engine/scene/SceneManager.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<WindowStack>("WindowStack", 255);
-
 stde::observer_ptr<WindowStack> WindowStack::instance;
 
 WindowStack::WindowStack(OrvelEngine::GameObject* owner)
@@ -141,5 +139,5 @@ void WindowStack::OnSceneLoaded()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<WindowStack>("WindowStack");
+    RegisterGameScript<WindowStack>("WindowStack", 255);
 }

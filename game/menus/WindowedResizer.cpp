@@ -10,8 +10,6 @@
 #include "engine/runtime/Screen.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::WindowedResizer>("WindowedResizer", 79);
-
 namespace Game
 {
 WindowedResizer::WindowedResizer(OrvelEngine::GameObject* owner)
@@ -45,7 +43,7 @@ void WindowedResizer::OnClick()
 RTTR_REGISTRATION
 {
     using Game::WindowedResizer;
-    rttr::registration::class_<WindowedResizer>("WindowedResizer")
+    RegisterGameScript<WindowedResizer>("WindowedResizer", 79)
         .property("width", &WindowedResizer::width)
         .property("height", &WindowedResizer::height);
 }

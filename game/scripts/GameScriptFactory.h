@@ -6,10 +6,10 @@
 
 // The game's component classes as the engine knows them by name: one list that fills the front
 // end's set of component names (which the editor's "Add Component" list offers) and that the script
-// factory searches. Each game class installs its creator, with its pool, by one line of its own .cpp
+// factory searches. Each game class installs its creator, with its pool, from its own registration
 // (RegisterGameScript, game/scripts/GameScriptRegistration.h):
 //
-//     const bool registered = RegisterGameScript<Player>("Player", GameScriptPools::Player);
+//     RegisterGameScript<Player>("Player", GameScriptPools::Player).property(...);
 //
 // A name whose class is not built into the program has no creator and creates nothing.
 class GameScriptFactory

@@ -2,9 +2,9 @@
 #include <cstdint>
 
 // The pool capacity of every game script class: the most objects of the class that can live at once.
-// Each class sets its pool up from its own .cpp with its entry here, for example
+// Each class sets its pool up from its own registration with its entry here, for example
 //
-//     const bool registered = RegisterGameScript<Bullet>("Bullet", GameScriptPools::Bullet);
+//     RegisterGameScript<Bullet>("Bullet", GameScriptPools::Bullet).property(...);
 //
 // One pool per most-derived class: a Lucina_Shotgun never takes a slot of EngravedShotgun's pool.
 // Interactable is abstract and has none. StormHazard's pool exists although nothing creates one.

@@ -1,22 +1,35 @@
 #pragma once
 #include <cstdint>
 
+#include <rttr/registration>
+
 #include "core/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "game/scripts/GameScriptFactory.h"
 
-// The one registration line of a game class, at namespace scope in its .cpp:
-//
-//     const bool registered = RegisterGameScript<Bullet>("Bullet", GameScriptPools::Bullet);
-//
-// sets up the class's pool of capacity objects among the static initialisers and installs its
-// creator under its registered name; the creator adds the class by its add rules. A class whose name
-// the factory's list does not hold gets its pool and no creator (the result is then false).
+// Sets up T's pool of capacity objects and installs its creator under name, which adds the class by
+// its add rules; false, with the pool set up and no creator, when the factory's list lacks the name.
 template <class T>
-bool RegisterGameScript(const char* name, std::int64_t capacity)
+bool SetUpGameScript(const char* name, std::int64_t capacity)
 {
     ObjectPool<T>::capacity = capacity;
     ObjectPool<T>::Initialize();
     return GameScriptFactory::SetCreator(
         name, [](OrvelEngine::GameObject& owner) -> OrvelEngine::Component* { return owner.AddComponent<T>(); });
+}
+
+// The one registration of a game class, in the RTTR_REGISTRATION block at the bottom of its .cpp:
+//
+//     RegisterGameScript<Bullet>("Bullet", GameScriptPools::Bullet)
+//         .property("BulletStatus", &Bullet::BulletStatus)
+//         .property("Damage", &Bullet::Damage);
+//
+// registers the class under name, with the properties that follow in the order files store them,
+// and sets up its pool and its creator under that same name (SetUpGameScript). A class the factory
+// does not list (StormHazard, which files store but nothing creates by name) gets no creator.
+template <class T>
+rttr::registration::class_<T> RegisterGameScript(const char* name, std::int64_t capacity)
+{
+    SetUpGameScript<T>(name, capacity);
+    return rttr::registration::class_<T>(name);
 }

@@ -12,8 +12,6 @@
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/flow/GameManager.h"
 
-const bool registered = RegisterGameScript<AmpereBullet>("AmpereBullet", GameScriptPools::AmpereBullet);
-
 AmpereBullet::AmpereBullet(OrvelEngine::GameObject* owner) : Bullet(owner)
 {
 }
@@ -74,5 +72,5 @@ stde::shared_ptr<OrvelEngine::Component> AmpereBullet::Clone(OrvelEngine::GameOb
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<AmpereBullet>("AmpereBullet");
+    RegisterGameScript<AmpereBullet>("AmpereBullet", GameScriptPools::AmpereBullet);
 }

@@ -19,8 +19,6 @@
 #include "game/scripts/combat/Coin.h"
 #include "game/scripts/player/BraidBash.h"
 
-const bool registered = RegisterGameScript<Barrel>("Barrel", GameScriptPools::Barrel);
-
 Barrel::Barrel(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -101,7 +99,7 @@ void Barrel::OpenNavigation()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Barrel>("Barrel")
+    RegisterGameScript<Barrel>("Barrel", GameScriptPools::Barrel)
         .property("DropObject", &Barrel::DropObject)
         .property("ExplodePrefab", &Barrel::ExplodePrefab)
         .property("CoinMinValue", &Barrel::CoinMinValue)

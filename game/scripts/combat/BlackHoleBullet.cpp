@@ -20,8 +20,6 @@
 #include "game/scripts/player/Weapon.h"
 #include "game/scripts/player/WeaponLoadout.h"
 
-const bool registered = RegisterGameScript<BlackHoleBullet>("BlackHoleBullet", GameScriptPools::BlackHoleBullet);
-
 BlackHoleBullet::BlackHoleBullet(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -112,7 +110,7 @@ stde::shared_ptr<OrvelEngine::Component> BlackHoleBullet::Clone(OrvelEngine::Gam
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<BlackHoleBullet>("BlackHoleBullet")
+    RegisterGameScript<BlackHoleBullet>("BlackHoleBullet", GameScriptPools::BlackHoleBullet)
         .property("Damage", &BlackHoleBullet::Damage)
         .property("DamageMax", &BlackHoleBullet::DamageMax);
 }

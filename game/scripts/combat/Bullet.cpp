@@ -19,8 +19,6 @@
 #include "game/scripts/player/PlayerStatistics.h"
 #include "game/scripts/GameScriptPools.h"
 
-const bool registered = RegisterGameScript<Bullet>("Bullet", GameScriptPools::Bullet);
-
 Bullet::Bullet(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -190,7 +188,7 @@ const bool waterRuleInstalled = (OrvelEngine::Tilemaps::TilemapCollider2D::passe
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Bullet>("Bullet")
+    RegisterGameScript<Bullet>("Bullet", GameScriptPools::Bullet)
         .property("BulletStatus", &Bullet::BulletStatus)
         .property("Damage", &Bullet::Damage)
         .property("EnemyBullet", &Bullet::EnemyBullet)

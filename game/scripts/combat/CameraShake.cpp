@@ -13,8 +13,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<CameraShake>("CameraShake", GameScriptPools::CameraShake);
-
 CameraShake::CameraShake(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -72,5 +70,5 @@ void CameraShake::ShakeIfAlive(const stde::observer_ptr<CameraShake>& target, co
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<CameraShake>("CameraShake");
+    RegisterGameScript<CameraShake>("CameraShake", GameScriptPools::CameraShake);
 }

@@ -14,8 +14,6 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<CaptureZone>("CaptureZone", GameScriptPools::CaptureZone);
-
 namespace
 {
 // Progress of a full capture.
@@ -105,7 +103,7 @@ void CaptureZone::Update()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<CaptureZone>("CaptureZone")
+    RegisterGameScript<CaptureZone>("CaptureZone", GameScriptPools::CaptureZone)
         .property("AreaClearName", &CaptureZone::AreaClearName)
         .property("ImpedeFactor", &CaptureZone::ImpedeFactor)
         .property("DecayRate", &CaptureZone::DecayRate)

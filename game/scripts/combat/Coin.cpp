@@ -17,8 +17,6 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<Coin>("Coin", GameScriptPools::Coin);
-
 Coin::Coin(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -74,7 +72,7 @@ stde::shared_ptr<OrvelEngine::Component> Coin::Clone(OrvelEngine::GameObject& ne
 RTTR_REGISTRATION
 {
     using rttr::value;
-    rttr::registration::class_<Coin>("Coin")
+    RegisterGameScript<Coin>("Coin", GameScriptPools::Coin)
         .property("MinValue", &Coin::MinValue)
         .property("MaxValue", &Coin::MaxValue)
         .property("CoinType", &Coin::CoinType)

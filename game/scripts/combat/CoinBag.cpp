@@ -10,8 +10,6 @@
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/RecordKeys.h"
 
-const bool registered = RegisterGameScript<CoinBag>("CoinBag", GameScriptPools::CoinBag);
-
 namespace
 {
 System::Collections::Generic::Dictionary<int, String> BuildCoinRecordKeys()
@@ -69,5 +67,5 @@ stde::shared_ptr<OrvelEngine::Component> CoinBag::Clone(OrvelEngine::GameObject&
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<CoinBag>("CoinBag").property("Coins_", &CoinBag::Coins_);
+    RegisterGameScript<CoinBag>("CoinBag", GameScriptPools::CoinBag).property("Coins_", &CoinBag::Coins_);
 }

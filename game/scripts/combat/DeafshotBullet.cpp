@@ -15,8 +15,6 @@
 #include "game/scripts/enemies/AI_Base.h"
 #include "game/scripts/flow/GameManager.h"
 
-const bool registered = RegisterGameScript<DeafshotBullet>("DeafshotBullet", GameScriptPools::DeafshotBullet);
-
 DeafshotBullet::DeafshotBullet(OrvelEngine::GameObject* owner) : Bullet(owner)
 {
 }
@@ -81,7 +79,7 @@ stde::shared_ptr<OrvelEngine::Component> DeafshotBullet::Clone(OrvelEngine::Game
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<DeafshotBullet>("DeafshotBullet")
+    RegisterGameScript<DeafshotBullet>("DeafshotBullet", GameScriptPools::DeafshotBullet)
         .property("switchInterval", &DeafshotBullet::switchInterval)
         .property("sideSpeed", &DeafshotBullet::sideSpeed)
         .property("knockBackSpeed", &DeafshotBullet::knockBackSpeed);

@@ -13,8 +13,6 @@
 #include "game/scripts/combat/CameraShake.h"
 #include "game/scripts/combat/Health.h"
 
-const bool registered = RegisterGameScript<DeathLineBullet>("DeathLineBullet", GameScriptPools::DeathLineBullet);
-
 DeathLineBullet::DeathLineBullet(OrvelEngine::GameObject* owner) : Bullet(owner)
 {
 }
@@ -104,7 +102,7 @@ stde::shared_ptr<OrvelEngine::Component> DeathLineBullet::Clone(OrvelEngine::Gam
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<DeathLineBullet>("DeathLineBullet")
+    RegisterGameScript<DeathLineBullet>("DeathLineBullet", GameScriptPools::DeathLineBullet)
         .property("CriticalMultiplier", &DeathLineBullet::CriticalMultiplier)
         .property("InstantKillChance", &DeathLineBullet::InstantKillChance)
         .property("InstantKillThreshold", &DeathLineBullet::InstantKillThreshold);

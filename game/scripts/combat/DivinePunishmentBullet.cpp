@@ -8,8 +8,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<DivinePunishmentBullet>("DivinePunishmentBullet", GameScriptPools::DivinePunishmentBullet);
-
 DivinePunishmentBullet::DivinePunishmentBullet(OrvelEngine::GameObject* owner) : Bullet(owner)
 {
 }
@@ -25,5 +23,5 @@ stde::shared_ptr<OrvelEngine::Component> DivinePunishmentBullet::Clone(OrvelEngi
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<DivinePunishmentBullet>("DivinePunishmentBullet");
+    RegisterGameScript<DivinePunishmentBullet>("DivinePunishmentBullet", GameScriptPools::DivinePunishmentBullet);
 }

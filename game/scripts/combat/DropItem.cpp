@@ -17,8 +17,6 @@
 #include "game/scripts/player/Player.h"
 #include "game/scripts/player/WeaponLoadout.h"
 
-const bool registered = RegisterGameScript<DropItem>("DropItem", GameScriptPools::DropItem);
-
 DropItem::DropItem(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -82,7 +80,7 @@ stde::shared_ptr<OrvelEngine::Component> DropItem::Clone(OrvelEngine::GameObject
 RTTR_REGISTRATION
 {
     using rttr::value;
-    rttr::registration::class_<DropItem>("DropItem")
+    RegisterGameScript<DropItem>("DropItem", GameScriptPools::DropItem)
         .property("ItemType", &DropItem::ItemType)
         .property("ItemValue", &DropItem::ItemValue)
         .property("ItemSpawn", &DropItem::ItemSpawn)

@@ -14,8 +14,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<EquinoxBullet>("EquinoxBullet", GameScriptPools::EquinoxBullet);
-
 EquinoxBullet::EquinoxBullet(OrvelEngine::GameObject* owner) : Bullet(owner)
 {
 }
@@ -60,7 +58,7 @@ stde::shared_ptr<OrvelEngine::Component> EquinoxBullet::Clone(OrvelEngine::GameO
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<EquinoxBullet>("EquinoxBullet")
+    RegisterGameScript<EquinoxBullet>("EquinoxBullet", GameScriptPools::EquinoxBullet)
         .property("lightBullet", &EquinoxBullet::lightBullet)
         .property("FragmentDamage", &EquinoxBullet::FragmentDamage)
         .property("FragmentDamageMax", &EquinoxBullet::FragmentDamageMax)

@@ -13,8 +13,6 @@
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/flow/GameManager.h"
 
-const bool registered = RegisterGameScript<EquinoxFragBullet>("EquinoxFragBullet", GameScriptPools::EquinoxFragBullet);
-
 EquinoxFragBullet::EquinoxFragBullet(OrvelEngine::GameObject* owner) : Bullet(owner)
 {
 }
@@ -55,7 +53,7 @@ stde::shared_ptr<OrvelEngine::Component> EquinoxFragBullet::Clone(OrvelEngine::G
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<EquinoxFragBullet>("EquinoxFragBullet")
+    RegisterGameScript<EquinoxFragBullet>("EquinoxFragBullet", GameScriptPools::EquinoxFragBullet)
         .property("enableColliderAfterDuration", &EquinoxFragBullet::enableColliderAfterDuration)
         .property("DamageMin", &EquinoxFragBullet::DamageMin)
         .property("DamageMax", &EquinoxFragBullet::DamageMax);

@@ -13,8 +13,6 @@
 #include "game/scripts/combat/CameraShake.h"
 #include "game/scripts/combat/GameLookups.h"
 
-const bool registered = RegisterGameScript<Explosion>("Explosion", GameScriptPools::Explosion);
-
 Explosion::Explosion(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -70,7 +68,7 @@ void Explosion::OnTriggerStay(OrvelEngine::GameObject& other)
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Explosion>("Explosion")
+    RegisterGameScript<Explosion>("Explosion", GameScriptPools::Explosion)
         .property("ExpansionRate", &Explosion::ExpansionRate)
         .property("Damage", &Explosion::Damage);
 }

@@ -17,8 +17,6 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<Game::FollowPlayer>("FollowPlayer", GameScriptPools::FollowPlayer);
-
 namespace Game
 {
 FollowPlayer::FollowPlayer(OrvelEngine::GameObject* owner) : Script(owner)
@@ -65,7 +63,7 @@ void FollowPlayer::Update()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Game::FollowPlayer>("FollowPlayer")
+    RegisterGameScript<Game::FollowPlayer>("FollowPlayer", GameScriptPools::FollowPlayer)
         .property("lerpSpeed", &Game::FollowPlayer::lerpSpeed)
         .property("boundArea", &Game::FollowPlayer::boundArea)
         .property("unitsFront", &Game::FollowPlayer::unitsFront)

@@ -10,8 +10,6 @@
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/enemies/ApollyonPillar.h"
 
-const bool registered = RegisterGameScript<ForceFieldBarrier>("ForceFieldBarrier", GameScriptPools::ForceFieldBarrier);
-
 ForceFieldBarrier::ForceFieldBarrier(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -46,5 +44,5 @@ void ForceFieldBarrier::Update()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<ForceFieldBarrier>("ForceFieldBarrier");
+    RegisterGameScript<ForceFieldBarrier>("ForceFieldBarrier", GameScriptPools::ForceFieldBarrier);
 }

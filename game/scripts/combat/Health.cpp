@@ -27,8 +27,6 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<Health>("Health", GameScriptPools::Health);
-
 namespace
 {
 const OrvelEngine::Color HitFlash(1.0f, 0.0f, 0.0f, 0.5f);
@@ -183,7 +181,7 @@ void Health::Update()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Health>("Health")
+    RegisterGameScript<Health>("Health", GameScriptPools::Health)
         .property("FloatingText", &Health::FloatingText)
         .property("FloatingTextSpread", &Health::FloatingTextSpread)
         .property("FloatingTextSpeed", &Health::FloatingTextSpeed)

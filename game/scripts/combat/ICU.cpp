@@ -19,8 +19,6 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<ICU>("ICU", GameScriptPools::ICU);
-
 using OrvelEngine::Vector2;
 
 ICU::ICU(OrvelEngine::GameObject* owner) : Script(owner)
@@ -134,7 +132,7 @@ Vector2 ICU::Velocity() const
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<ICU>("ICU")
+    RegisterGameScript<ICU>("ICU", GameScriptPools::ICU)
         .property("Speed", &ICU::Speed)
         .property("Damage", &ICU::Damage)
         .property("UpdateCD", &ICU::UpdateCD)

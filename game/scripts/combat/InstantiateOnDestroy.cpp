@@ -12,8 +12,6 @@
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/GameLookups.h"
 
-const bool registered = RegisterGameScript<InstantiateOnDestroy>("InstantiateOnDestroy", GameScriptPools::InstantiateOnDestroy);
-
 InstantiateOnDestroy::InstantiateOnDestroy(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -43,7 +41,7 @@ void InstantiateOnDestroy::OnDestroy()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<InstantiateOnDestroy>("InstantiateOnDestroy")
+    RegisterGameScript<InstantiateOnDestroy>("InstantiateOnDestroy", GameScriptPools::InstantiateOnDestroy)
         .property("prefab", &InstantiateOnDestroy::prefab)
         .property("customParent", &InstantiateOnDestroy::customParent);
 }

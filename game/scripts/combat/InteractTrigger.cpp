@@ -11,8 +11,6 @@
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/GameLookups.h"
 
-const bool registered = RegisterGameScript<InteractTrigger>("InteractTrigger", GameScriptPools::InteractTrigger);
-
 InteractTrigger::InteractTrigger(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -53,5 +51,6 @@ void InteractTrigger::RemovePrompt()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<InteractTrigger>("InteractTrigger").property("prefab", &InteractTrigger::prefab);
+    RegisterGameScript<InteractTrigger>("InteractTrigger", GameScriptPools::InteractTrigger)
+        .property("prefab", &InteractTrigger::prefab);
 }

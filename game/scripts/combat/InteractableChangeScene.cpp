@@ -9,8 +9,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<InteractableChangeScene>("InteractableChangeScene", GameScriptPools::InteractableChangeScene);
-
 InteractableChangeScene::InteractableChangeScene(OrvelEngine::GameObject* owner) : Interactable(owner)
 {
 }
@@ -27,6 +25,6 @@ void InteractableChangeScene::Interact()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<InteractableChangeScene>("InteractableChangeScene")
+    RegisterGameScript<InteractableChangeScene>("InteractableChangeScene", GameScriptPools::InteractableChangeScene)
         .property("sceneName", &InteractableChangeScene::sceneName);
 }

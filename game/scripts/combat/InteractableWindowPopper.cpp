@@ -10,8 +10,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<InteractableWindowPopper>("InteractableWindowPopper", GameScriptPools::InteractableWindowPopper);
-
 InteractableWindowPopper::InteractableWindowPopper(OrvelEngine::GameObject* owner) : Interactable(owner)
 {
 }
@@ -39,6 +37,6 @@ void InteractableWindowPopper::Interact()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<InteractableWindowPopper>("InteractableWindowPopper")
+    RegisterGameScript<InteractableWindowPopper>("InteractableWindowPopper", GameScriptPools::InteractableWindowPopper)
         .property("windowPopper", &InteractableWindowPopper::windowPopper);
 }

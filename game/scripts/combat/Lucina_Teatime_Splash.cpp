@@ -16,8 +16,6 @@
 #include "game/scripts/enemies/Twin_Souls.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<Lucina_Teatime_Splash>("Lucina_Teatime_Splash", GameScriptPools::Lucina_Teatime_Splash);
-
 Lucina_Teatime_Splash::Lucina_Teatime_Splash(OrvelEngine::GameObject* owner) : TeatimeSplash(owner)
 {
 }
@@ -70,6 +68,6 @@ void Lucina_Teatime_Splash::OnTriggerExit(OrvelEngine::GameObject& other)
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Lucina_Teatime_Splash>("Lucina_Teatime_Splash")
+    RegisterGameScript<Lucina_Teatime_Splash>("Lucina_Teatime_Splash", GameScriptPools::Lucina_Teatime_Splash)
         .property("hp regen", &Lucina_Teatime_Splash::hpRegen);
 }

@@ -33,8 +33,6 @@
 #include "game/scripts/player/Weapon.h"
 #include "game/scripts/player/WeaponLoadout.h"
 
-const bool registered = RegisterGameScript<PowerUpHandler>("PowerUpHandler", GameScriptPools::PowerUpHandler);
-
 namespace
 {
 const OrvelEngine::Color HeavenFlash(1.0f, 0.9f, 0.5f, 0.5f);
@@ -326,7 +324,7 @@ stde::shared_ptr<OrvelEngine::Component> PowerUpHandler::Clone(OrvelEngine::Game
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<PowerUpHandler>("PowerUpHandler")
+    RegisterGameScript<PowerUpHandler>("PowerUpHandler", GameScriptPools::PowerUpHandler)
         .property("AttackMultiplier", &PowerUpHandler::AttackMultiplier)
         .property("DamageReduction", &PowerUpHandler::DamageReduction)
         .property("SpeedMultiplier", &PowerUpHandler::SpeedMultiplier)

@@ -15,8 +15,6 @@
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/flow/GameManager.h"
 
-const bool registered = RegisterGameScript<RPCBullet>("RPCBullet", GameScriptPools::RPCBullet);
-
 RPCBullet::RPCBullet(OrvelEngine::GameObject* owner) : Bullet(owner)
 {
 }
@@ -162,5 +160,6 @@ stde::shared_ptr<OrvelEngine::Component> RPCBullet::Clone(OrvelEngine::GameObjec
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<RPCBullet>("RPCBullet").property("SlowFactor", &RPCBullet::SlowFactor);
+    RegisterGameScript<RPCBullet>("RPCBullet", GameScriptPools::RPCBullet)
+        .property("SlowFactor", &RPCBullet::SlowFactor);
 }

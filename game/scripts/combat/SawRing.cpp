@@ -12,8 +12,6 @@
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/player/PlayerStatistics.h"
 
-const bool registered = RegisterGameScript<SawRing>("SawRing", GameScriptPools::SawRing);
-
 SawRing::SawRing(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -42,5 +40,5 @@ void SawRing::OnTriggerStay(OrvelEngine::GameObject& other)
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<SawRing>("SawRing").property("Damage", &SawRing::Damage);
+    RegisterGameScript<SawRing>("SawRing", GameScriptPools::SawRing).property("Damage", &SawRing::Damage);
 }

@@ -9,8 +9,6 @@
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/player/WeaponLoadout.h"
 
-const bool registered = RegisterGameScript<ScarletBullet>("ScarletBullet", GameScriptPools::ScarletBullet);
-
 ScarletBullet::ScarletBullet(OrvelEngine::GameObject* owner) : Bullet(owner)
 {
 }
@@ -51,5 +49,6 @@ stde::shared_ptr<OrvelEngine::Component> ScarletBullet::Clone(OrvelEngine::GameO
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<ScarletBullet>("ScarletBullet").property("AmmoAmount", &ScarletBullet::AmmoAmount);
+    RegisterGameScript<ScarletBullet>("ScarletBullet", GameScriptPools::ScarletBullet)
+        .property("AmmoAmount", &ScarletBullet::AmmoAmount);
 }

@@ -13,8 +13,6 @@
 #include "game/scripts/combat/BossAttacks.h"
 #include "game/scripts/combat/GameLookups.h"
 
-const bool registered = RegisterGameScript<Shockwave>("Shockwave", GameScriptPools::Shockwave);
-
 Shockwave::Shockwave(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -60,7 +58,7 @@ void Shockwave::OnTriggerStay(OrvelEngine::GameObject& other)
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Shockwave>("Shockwave")
+    RegisterGameScript<Shockwave>("Shockwave", GameScriptPools::Shockwave)
         .property("Speed", &Shockwave::Speed)
         .property("Damage", &Shockwave::Damage)
         .property("ScaleInc", &Shockwave::ScaleInc);

@@ -16,8 +16,6 @@
 #include "game/scripts/combat/GameLookups.h"
 #include "game/scripts/flow/GameManager.h"
 
-const bool registered = RegisterGameScript<Spawner>("Spawner", GameScriptPools::Spawner);
-
 Spawner::Spawner(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -76,7 +74,7 @@ void Spawner::Spawn()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Spawner>("Spawner")
+    RegisterGameScript<Spawner>("Spawner", GameScriptPools::Spawner)
         .property("timeBetweenSpawnsMin", &Spawner::timeBetweenSpawnsMin)
         .property("timeBetweenSpawnsMax", &Spawner::timeBetweenSpawnsMax)
         .property("warningDuration", &Spawner::warningDuration)

@@ -19,8 +19,6 @@
 #include "game/scripts/enemies/EnemyActions.h"
 #include "game/scripts/flow/GameManager.h"
 
-const bool registered = RegisterGameScript<StormBolt>("StormBolt", GameScriptPools::StormBolt);
-
 StormBolt::StormBolt(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -90,7 +88,7 @@ void StormBolt::OnTriggerStay(OrvelEngine::GameObject& other)
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<StormBolt>("StormBolt")
+    RegisterGameScript<StormBolt>("StormBolt", GameScriptPools::StormBolt)
         .property("WarningDuration", &StormBolt::WarningDuration)
         .property("AudioWarning", &StormBolt::AudioWarning)
         .property("AudioStrike", &StormBolt::AudioStrike)

@@ -6,9 +6,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-// The script factory lists no "StormHazard", so this sets up the pool and installs no creator.
-const bool registered = RegisterGameScript<StormHazard>("StormHazard", GameScriptPools::StormHazard);
-
 StormHazard::StormHazard(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -20,5 +17,6 @@ stde::shared_ptr<OrvelEngine::Component> StormHazard::Clone(OrvelEngine::GameObj
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<StormHazard>("StormHazard").property("DPS", &StormHazard::DPS);
+    // The script factory lists no "StormHazard": the class gets its pool and no creator.
+    RegisterGameScript<StormHazard>("StormHazard", GameScriptPools::StormHazard).property("DPS", &StormHazard::DPS);
 }

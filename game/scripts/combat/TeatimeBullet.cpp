@@ -11,8 +11,6 @@
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/GameLookups.h"
 
-const bool registered = RegisterGameScript<TeatimeBullet>("TeatimeBullet", GameScriptPools::TeatimeBullet);
-
 TeatimeBullet::TeatimeBullet(OrvelEngine::GameObject* owner) : Bullet(owner)
 {
 }
@@ -38,5 +36,5 @@ stde::shared_ptr<OrvelEngine::Component> TeatimeBullet::Clone(OrvelEngine::GameO
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<TeatimeBullet>("TeatimeBullet");
+    RegisterGameScript<TeatimeBullet>("TeatimeBullet", GameScriptPools::TeatimeBullet);
 }

@@ -18,8 +18,6 @@
 #include "game/scripts/enemies/AI_Base.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<TeatimeSplash>("TeatimeSplash", GameScriptPools::TeatimeSplash);
-
 bool TeatimeSplash::speedWarningGiven = false;
 
 TeatimeSplash::TeatimeSplash(OrvelEngine::GameObject* owner) : Script(owner)
@@ -109,7 +107,7 @@ void TeatimeSplash::ScaleSpeed(AI_Base& enemy, float factor)
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<TeatimeSplash>("TeatimeSplash")
+    RegisterGameScript<TeatimeSplash>("TeatimeSplash", GameScriptPools::TeatimeSplash)
         .property("hpRegen", &TeatimeSplash::hpRegen)
         .property("damage", &TeatimeSplash::damage)
         .property("speedMultiplier", &TeatimeSplash::speedMultiplier);

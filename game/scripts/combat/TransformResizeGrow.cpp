@@ -14,8 +14,6 @@
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/enemies/AI_Base.h"
 
-const bool registered = RegisterGameScript<TransformResizeGrow>("TransformResizeGrow", GameScriptPools::TransformResizeGrow);
-
 namespace
 {
 // A whole swell: the growth plus the hold.
@@ -121,5 +119,5 @@ void TransformResizeGrow::Update()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<TransformResizeGrow>("TransformResizeGrow");
+    RegisterGameScript<TransformResizeGrow>("TransformResizeGrow", GameScriptPools::TransformResizeGrow);
 }

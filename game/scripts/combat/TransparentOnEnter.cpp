@@ -11,8 +11,6 @@
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/GameLookups.h"
 
-const bool registered = RegisterGameScript<TransparentOnEnter>("TransparentOnEnter", GameScriptPools::TransparentOnEnter);
-
 TransparentOnEnter::TransparentOnEnter(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -60,6 +58,6 @@ void TransparentOnEnter::OnTriggerStay(OrvelEngine::GameObject& other)
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<TransparentOnEnter>("TransparentOnEnter")
+    RegisterGameScript<TransparentOnEnter>("TransparentOnEnter", GameScriptPools::TransparentOnEnter)
         .property("Transparency", &TransparentOnEnter::Transparency);
 }

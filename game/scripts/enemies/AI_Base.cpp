@@ -31,8 +31,6 @@
 #include "game/scripts/player/Player.h"
 #include "game/scripts/player/PlayerStatistics.h"
 
-const bool registered = RegisterGameScript<AI_Base>("AI_Base", GameScriptPools::AI_Base);
-
 AI_Base::AI_Base(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -306,7 +304,7 @@ void AI_Base::CopyEnemyStateTo(AI_Base& copy) const
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<AI_Base>("AI_Base")
+    RegisterGameScript<AI_Base>("AI_Base", GameScriptPools::AI_Base)
         .property("Speed", &AI_Base::Speed)
         .property("Damage", &AI_Base::Damage)
         .property("KnockbackCD", &AI_Base::KnockbackCD)

@@ -38,8 +38,6 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<Apollyon>("Apollyon", GameScriptPools::Apollyon);
-
 using OrvelEngine::Vector2;
 
 namespace
@@ -484,7 +482,7 @@ void Apollyon::SetForceField(bool active)
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Apollyon>("Apollyon")
+    RegisterGameScript<Apollyon>("Apollyon", GameScriptPools::Apollyon)
         .property("ICUPrefab", &Apollyon::ICUPrefab)
         .property("StormBoltPrefab", &Apollyon::StormBoltPrefab)
         .property("ShockwavePrefab", &Apollyon::ShockwavePrefab)

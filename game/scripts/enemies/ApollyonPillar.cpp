@@ -13,8 +13,6 @@
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/flow/GameManager.h"
 
-const bool registered = RegisterGameScript<ApollyonPillar>("ApollyonPillar", GameScriptPools::ApollyonPillar);
-
 ApollyonPillar::ApollyonPillar(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -73,7 +71,7 @@ void ApollyonPillar::Corrupt()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<ApollyonPillar>("ApollyonPillar")
+    RegisterGameScript<ApollyonPillar>("ApollyonPillar", GameScriptPools::ApollyonPillar)
         .property("MoveCD", &ApollyonPillar::MoveCD)
         .property("MoveFactor", &ApollyonPillar::MoveFactor)
         .property("CorruptSprite", &ApollyonPillar::CorruptSprite)

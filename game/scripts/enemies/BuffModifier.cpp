@@ -14,8 +14,6 @@
 #include "game/scripts/enemies/AI_Base.h"
 #include "game/scripts/flow/GameManager.h"
 
-const bool registered = RegisterGameScript<BuffModifier>("BuffModifier", GameScriptPools::BuffModifier);
-
 BuffModifier::BuffModifier(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -99,7 +97,7 @@ stde::shared_ptr<OrvelEngine::Component> BuffModifier::Clone(OrvelEngine::GameOb
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<BuffModifier>("BuffModifier")
+    RegisterGameScript<BuffModifier>("BuffModifier", GameScriptPools::BuffModifier)
         .property("BuffDuration", &BuffModifier::BuffDuration)
         .property("damageBuff", &BuffModifier::damageBuff)
         .property("speedBuff", &BuffModifier::speedBuff);

@@ -25,8 +25,6 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<DreadnaughtMKII>("DreadnaughtMKII", GameScriptPools::DreadnaughtMKII);
-
 using OrvelEngine::Vector2;
 
 DreadnaughtMKII::DreadnaughtMKII(OrvelEngine::GameObject* owner) : AI_Base(owner)
@@ -224,7 +222,7 @@ void DreadnaughtMKII::SwitchSound(const stde::shared_ptr<OrvelEngine::AudioClip>
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<DreadnaughtMKII>("DreadnaughtMKII")
+    RegisterGameScript<DreadnaughtMKII>("DreadnaughtMKII", GameScriptPools::DreadnaughtMKII)
         .property("IdleCD", &DreadnaughtMKII::IdleCD)
         .property("SeekCD", &DreadnaughtMKII::SeekCD)
         .property("MissilePrefab", &DreadnaughtMKII::MissilePrefab)

@@ -14,8 +14,6 @@
 #include "game/scripts/enemies/EnemyActions.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<DumDum>("DumDum", GameScriptPools::DumDum);
-
 DumDum::DumDum(OrvelEngine::GameObject* owner) : AI_Base(owner)
 {
 }
@@ -77,7 +75,7 @@ void DumDum::OnDeathState()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<DumDum>("DumDum")
+    RegisterGameScript<DumDum>("DumDum", GameScriptPools::DumDum)
         .property("AttackCD", &DumDum::AttackCD)
         .property("MinDistance", &DumDum::MinDistance);
 }

@@ -10,8 +10,6 @@
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/enemies/DumDum.h"
 
-const bool registered = RegisterGameScript<DumDumAttackRing>("DumDumAttackRing", GameScriptPools::DumDumAttackRing);
-
 DumDumAttackRing::DumDumAttackRing(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -36,5 +34,5 @@ void DumDumAttackRing::OnTriggerStay(OrvelEngine::GameObject& other)
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<DumDumAttackRing>("DumDumAttackRing");
+    RegisterGameScript<DumDumAttackRing>("DumDumAttackRing", GameScriptPools::DumDumAttackRing);
 }

@@ -23,8 +23,6 @@
 #include "game/scripts/enemies/Twin_Souls.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<Lucida_Right_Arm>("Lucida_Right_Arm", GameScriptPools::Lucida_Right_Arm);
-
 using Observers::Live;
 using Observers::Observe;
 
@@ -173,7 +171,7 @@ stde::shared_ptr<OrvelEngine::Component> Lucida_Right_Arm::Clone(OrvelEngine::Ga
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Lucida_Right_Arm>("Lucida_Right_Arm")
+    RegisterGameScript<Lucida_Right_Arm>("Lucida_Right_Arm", GameScriptPools::Lucida_Right_Arm)
         .property("damage_", &Lucida_Right_Arm::damage_)
         .property("speed_", &Lucida_Right_Arm::speed_)
         .property("sweep_radius_", &Lucida_Right_Arm::sweep_radius_)

@@ -22,8 +22,6 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<Lucida_Right_Hand>("Lucida_Right_Hand", GameScriptPools::Lucida_Right_Hand);
-
 using Observers::Observe;
 
 Lucida_Right_Hand::Lucida_Right_Hand(OrvelEngine::GameObject* owner) : Script(owner)
@@ -100,7 +98,7 @@ stde::shared_ptr<OrvelEngine::Component> Lucida_Right_Hand::Clone(OrvelEngine::G
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Lucida_Right_Hand>("Lucida_Right_Hand")
+    RegisterGameScript<Lucida_Right_Hand>("Lucida_Right_Hand", GameScriptPools::Lucida_Right_Hand)
         .property("Open", &Lucida_Right_Hand::Open)
         .property("Close", &Lucida_Right_Hand::Close)
         .property("Flight", &Lucida_Right_Hand::Flight);

@@ -21,8 +21,6 @@
 #include "game/scripts/player/Lucina_Teatime.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<Lucina_Left_Hand>("Lucina_Left_Hand", GameScriptPools::Lucina_Left_Hand);
-
 namespace
 {
 template <class T>
@@ -153,7 +151,7 @@ stde::shared_ptr<OrvelEngine::Component> Lucina_Left_Hand::Clone(OrvelEngine::Ga
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Lucina_Left_Hand>("Lucina_Left_Hand")
+    RegisterGameScript<Lucina_Left_Hand>("Lucina_Left_Hand", GameScriptPools::Lucina_Left_Hand)
         .property("point_blank_damage_", &Lucina_Left_Hand::point_blank_damage_)
         .property("max_interval_", &Lucina_Left_Hand::max_interval_)
         .property("max_wave_", &Lucina_Left_Hand::max_wave_)

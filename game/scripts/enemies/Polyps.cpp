@@ -18,8 +18,6 @@
 #include "game/scripts/enemies/EnemyActions.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<Polyps>("Polyps", GameScriptPools::Polyps);
-
 Polyps::Polyps(OrvelEngine::GameObject* owner) : AI_Base(owner)
 {
 }
@@ -104,7 +102,7 @@ void Polyps::UpdateState()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Polyps>("Polyps")
+    RegisterGameScript<Polyps>("Polyps", GameScriptPools::Polyps)
         .property("ExplosionPrefab", &Polyps::ExplosionPrefab)
         .property("MinDistance", &Polyps::MinDistance)
         .property("ExpansionRate", &Polyps::ExpansionRate)

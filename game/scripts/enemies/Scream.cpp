@@ -15,8 +15,6 @@
 #include "game/scripts/enemies/Songstress.h"
 #include "game/scripts/flow/GameManager.h"
 
-const bool registered = RegisterGameScript<Scream>("Scream", GameScriptPools::Scream);
-
 namespace
 {
 // Whether the object carries a component of the registered class typeName (or of a class derived
@@ -79,5 +77,7 @@ void Scream::OnTriggerEnter(OrvelEngine::GameObject& other)
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Scream>("Scream").property("Speed", &Scream::Speed).property("BuffSize", &Scream::BuffSize);
+    RegisterGameScript<Scream>("Scream", GameScriptPools::Scream)
+        .property("Speed", &Scream::Speed)
+        .property("BuffSize", &Scream::BuffSize);
 }

@@ -8,8 +8,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<ScreamEffect>("ScreamEffect", GameScriptPools::ScreamEffect);
-
 ScreamEffect::ScreamEffect(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -21,7 +19,7 @@ stde::shared_ptr<OrvelEngine::Component> ScreamEffect::Clone(OrvelEngine::GameOb
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<ScreamEffect>("ScreamEffect")
+    RegisterGameScript<ScreamEffect>("ScreamEffect", GameScriptPools::ScreamEffect)
         .property("OffsetX", &ScreamEffect::OffsetX)
         .property("OffsetY", &ScreamEffect::OffsetY);
 }

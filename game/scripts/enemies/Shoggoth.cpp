@@ -18,8 +18,6 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<Shoggoth>("Shoggoth", GameScriptPools::Shoggoth);
-
 namespace
 {
 // Moves the object by n along both axes, n being the simplex noise of its local position; returns
@@ -127,7 +125,7 @@ void Shoggoth::UpdateState()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Shoggoth>("Shoggoth")
+    RegisterGameScript<Shoggoth>("Shoggoth", GameScriptPools::Shoggoth)
         .property("FireRate", &Shoggoth::FireRate)
         .property("BulletSpeed", &Shoggoth::BulletSpeed)
         .property("IsMini", &Shoggoth::IsMini)

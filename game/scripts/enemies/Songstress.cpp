@@ -25,8 +25,6 @@
 #include "game/scripts/enemies/Scream.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<Songstress>("Songstress", GameScriptPools::Songstress);
-
 Songstress::Songstress(OrvelEngine::GameObject* owner) : AI_Base(owner)
 {
     turnThreshold = 0.3f;
@@ -155,7 +153,7 @@ void Songstress::UpdateState()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Songstress>("Songstress")
+    RegisterGameScript<Songstress>("Songstress", GameScriptPools::Songstress)
         .property("coolDown", &Songstress::coolDown)
         .property("MinDistance", &Songstress::MinDistance)
         .property("ScreamSpawn", &Songstress::ScreamSpawn)

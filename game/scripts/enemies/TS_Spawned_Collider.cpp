@@ -7,7 +7,7 @@
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Barrel.h"
 
-const bool registered = RegisterGameScript<TS_Spawned_Collider>("TS_Spawned_Collider", GameScriptPools::TS_Spawned_Collider);
+const bool registered = SetUpGameScript<TS_Spawned_Collider>("TS_Spawned_Collider", GameScriptPools::TS_Spawned_Collider);
 
 TS_Spawned_Collider::TS_Spawned_Collider(OrvelEngine::GameObject* owner) : Script(owner)
 {

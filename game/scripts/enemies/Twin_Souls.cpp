@@ -35,8 +35,6 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<Twin_Souls>("Twin_Souls", GameScriptPools::Twin_Souls);
-
 stde::observer_ptr<Twin_Souls> Twin_Souls::instance;
 
 using Observers::Live;
@@ -544,7 +542,7 @@ stde::shared_ptr<OrvelEngine::Component> Twin_Souls::Clone(OrvelEngine::GameObje
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Twin_Souls>("Twin_Souls")
+    RegisterGameScript<Twin_Souls>("Twin_Souls", GameScriptPools::Twin_Souls)
         .property("grab_n_smash_cd", &Twin_Souls::grab_n_smash_cd)
         .property("default_attk_cd", &Twin_Souls::default_attk_cd)
         .property("max_dist_", &Twin_Souls::max_dist_)

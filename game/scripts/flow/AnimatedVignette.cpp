@@ -10,8 +10,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<AnimatedVignette>("AnimatedVignette", GameScriptPools::AnimatedVignette);
-
 stde::observer_ptr<OrvelEngine::GameObject> AnimatedVignette::current;
 
 AnimatedVignette::AnimatedVignette(OrvelEngine::GameObject* owner) : Behavior(owner)
@@ -45,5 +43,5 @@ void AnimatedVignette::Flash(const OrvelEngine::Color& colour)
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<AnimatedVignette>("AnimatedVignette");
+    RegisterGameScript<AnimatedVignette>("AnimatedVignette", GameScriptPools::AnimatedVignette);
 }

@@ -10,8 +10,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::AnimationEnabler>("AnimationEnabler", GameScriptPools::AnimationEnabler);
-
 namespace Game
 {
 AnimationEnabler::AnimationEnabler(OrvelEngine::GameObject* owner) : Script(owner)
@@ -45,6 +43,6 @@ void AnimationEnabler::Update()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Game::AnimationEnabler>("AnimationEnabler")
+    RegisterGameScript<Game::AnimationEnabler>("AnimationEnabler", GameScriptPools::AnimationEnabler)
         .property("enableTime", &Game::AnimationEnabler::enableTime);
 }

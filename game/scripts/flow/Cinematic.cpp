@@ -18,8 +18,6 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<Cinematic>("Cinematic", GameScriptPools::Cinematic);
-
 Cinematic::Cinematic(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -165,7 +163,7 @@ void Cinematic::SetFollowing(bool on)
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Cinematic>("Cinematic")
+    RegisterGameScript<Cinematic>("Cinematic", GameScriptPools::Cinematic)
         .property("targetDummy", &Cinematic::targetDummy)
         .property("letterbox", &Cinematic::letterbox)
         .property("startTime", &Cinematic::startTime)

@@ -11,8 +11,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<ClickedWindowOpen>("ClickedWindowOpen", GameScriptPools::ClickedWindowOpen);
-
 ClickedWindowOpen::ClickedWindowOpen(OrvelEngine::GameObject* owner)
     : Script(owner), clickListener(new Listener<void, ClickedWindowOpen>(&ClickedWindowOpen::OnClick, this))
 {
@@ -60,7 +58,7 @@ void ClickedWindowOpen::OnClick()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<ClickedWindowOpen>("ClickedWindowOpen")
+    RegisterGameScript<ClickedWindowOpen>("ClickedWindowOpen", GameScriptPools::ClickedWindowOpen)
         .property("close", &ClickedWindowOpen::close)
         .property("window", &ClickedWindowOpen::window);
 }

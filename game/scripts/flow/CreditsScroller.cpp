@@ -14,8 +14,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::Movra::CreditsScroller>("CreditsScroller", GameScriptPools::CreditsScroller);
-
 namespace Game
 {
 namespace Movra
@@ -62,5 +60,5 @@ float CreditsScroller::ScrollEnd() const
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Game::Movra::CreditsScroller>("CreditsScroller");
+    RegisterGameScript<Game::Movra::CreditsScroller>("CreditsScroller", GameScriptPools::CreditsScroller);
 }

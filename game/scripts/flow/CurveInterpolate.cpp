@@ -11,8 +11,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<CurveInterpolate>("CurveInterpolate", GameScriptPools::CurveInterpolate);
-
 namespace
 {
 // The world position of the named child; the object's own position without one.
@@ -89,7 +87,7 @@ void CurveInterpolate::Update()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<CurveInterpolate>("CurveInterpolate")
+    RegisterGameScript<CurveInterpolate>("CurveInterpolate", GameScriptPools::CurveInterpolate)
         .property("Loop", &CurveInterpolate::Loop)
         .property("SpeedFactor", &CurveInterpolate::SpeedFactor)
         .property("EaseInSpeedFactor", &CurveInterpolate::EaseInSpeedFactor)

@@ -10,8 +10,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::DefeatDescription>("DefeatDescription", GameScriptPools::DefeatDescription);
-
 namespace Game
 {
 const char* const DefeatDescription::Hints[HintCount] = {
@@ -60,5 +58,5 @@ void DefeatDescription::Awake()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Game::DefeatDescription>("DefeatDescription");
+    RegisterGameScript<Game::DefeatDescription>("DefeatDescription", GameScriptPools::DefeatDescription);
 }

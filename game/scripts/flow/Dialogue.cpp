@@ -11,8 +11,6 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/flow/MusicVolume.h"
 
-const bool registered = RegisterGameScript<Dialogue>("Dialogue", GameScriptPools::Dialogue);
-
 Dialogue::Dialogue(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -53,7 +51,7 @@ void Dialogue::Close()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Dialogue>("Dialogue")
+    RegisterGameScript<Dialogue>("Dialogue", GameScriptPools::Dialogue)
         .property("timeBetweenChars", &Dialogue::timeBetweenChars)
         .property("firstMsg", &Dialogue::firstMsg);
 }

@@ -16,8 +16,6 @@
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/flow/Dialogue.h"
 
-const bool registered = RegisterGameScript<DialogueMsg>("DialogueMsg", GameScriptPools::DialogueMsg);
-
 namespace
 {
 // Shows the speaker named name and plays layer on its Animator; empty when the name is empty or
@@ -133,7 +131,7 @@ void DialogueMsg::Update()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<DialogueMsg>("DialogueMsg")
+    RegisterGameScript<DialogueMsg>("DialogueMsg", GameScriptPools::DialogueMsg)
         .property("dialogue", &DialogueMsg::dialogue)
         .property("leftGuy", &DialogueMsg::leftGuy)
         .property("rightGuy", &DialogueMsg::rightGuy)

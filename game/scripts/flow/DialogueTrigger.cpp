@@ -12,8 +12,6 @@
 #include "game/scripts/flow/Dialogue.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<DialogueTrigger>("DialogueTrigger", GameScriptPools::DialogueTrigger);
-
 DialogueTrigger::DialogueTrigger(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -38,5 +36,6 @@ void DialogueTrigger::OnTriggerEnter(OrvelEngine::GameObject& other)
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<DialogueTrigger>("DialogueTrigger").property("dialogue", &DialogueTrigger::dialogue);
+    RegisterGameScript<DialogueTrigger>("DialogueTrigger", GameScriptPools::DialogueTrigger)
+        .property("dialogue", &DialogueTrigger::dialogue);
 }

@@ -15,8 +15,6 @@
 #include "game/scripts/player/WeaponLoadout.h"
 #include "game/scripts/GameScriptPools.h"
 
-const bool registered = RegisterGameScript<Game::Movra::DrawerEquippedSlot>("DrawerEquippedSlot", GameScriptPools::DrawerEquippedSlot);
-
 namespace Game
 {
 namespace Movra
@@ -61,7 +59,7 @@ stde::shared_ptr<OrvelEngine::Component> DrawerEquippedSlot::Clone(OrvelEngine::
 RTTR_REGISTRATION
 {
     using Game::Movra::DrawerEquippedSlot;
-    rttr::registration::class_<DrawerEquippedSlot>("DrawerEquippedSlot")
+    RegisterGameScript<DrawerEquippedSlot>("DrawerEquippedSlot", GameScriptPools::DrawerEquippedSlot)
         .property("recordsKey", &DrawerEquippedSlot::recordsKey)
         .property("emptySprite", &DrawerEquippedSlot::emptySprite);
 }

@@ -20,8 +20,6 @@
 #include "game/scripts/RecordKeys.h"
 #include "game/scripts/flow/PausingWindow.h"
 
-const bool registered = RegisterGameScript<GameManager>("GameManager", GameScriptPools::GameManager);
-
 stde::observer_ptr<GameManager> GameManager::instance;
 
 namespace
@@ -220,7 +218,7 @@ const bool pauseHooksInstalled = [] {
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<GameManager>("GameManager")
+    RegisterGameScript<GameManager>("GameManager", GameScriptPools::GameManager)
         .property("nextLevel", &GameManager::nextLevel)
         .property("currentLevel", &GameManager::currentLevel)
         .property("disableBag", &GameManager::disableBag)

@@ -13,8 +13,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<MainMenuKaboomAnimation>("MainMenuKaboomAnimation", GameScriptPools::MainMenuKaboomAnimation);
-
 MainMenuKaboomAnimation::MainMenuKaboomAnimation(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -82,7 +80,7 @@ void MainMenuKaboomAnimation::Update()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<MainMenuKaboomAnimation>("MainMenuKaboomAnimation")
+    RegisterGameScript<MainMenuKaboomAnimation>("MainMenuKaboomAnimation", GameScriptPools::MainMenuKaboomAnimation)
         .property("Interval", &MainMenuKaboomAnimation::Interval)
         .property("Decrement", &MainMenuKaboomAnimation::Decrement)
         .property("Acceleration", &MainMenuKaboomAnimation::Acceleration);

@@ -10,8 +10,6 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/flow/MusicVolume.h"
 
-const bool registered = RegisterGameScript<PausingWindow>("PausingWindow", GameScriptPools::PausingWindow);
-
 PausingWindow::PausingWindow(OrvelEngine::GameObject* owner) : Behavior(owner)
 {
 }
@@ -37,5 +35,5 @@ void PausingWindow::Close()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<PausingWindow>("PausingWindow");
+    RegisterGameScript<PausingWindow>("PausingWindow", GameScriptPools::PausingWindow);
 }

@@ -11,8 +11,6 @@
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/flow/RewardsScreen.h"
 
-const bool registered = RegisterGameScript<RewardAnimationSequence>("RewardAnimationSequence", GameScriptPools::RewardAnimationSequence);
-
 namespace
 {
 stde::observer_ptr<OrvelEngine::Animator> AnimatorOf(OrvelEngine::GameObject* g)
@@ -107,7 +105,7 @@ void RewardAnimationSequence::Update()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<RewardAnimationSequence>("RewardAnimationSequence")
+    RegisterGameScript<RewardAnimationSequence>("RewardAnimationSequence", GameScriptPools::RewardAnimationSequence)
         .property("ProgressBarName", &RewardAnimationSequence::ProgressBarName)
         .property("RewardsScreenName", &RewardAnimationSequence::RewardsScreenName)
         .property("WeaponDisplayName", &RewardAnimationSequence::WeaponDisplayName);

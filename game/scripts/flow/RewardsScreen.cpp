@@ -17,8 +17,6 @@
 #include "game/scripts/RecordKeys.h"
 #include "game/scripts/flow/RecordValues.h"
 
-const bool registered = RegisterGameScript<RewardsScreen>("RewardsScreen", GameScriptPools::RewardsScreen);
-
 namespace
 {
 // The bar fractions past which the second and third dings appear (the first shows at once).
@@ -165,7 +163,7 @@ void RewardsScreen::Update()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<RewardsScreen>("RewardsScreen")
+    RegisterGameScript<RewardsScreen>("RewardsScreen", GameScriptPools::RewardsScreen)
         .property("MaxScore", &RewardsScreen::MaxScore)
         .property("Duration", &RewardsScreen::Duration)
         .property("DingName1", &RewardsScreen::DingName1)

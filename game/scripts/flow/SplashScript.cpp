@@ -16,8 +16,6 @@
 #include "game/scripts/RecordKeys.h"
 #include "game/scripts/flow/RecordValues.h"
 
-const bool registered = RegisterGameScript<Game::Movra::SplashScript>("SplashScript", GameScriptPools::SplashScript);
-
 namespace Game
 {
 namespace Movra
@@ -92,7 +90,7 @@ void SplashScript::OnFocusGained()
 RTTR_REGISTRATION
 {
     using Game::Movra::SplashScript;
-    rttr::registration::class_<SplashScript>("SplashScript")
+    RegisterGameScript<SplashScript>("SplashScript", GameScriptPools::SplashScript)
         .property("nextScene", &SplashScript::nextScene)
         .property("duration", &SplashScript::duration);
 }

@@ -13,8 +13,6 @@
 #include "game/scripts/RecordKeys.h"
 #include "game/scripts/flow/RecordValues.h"
 
-const bool registered = RegisterGameScript<VictoryScreen>("VictoryScreen", GameScriptPools::VictoryScreen);
-
 VictoryScreen::VictoryScreen(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -101,7 +99,7 @@ void VictoryScreen::Start()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<VictoryScreen>("VictoryScreen")
+    RegisterGameScript<VictoryScreen>("VictoryScreen", GameScriptPools::VictoryScreen)
         .property("DmgTakenMultiplier", &VictoryScreen::DmgTakenMultiplier)
         .property("DmgDealtMultiplier", &VictoryScreen::DmgDealtMultiplier)
         .property("TimeMultiplier", &VictoryScreen::TimeMultiplier)

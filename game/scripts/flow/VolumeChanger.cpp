@@ -13,8 +13,6 @@
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/RecordKeys.h"
 
-const bool registered = RegisterGameScript<Game::Movra::VolumeChanger>("VolumeChanger", GameScriptPools::VolumeChanger);
-
 namespace Game
 {
 namespace Movra
@@ -67,6 +65,6 @@ void VolumeChanger::UpdateVolumeBar()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Game::Movra::VolumeChanger>("VolumeChanger")
+    RegisterGameScript<Game::Movra::VolumeChanger>("VolumeChanger", GameScriptPools::VolumeChanger)
         .property("volChangePerClick", &Game::Movra::VolumeChanger::volChangePerClick);
 }

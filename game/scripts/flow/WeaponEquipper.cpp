@@ -13,8 +13,6 @@
 #include "game/scripts/player/WeaponLoadout.h"
 #include "game/scripts/GameScriptPools.h"
 
-const bool registered = RegisterGameScript<Game::Movra::WeaponEquipper>("WeaponEquipper", GameScriptPools::WeaponEquipper);
-
 namespace Game
 {
 namespace Movra
@@ -83,7 +81,7 @@ stde::shared_ptr<OrvelEngine::Component> WeaponEquipper::Clone(OrvelEngine::Game
 RTTR_REGISTRATION
 {
     using Game::Movra::WeaponEquipper;
-    rttr::registration::class_<WeaponEquipper>("WeaponEquipper")
+    RegisterGameScript<WeaponEquipper>("WeaponEquipper", GameScriptPools::WeaponEquipper)
         .property("slotId", &WeaponEquipper::slotId)
         .property("ghostDisplay", &WeaponEquipper::ghostDisplay)
         .property("weaponDisplay", &WeaponEquipper::weaponDisplay)

@@ -9,8 +9,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Game::Movra::WeaponSelector>("WeaponSelector", GameScriptPools::WeaponSelector);
-
 namespace Game
 {
 namespace Movra
@@ -47,5 +45,6 @@ stde::shared_ptr<OrvelEngine::Component> WeaponSelector::Clone(OrvelEngine::Game
 RTTR_REGISTRATION
 {
     using Game::Movra::WeaponSelector;
-    rttr::registration::class_<WeaponSelector>("WeaponSelector").property("prefabPath", &WeaponSelector::prefabPath);
+    RegisterGameScript<WeaponSelector>("WeaponSelector", GameScriptPools::WeaponSelector)
+        .property("prefabPath", &WeaponSelector::prefabPath);
 }

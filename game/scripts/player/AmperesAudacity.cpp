@@ -11,8 +11,6 @@
 #include "game/scripts/combat/AmpereBullet.h"
 #include "game/scripts/enemies/PathingEnemies.h"
 
-const bool registered = RegisterGameScript<AmperesAudacity>("AmperesAudacity", GameScriptPools::AmperesAudacity);
-
 AmperesAudacity::AmperesAudacity(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
 }
@@ -57,5 +55,6 @@ stde::shared_ptr<OrvelEngine::Component> AmperesAudacity::Clone(OrvelEngine::Gam
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<AmperesAudacity>("AmperesAudacity").property("Targets", &AmperesAudacity::Targets);
+    RegisterGameScript<AmperesAudacity>("AmperesAudacity", GameScriptPools::AmperesAudacity)
+        .property("Targets", &AmperesAudacity::Targets);
 }

@@ -13,8 +13,6 @@
 #include "game/scripts/player/Player.h"
 #include "game/scripts/player/PlayerStatistics.h"
 
-const bool registered = RegisterGameScript<BraidBash>("BraidBash", GameScriptPools::BraidBash);
-
 BraidBash::BraidBash(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -50,5 +48,5 @@ void BraidBash::OnTriggerEnter(OrvelEngine::GameObject& other)
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<BraidBash>("BraidBash").property("Damage", &BraidBash::Damage);
+    RegisterGameScript<BraidBash>("BraidBash", GameScriptPools::BraidBash).property("Damage", &BraidBash::Damage);
 }

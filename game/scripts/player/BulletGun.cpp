@@ -7,8 +7,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<BulletGun>("BulletGun", GameScriptPools::BulletGun);
-
 BulletGun::BulletGun(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
 }
@@ -25,5 +23,5 @@ stde::shared_ptr<OrvelEngine::Component> BulletGun::Clone(OrvelEngine::GameObjec
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<BulletGun>("BulletGun");
+    RegisterGameScript<BulletGun>("BulletGun", GameScriptPools::BulletGun);
 }

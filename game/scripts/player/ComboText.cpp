@@ -17,8 +17,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<ComboText>("ComboText", GameScriptPools::ComboText);
-
 stde::observer_ptr<ComboText> ComboText::instance;
 
 namespace
@@ -164,7 +162,7 @@ void ComboText::Update()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<ComboText>("ComboText")
+    RegisterGameScript<ComboText>("ComboText", GameScriptPools::ComboText)
         .property("ComboThreshold1", &ComboText::ComboThreshold1)
         .property("ComboThreshold2", &ComboText::ComboThreshold2)
         .property("ComboThreshold3", &ComboText::ComboThreshold3)

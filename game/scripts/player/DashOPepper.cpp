@@ -16,8 +16,6 @@
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/Bullet.h"
 
-const bool registered = RegisterGameScript<DashOPepper>("DashOPepper", GameScriptPools::DashOPepper);
-
 DashOPepper::DashOPepper(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
 }
@@ -92,7 +90,7 @@ stde::shared_ptr<OrvelEngine::Component> DashOPepper::Clone(OrvelEngine::GameObj
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<DashOPepper>("DashOPepper")
+    RegisterGameScript<DashOPepper>("DashOPepper", GameScriptPools::DashOPepper)
         .property("MinSpeed", &DashOPepper::MinSpeed)
         .property("MaxSpeed", &DashOPepper::MaxSpeed)
         .property("Spread", &DashOPepper::Spread);

@@ -10,8 +10,6 @@
 #include "game/scripts/combat/Bullet.h"
 #include "game/scripts/player/GunShots.h"
 
-const bool registered = RegisterGameScript<Deafshot>("Deafshot", GameScriptPools::Deafshot);
-
 Deafshot::Deafshot(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
 }
@@ -36,7 +34,7 @@ stde::shared_ptr<OrvelEngine::Component> Deafshot::Clone(OrvelEngine::GameObject
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Deafshot>("Deafshot")
+    RegisterGameScript<Deafshot>("Deafshot", GameScriptPools::Deafshot)
         .property("MinSpeed", &Deafshot::MinSpeed)
         .property("MaxSpeed", &Deafshot::MaxSpeed)
         .property("Spread", &Deafshot::Spread)

@@ -18,8 +18,6 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/GunShots.h"
 
-const bool registered = RegisterGameScript<DeathLine>("DeathLine", GameScriptPools::DeathLine);
-
 DeathLine::DeathLine(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
 }
@@ -110,7 +108,7 @@ stde::shared_ptr<OrvelEngine::Component> DeathLine::Clone(OrvelEngine::GameObjec
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<DeathLine>("DeathLine")
+    RegisterGameScript<DeathLine>("DeathLine", GameScriptPools::DeathLine)
         .property("CriticalChance", &DeathLine::CriticalChance)
         .property("FadeFactor", &DeathLine::FadeFactor);
 }

@@ -14,8 +14,6 @@
 #include "game/scripts/combat/CameraShake.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<DivinePunishment>("DivinePunishment", GameScriptPools::DivinePunishment);
-
 DivinePunishment::DivinePunishment(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
 }
@@ -144,7 +142,7 @@ stde::shared_ptr<OrvelEngine::Component> DivinePunishment::Clone(OrvelEngine::Ga
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<DivinePunishment>("DivinePunishment")
+    RegisterGameScript<DivinePunishment>("DivinePunishment", GameScriptPools::DivinePunishment)
         .property("SlowFactor", &DivinePunishment::SlowFactor)
         .property("ChargeDuration", &DivinePunishment::ChargeDuration);
 }

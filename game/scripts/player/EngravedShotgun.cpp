@@ -12,8 +12,6 @@
 #include "game/scripts/combat/Bullet.h"
 #include "game/scripts/player/GunShots.h"
 
-const bool registered = RegisterGameScript<EngravedShotgun>("EngravedShotgun", GameScriptPools::EngravedShotgun);
-
 EngravedShotgun::EngravedShotgun(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
 }
@@ -56,7 +54,7 @@ stde::shared_ptr<OrvelEngine::Component> EngravedShotgun::Clone(OrvelEngine::Gam
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<EngravedShotgun>("EngravedShotgun")
+    RegisterGameScript<EngravedShotgun>("EngravedShotgun", GameScriptPools::EngravedShotgun)
         .property("MinSpeed", &EngravedShotgun::MinSpeed)
         .property("MaxSpeed", &EngravedShotgun::MaxSpeed)
         .property("Spread", &EngravedShotgun::Spread)

@@ -7,8 +7,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<Equinox>("Equinox", GameScriptPools::Equinox);
-
 Equinox::Equinox(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
 }
@@ -25,5 +23,5 @@ stde::shared_ptr<OrvelEngine::Component> Equinox::Clone(OrvelEngine::GameObject&
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Equinox>("Equinox");
+    RegisterGameScript<Equinox>("Equinox", GameScriptPools::Equinox);
 }

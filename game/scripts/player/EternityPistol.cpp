@@ -7,8 +7,6 @@
 #include "game/scripts/GameScriptPools.h"
 #include "game/scripts/GameScriptRegistration.h"
 
-const bool registered = RegisterGameScript<EternityPistol>("EternityPistol", GameScriptPools::EternityPistol);
-
 EternityPistol::EternityPistol(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
 }
@@ -31,5 +29,5 @@ stde::shared_ptr<OrvelEngine::Component> EternityPistol::Clone(OrvelEngine::Game
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<EternityPistol>("EternityPistol");
+    RegisterGameScript<EternityPistol>("EternityPistol", GameScriptPools::EternityPistol);
 }

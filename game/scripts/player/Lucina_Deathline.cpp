@@ -19,8 +19,6 @@
 #include "game/scripts/player/BossGuns.h"
 #include "game/scripts/player/GunShots.h"
 
-const bool registered = RegisterGameScript<Lucina_Deathline>("Lucina_Deathline", GameScriptPools::Lucina_Deathline);
-
 Lucina_Deathline::Lucina_Deathline(OrvelEngine::GameObject* owner) : DeathLine(owner)
 {
 }
@@ -92,5 +90,6 @@ stde::shared_ptr<OrvelEngine::Component> Lucina_Deathline::Clone(OrvelEngine::Ga
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Lucina_Deathline>("Lucina_Deathline").property("damage_", &Lucina_Deathline::damage_);
+    RegisterGameScript<Lucina_Deathline>("Lucina_Deathline", GameScriptPools::Lucina_Deathline)
+        .property("damage_", &Lucina_Deathline::damage_);
 }

@@ -10,8 +10,6 @@
 #include "game/scripts/player/BossGuns.h"
 #include "game/scripts/player/GunShots.h"
 
-const bool registered = RegisterGameScript<Lucina_Shotgun>("Lucina_Shotgun", GameScriptPools::Lucina_Shotgun);
-
 Lucina_Shotgun::Lucina_Shotgun(OrvelEngine::GameObject* owner) : EngravedShotgun(owner)
 {
 }
@@ -38,5 +36,5 @@ stde::shared_ptr<OrvelEngine::Component> Lucina_Shotgun::Clone(OrvelEngine::Game
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Lucina_Shotgun>("Lucina_Shotgun");
+    RegisterGameScript<Lucina_Shotgun>("Lucina_Shotgun", GameScriptPools::Lucina_Shotgun);
 }

@@ -14,8 +14,6 @@
 #include "game/scripts/enemies/Twin_Souls.h"
 #include "game/scripts/player/BossGuns.h"
 
-const bool registered = RegisterGameScript<Lucina_Teatime>("Lucina_Teatime", GameScriptPools::Lucina_Teatime);
-
 Lucina_Teatime::Lucina_Teatime(OrvelEngine::GameObject* owner) : Teatime(owner)
 {
 }
@@ -85,5 +83,6 @@ stde::shared_ptr<OrvelEngine::Component> Lucina_Teatime::Clone(OrvelEngine::Game
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Lucina_Teatime>("Lucina_Teatime").property("max_duration_", &Lucina_Teatime::max_duration_);
+    RegisterGameScript<Lucina_Teatime>("Lucina_Teatime", GameScriptPools::Lucina_Teatime)
+        .property("max_duration_", &Lucina_Teatime::max_duration_);
 }

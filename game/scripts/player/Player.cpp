@@ -40,8 +40,6 @@
 #include "game/scripts/player/Weapon.h"
 #include "game/scripts/player/WeaponLoadout.h"
 
-const bool registered = RegisterGameScript<Player>("Player", GameScriptPools::Player);
-
 stde::observer_ptr<Player> Player::instance;
 bool Player::godModeEnabled = false;
 
@@ -629,7 +627,7 @@ void Player::UsePowerUp()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Player>("Player")
+    RegisterGameScript<Player>("Player", GameScriptPools::Player)
         .property("Tutorial", &Player::Tutorial)
         .property("DashDuration", &Player::DashDuration)
         .property("DashCooldown", &Player::DashCooldown)

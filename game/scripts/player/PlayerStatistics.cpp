@@ -17,8 +17,6 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/ComboText.h"
 
-const bool registered = RegisterGameScript<PlayerStatistics>("PlayerStatistics", GameScriptPools::PlayerStatistics);
-
 stde::observer_ptr<PlayerStatistics> PlayerStatistics::instance;
 
 PlayerStatistics::PlayerStatistics(OrvelEngine::GameObject* owner) : Script(owner)
@@ -105,6 +103,6 @@ void PlayerStatistics::AddKill()
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<PlayerStatistics>("PlayerStatistics")
+    RegisterGameScript<PlayerStatistics>("PlayerStatistics", GameScriptPools::PlayerStatistics)
         .property("ComboTimer", &PlayerStatistics::ComboTimer);
 }

@@ -10,8 +10,6 @@
 #include "game/scripts/combat/CameraShake.h"
 #include "game/scripts/combat/RPCBullet.h"
 
-const bool registered = RegisterGameScript<RocketPropelledChainsaw>("RocketPropelledChainsaw", GameScriptPools::RocketPropelledChainsaw);
-
 RocketPropelledChainsaw::RocketPropelledChainsaw(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
 }
@@ -65,5 +63,5 @@ stde::shared_ptr<OrvelEngine::Component> RocketPropelledChainsaw::Clone(OrvelEng
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<RocketPropelledChainsaw>("RocketPropelledChainsaw");
+    RegisterGameScript<RocketPropelledChainsaw>("RocketPropelledChainsaw", GameScriptPools::RocketPropelledChainsaw);
 }

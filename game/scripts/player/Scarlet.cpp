@@ -11,8 +11,6 @@
 #include "game/scripts/combat/Health.h"
 #include "game/scripts/player/Player.h"
 
-const bool registered = RegisterGameScript<Scarlet>("Scarlet", GameScriptPools::Scarlet);
-
 namespace
 {
 // threshold / fraction x (multiplier - 1) + 1, kept within 1 and multiplier. An empty fraction (the
@@ -66,7 +64,7 @@ stde::shared_ptr<OrvelEngine::Component> Scarlet::Clone(OrvelEngine::GameObject&
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Scarlet>("Scarlet")
+    RegisterGameScript<Scarlet>("Scarlet", GameScriptPools::Scarlet)
         .property("HealthThreshold", &Scarlet::HealthThreshold)
         .property("HealthSteal", &Scarlet::HealthSteal)
         .property("DamageMultiplier", &Scarlet::DamageMultiplier)

@@ -10,8 +10,6 @@
 #include "game/scripts/GameScriptRegistration.h"
 #include "game/scripts/combat/BlackHoleBullet.h"
 
-const bool registered = RegisterGameScript<Singularity>("Singularity", GameScriptPools::Singularity);
-
 Singularity::Singularity(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
 }
@@ -39,5 +37,5 @@ stde::shared_ptr<OrvelEngine::Component> Singularity::Clone(OrvelEngine::GameObj
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Singularity>("Singularity");
+    RegisterGameScript<Singularity>("Singularity", GameScriptPools::Singularity);
 }

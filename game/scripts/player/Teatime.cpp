@@ -15,8 +15,6 @@
 #include "game/scripts/flow/GameManager.h"
 #include "game/scripts/player/GunShots.h"
 
-const bool registered = RegisterGameScript<Teatime>("Teatime", GameScriptPools::Teatime);
-
 Teatime::Teatime(OrvelEngine::GameObject* owner) : Weapon(owner)
 {
 }
@@ -114,7 +112,7 @@ stde::shared_ptr<OrvelEngine::Component> Teatime::Clone(OrvelEngine::GameObject&
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Teatime>("Teatime")
+    RegisterGameScript<Teatime>("Teatime", GameScriptPools::Teatime)
         .property("MaxAngle", &Teatime::MaxAngle)
         .property("AngleSpeed", &Teatime::AngleSpeed);
 }

@@ -22,8 +22,6 @@
 #include "game/scripts/player/Player.h"
 #include "game/scripts/GameScriptPools.h"
 
-const bool registered = RegisterGameScript<Weapon>("Weapon", GameScriptPools::Weapon);
-
 Weapon::Weapon(OrvelEngine::GameObject* owner) : Script(owner)
 {
 }
@@ -187,7 +185,7 @@ void Weapon::CopyWeaponStateTo(Weapon& copy) const
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<Weapon>("Weapon")
+    RegisterGameScript<Weapon>("Weapon", GameScriptPools::Weapon)
         .property("AmmoMax", &Weapon::AmmoMax)
         .property("BulletPrefab", &Weapon::BulletPrefab)
         .property("HUDPortrait", &Weapon::HUDPortrait)

@@ -24,8 +24,6 @@
 #include "game/scripts/player/Weapon.h"
 #include "game/scripts/GameScriptPools.h"
 
-const bool registered = RegisterGameScript<WeaponLoadout>("WeaponLoadout", GameScriptPools::WeaponLoadout);
-
 stde::observer_ptr<WeaponLoadout> WeaponLoadout::instance;
 
 namespace
@@ -381,6 +379,6 @@ stde::shared_ptr<OrvelEngine::Component> WeaponLoadout::Clone(OrvelEngine::GameO
 
 RTTR_REGISTRATION
 {
-    rttr::registration::class_<WeaponLoadout>("WeaponLoadout")
+    RegisterGameScript<WeaponLoadout>("WeaponLoadout", GameScriptPools::WeaponLoadout)
         .property("EternityPistolPrefab", &WeaponLoadout::EternityPistolPrefab);
 }
