@@ -219,6 +219,15 @@ void EntityGrid::CellsOfEntry(uint32_t entry)
 void EntityGrid::Gather(WalkOrder<uint32_t>& order, const std::vector<uint32_t>& cellIndices, int64_t skip) const
 {
     order.Clear();
+    if (cellIndices.size() == 1)
+    {
+        // One cell holds each object once: nothing to look up.
+        const WalkOrder<EntitySet::Member>& walk = cells[cellIndices[0]].entities.Order();
+        for (uint32_t n = walk.First(); n != 0; n = walk.Next(n))
+            if (walk.At(n).value.entry != skip)
+                order.AddNew(walk.At(n).value.entry, walk.At(n).hash);
+        return;
+    }
     for (uint32_t index : cellIndices)
     {
         const WalkOrder<EntitySet::Member>& walk = cells[index].entities.Order();
@@ -234,33 +243,46 @@ void EntityGrid::Gather(WalkOrder<uint32_t>& order, const std::vector<uint32_t>&
 void EntityGrid::QueryEntries(uint32_t entry, std::vector<uint32_t>& out)
 {
     out.clear();
+    const WalkOrder<uint32_t>& order = NeighbourWalk(entry);
+    for (uint32_t n = order.First(); n != 0; n = order.Next(n))
+        if (order.At(n).value != entry)
+            out.push_back(order.At(n).value);
+}
+
+const WalkOrder<uint32_t>& EntityGrid::NeighbourWalk(uint32_t entry)
+{
+    // Objects with the same cells mostly share one walk: the union of those cells with everybody in
+    // it, less the asking object, whenever leaving it out keeps the others' order.
+    bool keepsOrder = false;
+    const WalkOrder<uint32_t>* shared = SpanWalkOf(entry, keepsOrder);
+    return shared != nullptr && keepsOrder ? *shared : WalkWithout(entry);
+}
+
+const WalkOrder<uint32_t>* EntityGrid::SpanWalkOf(uint32_t entry, bool& keepsOrder)
+{
+    keepsOrder = false;
+    if (!spansExact)
+        return nullptr;
+    const CellSpan& span = entries[entry].span;
+    const uint64_t key = static_cast<uint64_t>(span.firstColumn) | static_cast<uint64_t>(span.endColumn) << 16 |
+                         static_cast<uint64_t>(span.firstRow) << 32 | static_cast<uint64_t>(span.endRow) << 48;
+    SpanWalk& shared = spanWalks[key];
+    if (shared.generation != generation)
+    {
+        CellsOfEntry(entry);
+        Gather(shared.order, spanCells, -1);
+        shared.generation = generation;
+    }
+    const uint32_t self = shared.order.Find(entry, entries[entry].hash);
+    keepsOrder = self == 0 || shared.order.LeavingOutKeepsOrder(self);
+    return &shared.order;
+}
+
+const WalkOrder<uint32_t>& EntityGrid::WalkWithout(uint32_t entry)
+{
     CellsOfEntry(entry);
-    const WalkOrder<uint32_t>* order = nullptr;
-    if (spansExact)
-    {
-        // Objects with the same cells mostly share one walk: the union of those cells with everybody
-        // in it, less the asking object, whenever leaving it out keeps the others' order.
-        const CellSpan& span = entries[entry].span;
-        const uint64_t key = static_cast<uint64_t>(span.firstColumn) | static_cast<uint64_t>(span.endColumn) << 16 |
-                             static_cast<uint64_t>(span.firstRow) << 32 | static_cast<uint64_t>(span.endRow) << 48;
-        SpanWalk& shared = spanWalks[key];
-        if (shared.generation != generation)
-        {
-            Gather(shared.order, spanCells, -1);
-            shared.generation = generation;
-        }
-        const uint32_t self = shared.order.Find(entry, entries[entry].hash);
-        if (self == 0 || shared.order.LeavingOutKeepsOrder(self))
-            order = &shared.order;
-    }
-    if (order == nullptr)
-    {
-        Gather(scratch, spanCells, entry);
-        order = &scratch;
-    }
-    for (uint32_t n = order->First(); n != 0; n = order->Next(n))
-        if (order->At(n).value != entry)
-            out.push_back(order->At(n).value);
+    Gather(scratch, spanCells, entry);
+    return scratch;
 }
 
 void EntityGrid::Clear()

@@ -52,13 +52,19 @@ public:
     {
         if (Find(value, hash) != 0)
             return false;
+        AddNew(value, hash);
+        return true;
+    }
+
+    // Adds a value known not to be present.
+    void AddNew(const T& value, uint64_t hash)
+    {
         const Bucket& bucket = buckets[hash & mask];
         nodes.push_back(Node{value, hash, 0, 0, growths, bucket.first == 0});
         Link(static_cast<uint32_t>(nodes.size() - 1));
         // The table grows once its count exceeds its bucket count (a load factor of 1).
         if (nodes.size() - 1 > mask + 1)
             Grow();
-        return true;
     }
 
     // The node holding value, or 0. The run is searched from its last node back, as the table does.
@@ -225,6 +231,15 @@ public:
     void QueryNeighbours(GameObject* object, std::vector<GameObject*>& out);
     // The same for an entry, as entries.
     void QueryEntries(uint32_t entry, std::vector<uint32_t>& out);
+    // A walk whose values other than the entry itself (which it may hold) are the entry's neighbours
+    // in QueryEntries' order. Valid until the next query or change of the cells.
+    const WalkOrder<uint32_t>& NeighbourWalk(uint32_t entry);
+    // The walk kept for the entry's span of cells, the entry included, and whether leaving the entry
+    // out keeps the others' order in it (its neighbours then come in QueryEntries' order); null when
+    // the grid keeps none (an object was entered twice).
+    const WalkOrder<uint32_t>* SpanWalkOf(uint32_t entry, bool& keepsOrder);
+    // The walk of the entry's span of cells built without the entry, for it alone.
+    const WalkOrder<uint32_t>& WalkWithout(uint32_t entry);
     // Empties every cell.
     void Clear();
     // Empties the cells that hold exactly one object: they can give nobody a neighbour.

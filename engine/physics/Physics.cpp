@@ -85,24 +85,29 @@ void Physics::Gather(GameObject* go)
 void Physics::KeepStepBodies()
 {
     stepBodies.resize(grid.EntryCount());
+    stepReach.resize(grid.EntryCount());
+    candidateStamp = 0;
     layerNumbers.Clear();
     for (uint32_t entry = 0; entry < stepBodies.size(); ++entry)
     {
         StepBody& b = stepBodies[entry];
+        StepReach& r = stepReach[entry];
         b.object = grid.ObjectOf(entry);
         b.body = b.object->rigidbody2D;
         b.collider = b.object->collider2D;
         b.shape = b.collider != nullptr ? b.collider->GetShape() : ColliderShape();
-        b.partner = b.collider != nullptr && b.collider->IsEnabled() && !b.collider->isTrigger;
+        KeepReach(entry);
+        r.partner = b.collider != nullptr && b.collider->IsEnabled() && !b.collider->isTrigger;
         b.dynamic = b.body != nullptr && b.body->bodyType == RigidbodyType2D::Dynamic;
-        b.stepped = false;
-        b.layer = 0;
+        r.stepped = false;
+        r.layer = 0;
+        r.mark = 0;
         if (b.body != nullptr && !b.body->physicsLayer.empty())
         {
             int& number = layerNumbers[b.body->physicsLayer];
             if (number == 0)
                 number = static_cast<int>(layerNumbers.Count());
-            b.layer = number;
+            r.layer = number;
         }
     }
 }
@@ -148,6 +153,7 @@ void Physics::Step(const float& dt)
     for (uint32_t entry : inGrid)
         self.grid.ObjectOf(entry)->rigidbody2D->Simulate(found);
     self.stepBodies.clear();
+    self.stepReach.clear();
     EditorHooks::EndSample(ProfilerSection::Physics);
 
     // The tilemap pass reads the bodies from the grid, which still holds them.

@@ -25,10 +25,21 @@ struct StepBody
     Rigidbody2D* body;
     Collider2D* collider; // null without one
     ColliderShape shape;  // the collider's; kind Other without one
-    int layer;            // the body's physics layer among the step's layers, 0 for none
-    bool partner;         // its collider is enabled and solid, so bodies collide with it
     bool dynamic;         // a Dynamic body: overlaps push it too
-    bool stepped;         // its body was simulated in this step
+};
+
+// The part of it that a body's scan over its cell-mates reads for each of them, kept apart in a
+// small record so that the scan stays within a few cache lines.
+struct StepReach
+{
+    Vector2 centre;    // the shape's centre
+    float reach;       // the shape's reach and corner reach (see ColliderShape)
+    float cornerReach;
+    float scale;       // the larger magnitude of the centre's coordinates
+    int layer;         // the body's physics layer among the step's layers, 0 for none
+    uint32_t mark;     // scratch of one body's scan: equal to the scan's stamp when it is a candidate
+    bool partner;      // its collider is enabled and solid, so bodies collide with it
+    bool stepped;      // its body was simulated in this step
 };
 
 // The 2D physics world. The game loop steps it once per fixed step, right after the fixed-update
@@ -98,13 +109,25 @@ public:
     // The body grid's objects during the step; the kept shapes stand for the live ones unless a body
     // lies below another body, whose moves then move it too.
     std::vector<StepBody> stepBodies;
+    std::vector<StepReach> stepReach; // under the same numbers
     bool shapesKept = true;
     // The kept shape read again after the step moved the object.
     void Refresh(StepBody& moved)
     {
-        if (shapesKept && moved.collider != nullptr)
-            moved.shape = moved.collider->GetShape();
+        if (!shapesKept || moved.collider == nullptr)
+            return;
+        moved.shape = moved.collider->GetShape();
+        KeepReach(static_cast<uint32_t>(&moved - stepBodies.data()));
     }
+    // The cell-mates of a body that its pair tests may find (see Rigidbody2D::Simulate), with their
+    // places in the walk they came from.
+    struct Candidate
+    {
+        uint32_t entry;
+        uint32_t node;
+    };
+    std::vector<Candidate> candidates;
+    uint32_t candidateStamp = 0;
     // Whether two centres lie farther apart than reach, with room for the rounding of any pair test:
     // nothing such a test computes can then bring them together. Coordinates too large for a squared
     // distance are never judged apart.
@@ -120,8 +143,18 @@ public:
     }
 
 private:
-    // Fills stepBodies from the grid's entries.
+    // Fills stepBodies and stepReach from the grid's entries.
     void KeepStepBodies();
+    // Copies the entry's shape's centre and reaches into its StepReach.
+    void KeepReach(uint32_t entry)
+    {
+        const ColliderShape& shape = stepBodies[entry].shape;
+        StepReach& r = stepReach[entry];
+        r.centre = shape.centre;
+        r.reach = shape.reach;
+        r.cornerReach = shape.cornerReach;
+        r.scale = std::fmax(std::fabs(shape.centre.x), std::fabs(shape.centre.y));
+    }
     int bodyDepth = 0; // while gathering: the gathered bodies above the object being gathered
     System::Collections::Generic::Dictionary<String, int> layerNumbers; // the step's physics layers
     // The three lists are rebuilt at every step and keep the last gathering between steps; their

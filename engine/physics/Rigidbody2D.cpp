@@ -141,47 +141,120 @@ void Rigidbody2D::Simulate(CollisionsFound& found)
                              ? &physics.stepBodies[static_cast<uint64_t>(entry)]
                              : nullptr;
     if (me != nullptr)
-        me->stepped = true;
+        physics.stepReach[static_cast<uint64_t>(entry)].stepped = true;
     // Shapes kept by the step stand for the live ones unless moving one body moves another.
     const bool kept = me != nullptr && physics.shapesKept;
     const auto centreOf = [kept](StepBody& b) { return kept ? b.shape.centre : b.collider->GetCentre(); };
 
-    // Bodies simulated earlier in this step have already handled their pair with this one.
-    std::vector<uint32_t>& neighbours = physics.neighbourEntries;
-    neighbours.clear();
-    if (me != nullptr)
-        physics.grid.QueryEntries(static_cast<uint32_t>(entry), neighbours);
-    neighbours.erase(std::remove_if(neighbours.begin(), neighbours.end(),
-                                    [&physics](uint32_t nb) {
-                                        const StepBody& other = physics.stepBodies[nb];
-                                        return other.stepped || !other.partner;
-                                    }),
-                     neighbours.end());
-    const int layer = me != nullptr ? me->layer : 0;
-    const auto sameLayer = [&physics, layer, this](uint32_t nb) {
-        return layer != 0 ? physics.stepBodies[nb].layer == layer : SameLayer(physicsLayer, physics.stepBodies[nb].object);
-    };
-
     const bool solid = col != nullptr && col->IsEnabled() && !col->isTrigger;
     // Box and circle pairs are tested on the kept shapes, and pairs too far apart to touch are passed
     // over; any other kind of own collider runs its own test.
-    const bool shapeTests = kept && (col->kind == ColliderKind::Box || col->kind == ColliderKind::Circle);
+    const bool shapeTests = kept && col != nullptr && (col->kind == ColliderKind::Box || col->kind == ColliderKind::Circle);
+    const bool sweeps = solid && col->kind == ColliderKind::Circle;
+    const float dt = unscaledTime ? Time::GetFixedStepInterval() : physics.stepDt;
+    const Vector2 acceleration = std::fabs(mass) < massEpsilon ? physics.gravity * gravityScale
+                                                              : force / mass + physics.gravity * gravityScale;
+    const float radius = sweeps ? std::fabs(RadiusOf(col)) : 0.0f;
+
+    const int layer = me != nullptr ? physics.stepReach[static_cast<uint64_t>(entry)].layer : 0;
+    const auto sameLayer = [&physics, layer, this](uint32_t nb) {
+        return layer != 0 ? physics.stepReach[nb].layer == layer : SameLayer(physicsLayer, physics.stepBodies[nb].object);
+    };
+    // Bodies simulated earlier in this step have already handled their pair with this one.
+    const auto partner = [&physics](uint32_t nb) {
+        const StepReach& other = physics.stepReach[nb];
+        return !other.stepped && other.partner;
+    };
+    // The neighbours, in the order of the walk. With the pair tests on kept shapes, only those that
+    // some test of this body could find are taken (candidates): a solid body's overlap tests reach
+    // the two shapes' reaches from its centre, which the first push-out may move; its swept tests
+    // reach its radius, the other's corners and twice this step's motion, until a hit changes its
+    // motion, after which the sweep walks the rest of the neighbours in full. The candidates are
+    // picked from the walk of the body's cells kept for all of its cell-mates; where leaving the
+    // body out of that walk would change the order of the others, the walk without it is built only
+    // when the order matters: for two candidates or more, or for the rest of a sweep.
+    std::vector<uint32_t>& neighbours = physics.neighbourEntries;
+    std::vector<Physics::Candidate>& candidates = physics.candidates;
+    neighbours.clear();
+    candidates.clear();
+    const bool scan = solid && shapeTests;
+    const WalkOrder<uint32_t>* walk = nullptr;
+    bool ordered = false;
+    const uint32_t self = static_cast<uint32_t>(entry);
+    if (scan)
+    {
+        walk = physics.grid.SpanWalkOf(self, ordered);
+        if (walk == nullptr)
+        {
+            walk = &physics.grid.NeighbourWalk(self);
+            ordered = true;
+        }
+        const StepReach& mine = physics.stepReach[self];
+        const float slack = std::fabs(physics.extrusionRate * physics.stepDt) * 1.1f + 1.0f;
+        float motion = 0.0f;
+        if (sweeps)
+        {
+            const Vector2 d = (velocity + acceleration * dt) * dt;
+            motion = 2.0f * std::sqrt(d.sqrMagnitude());
+        }
+        // Physics::FarApart with the reaches grown by the slack, on the centres kept for the step.
+        for (uint32_t n = walk->First(); n != 0; n = walk->Next(n))
+        {
+            const uint32_t nb = walk->At(n).value;
+            if (nb == self || !partner(nb))
+                continue;
+            const StepReach& other = physics.stepReach[nb];
+            const float scale = mine.scale > other.scale ? mine.scale : other.scale;
+            const float dx = mine.centre.x - other.centre.x;
+            const float dy = mine.centre.y - other.centre.y;
+            const float distance = dx * dx + dy * dy;
+            const float pad = scale * 1e-5f;
+            const float overlapLimit = (mine.reach + other.reach + slack) * 1.01f + 0.01f + pad;
+            bool near = !(scale < 1e15f) || !(distance > overlapLimit * overlapLimit);
+            if (!near && sweeps)
+            {
+                const float sweptLimit = (radius + other.cornerReach + motion + slack) * 1.01f + 0.01f + pad;
+                near = !(distance > sweptLimit * sweptLimit);
+            }
+            if (near)
+                candidates.push_back(Physics::Candidate{nb, n});
+        }
+        if (!ordered && candidates.size() > 1)
+        {
+            // The candidates again, in the walk without this body.
+            const uint32_t stamp = ++physics.candidateStamp;
+            for (const Physics::Candidate& c : candidates)
+                physics.stepReach[c.entry].mark = stamp;
+            walk = &physics.grid.WalkWithout(self);
+            ordered = true;
+            candidates.clear();
+            for (uint32_t n = walk->First(); n != 0; n = walk->Next(n))
+                if (physics.stepReach[walk->At(n).value].mark == stamp)
+                    candidates.push_back(Physics::Candidate{walk->At(n).value, n});
+        }
+    }
+    else if (me != nullptr && solid)
+    {
+        physics.grid.QueryEntries(static_cast<uint32_t>(entry), neighbours);
+        neighbours.erase(std::remove_if(neighbours.begin(), neighbours.end(), [&partner](uint32_t nb) { return !partner(nb); }),
+                         neighbours.end());
+    }
+
     if (solid)
     {
         bool overlapped = false;
-        for (uint32_t nb : neighbours)
-        {
+        const auto overlapOne = [&](uint32_t nb) {
             if (sameLayer(nb))
-                continue;
+                return;
             StepBody& other = physics.stepBodies[nb];
             if (shapeTests)
             {
                 if (Physics::FarApart(me->shape.centre, other.shape.centre, me->shape.reach + other.shape.reach) ||
                     !Collider2D::ShapesOverlap(me->shape, other.shape))
-                    continue;
+                    return;
             }
             else if (!col->Overlaps(other.collider))
-                continue;
+                return;
             // Only the first overlap moves this body, every overlapping Dynamic neighbour moves.
             if (!overlapped)
             {
@@ -195,15 +268,18 @@ void Rigidbody2D::Simulate(CollisionsFound& found)
                 physics.Refresh(other);
             }
             found.AddColliderEnter(*go, *other.object);
-        }
+        };
+        if (scan)
+            for (const Physics::Candidate& c : candidates)
+                overlapOne(c.entry);
+        else
+            for (uint32_t nb : neighbours)
+                overlapOne(nb);
         // An overlapping body waits: no integration, and the accumulated force stays for later.
         if (overlapped)
             return;
     }
 
-    const float dt = unscaledTime ? Time::GetFixedStepInterval() : physics.stepDt;
-    const Vector2 acceleration = std::fabs(mass) < massEpsilon ? physics.gravity * gravityScale
-                                                              : force / mass + physics.gravity * gravityScale;
     velocity += acceleration * dt;
     force = Vector2();
 
@@ -220,22 +296,20 @@ void Rigidbody2D::Simulate(CollisionsFound& found)
     // A box body has no swept test, so only a solid circle sweeps.
     WalkOrder<uint32_t>& hits = physics.hitOrder;
     hits.Clear();
-    if (solid && col->kind == ColliderKind::Circle)
+    if (sweeps)
     {
-        const float radius = std::fabs(RadiusOf(col));
-        for (uint32_t nb : neighbours)
-        {
+        const auto sweepOne = [&](uint32_t nb) {
             StepBody& other = physics.stepBodies[nb];
             Collider2D* const nbCol = other.collider;
             if (nbCol->kind != ColliderKind::Box && nbCol->kind != ColliderKind::Circle)
-                continue;
+                return;
             if (kept)
             {
                 // Nothing in reach: every test of the pair starts and ends with ctx as it is.
                 const Vector2 d = ctx.velocity * ctx.dt;
                 const float motion = 2.0f * std::sqrt(d.sqrMagnitude());
                 if (Physics::FarApart(ctx.position, other.shape.centre, radius + other.shape.cornerReach + motion))
-                    continue;
+                    return;
             }
             ctx.hit = false;
             ctx.otherBody = other.body;
@@ -249,7 +323,39 @@ void Rigidbody2D::Simulate(CollisionsFound& found)
                 SweepCircleCircle(ctx);
             if (ctx.hit)
                 hits.Add(nb, physics.grid.EntryHash(nb));
+        };
+        if (scan)
+        {
+            // The candidates while the motion is the one they were chosen for; after the first hit,
+            // every neighbour after that one.
+            uint32_t rest = 0;
+            for (const Physics::Candidate& c : candidates)
+            {
+                if (sameLayer(c.entry))
+                    continue;
+                sweepOne(c.entry);
+                if (hits.Count() != 0)
+                {
+                    uint32_t node = c.node;
+                    if (!ordered)
+                    {
+                        walk = &physics.grid.WalkWithout(self);
+                        node = walk->Find(c.entry, physics.grid.EntryHash(c.entry));
+                    }
+                    rest = walk->Next(node);
+                    break;
+                }
+            }
+            for (uint32_t n = rest; n != 0; n = walk->Next(n))
+            {
+                const uint32_t nb = walk->At(n).value;
+                if (nb != self && partner(nb) && !sameLayer(nb))
+                    sweepOne(nb);
+            }
         }
+        else
+            for (uint32_t nb : neighbours)
+                sweepOne(nb);
     }
 
     velocity = ctx.velocity - ctx.velocity * drag * dt;

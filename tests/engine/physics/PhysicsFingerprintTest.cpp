@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
@@ -160,41 +161,133 @@ TEST_F(PhysicsFingerprintTest, DISABLED_WritesItsRun)
                 static_cast<unsigned long long>(motion.hash), static_cast<void*>(ObjectPool<GameObject>::storage));
 }
 
+// Runs the named disabled test of this program in a process of its own, with the environment
+// variable name set to value (none when name is null); its "run: " line, split at " at ".
+struct ChildRun
+{
+    std::string run;
+    std::string place;
+};
+
+ChildRun RunChild(const char* test, const char* name = nullptr, const char* value = nullptr)
+{
+    ChildRun result;
+    char exe[4096];
+    const ssize_t length = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
+    if (length <= 0)
+    {
+        ADD_FAILURE() << "this program's path is unknown";
+        return result;
+    }
+    exe[length] = 0;
+    std::string command = std::string("'") + exe + "' --gtest_also_run_disabled_tests --gtest_filter=" + test + " 2>&1";
+    if (name != nullptr)
+        command = std::string(name) + "=" + value + " " + command;
+    FILE* child = popen(command.c_str(), "r");
+    if (child == nullptr)
+    {
+        ADD_FAILURE() << "the child did not start";
+        return result;
+    }
+    char line[512];
+    while (std::fgets(line, sizeof line, child) != nullptr)
+        if (std::strncmp(line, "run: ", 5) == 0)
+        {
+            const std::string text(line);
+            const std::size_t at = text.find(" at ");
+            result.run = text.substr(0, at);
+            result.place = at == std::string::npos ? std::string() : text.substr(at + 4);
+        }
+    EXPECT_EQ(pclose(child), 0);
+    EXPECT_FALSE(result.run.empty()) << "the child wrote no run";
+    return result;
+}
+
 // The same scene in two processes, under address randomisation, comes out the same.
 TEST(PhysicsRunToRunTest, TwoProcessesComputeTheSameRun)
 {
-    char exe[4096];
-    const ssize_t length = readlink("/proc/self/exe", exe, sizeof(exe) - 1);
-    ASSERT_GT(length, 0);
-    exe[length] = 0;
-    const std::string command = std::string("'") + exe +
-                                "' --gtest_also_run_disabled_tests --gtest_filter=PhysicsFingerprintTest.DISABLED_WritesItsRun 2>&1";
-    std::string runs[2];
-    std::string places[2];
-    for (int i = 0; i < 2; ++i)
-    {
-        FILE* child = popen(command.c_str(), "r");
-        ASSERT_NE(child, nullptr);
-        char line[512];
-        while (std::fgets(line, sizeof line, child) != nullptr)
-            if (std::strncmp(line, "run: ", 5) == 0)
-            {
-                const std::string text(line);
-                const std::size_t at = text.find(" at ");
-                runs[i] = text.substr(0, at);
-                places[i] = text.substr(at + 4);
-            }
-        EXPECT_EQ(pclose(child), 0);
-        ASSERT_FALSE(runs[i].empty()) << "the child wrote no run";
-    }
-    EXPECT_EQ(runs[0], runs[1]);
+    const char* test = "PhysicsFingerprintTest.DISABLED_WritesItsRun";
+    const ChildRun runs[2] = {RunChild(test), RunChild(test)};
+    EXPECT_EQ(runs[0].run, runs[1].run);
     // Recorded with the fingerprint above; the circles' slots are overflow slots here.
-    EXPECT_EQ(runs[0], "run: 35242 8918804819483220231 3955386433405294157");
+    EXPECT_EQ(runs[0].run, "run: 35242 8918804819483220231 3955386433405294157");
     std::ifstream randomisation("/proc/sys/kernel/randomize_va_space");
     int level = 0;
     if (randomisation >> level && level != 0)
     {
-        EXPECT_NE(places[0], places[1]) << "the two processes placed their pools alike";
+        EXPECT_NE(runs[0].place, runs[1].place) << "the two processes placed their pools alike";
     }
+}
+
+// A crowd too dense for the dense scene's cells: 1,000 circles packed into a corner of a closed box,
+// a few hundred to a cell, pushed apart so slowly that most keep overlapping several others for the
+// whole run, under weak gravity, some in a layer, with drag and materials, a few box bodies among
+// them. The step's shortcuts (shapes kept per step, cell-mates
+// passed over when out of reach, walks shared by the objects of a span) must give what the plain
+// tests on the live colliders give, which the step takes while a body lies below another body.
+class PhysicsCrowdTest : public PhysicsFingerprintTest
+{
+protected:
+    void BuildCrowd(bool nested)
+    {
+        Physics::SetGravityAndExtrusion(Vector2(0.0f, -20.0f), 5.0f);
+        Wall("floor", {0, -420}, 1080, 40);
+        Wall("ceiling", {0, 420}, 1080, 40);
+        Wall("left", {-520, 0}, 40, 800);
+        Wall("right", {520, 0}, 40, 800);
+        sticky = stde::shared_ptr<PhysicsMaterial>(new PhysicsMaterial(0.5f, 2.0f));
+        unsigned state = 99;
+        const auto next = [&state](int range) {
+            state = state * 1103515245u + 12345u;
+            return static_cast<float>(static_cast<int>((state >> 8) % static_cast<unsigned>(2 * range + 1)) - range);
+        };
+        for (int i = 0; i < 1000; ++i)
+        {
+            // Packed tighter than their size: most of them start overlapping several others.
+            GameObject* g = Placed("c" + std::to_string(i), {-430.0f + 13.0f * (i % 50) + 4.0f * ((i / 50) % 2),
+                                                             -360.0f + 13.0f * (i / 50)});
+            Rigidbody2D* body = AddBody(g);
+            const float vx = next(250);
+            body->velocity = Vector2(vx, next(250));
+            if (i % 9 == 0)
+                body->drag = 0.3f;
+            if (i % 17 == 0)
+                body->physicsLayer = "swarm";
+            CircleCollider2D* circle = AddCircle(g, 7.0f + static_cast<float>(i % 3));
+            if (i % 6 == 0)
+                circle->sharedMaterial = sticky;
+        }
+        for (int i = 0; i < 8; ++i)
+        {
+            GameObject* g = Placed("box" + std::to_string(i), {-420.0f + 120.0f * i, 300.0f}, 12.0f * i);
+            AddBody(g)->velocity = Vector2(30.0f * (i - 4), -40.0f);
+            AddBox(g, 26, 16);
+        }
+        // Far outside the grid: a body below a static body, which makes the step test every pair on
+        // the live colliders while it takes part.
+        GameObject* holder = Placed("holder", {90000, 90000});
+        AddBody(holder, RigidbodyType2D::Static);
+        GameObject* held = Child(holder, "held", {90010, 90000});
+        AddBody(held)->simulated = nested;
+        AddCircle(held, 5);
+    }
+};
+
+// Run in a process of its own by the test below, on live colliders when the variable says so.
+TEST_F(PhysicsCrowdTest, DISABLED_WritesItsRun)
+{
+    const char* live = std::getenv("KM_PHYSICS_LIVE_COLLIDERS");
+    BuildCrowd(live != nullptr && std::strcmp(live, "1") == 0);
+    Run(60);
+    std::printf("run: %zu %llu %llu\n", eventCount, static_cast<unsigned long long>(events.hash),
+                static_cast<unsigned long long>(motion.hash));
+}
+
+TEST(PhysicsCrowdRunTest, TheStepsShortcutsComputeWhatTheLiveCollidersGive)
+{
+    const char* test = "PhysicsCrowdTest.DISABLED_WritesItsRun";
+    const ChildRun live = RunChild(test, "KM_PHYSICS_LIVE_COLLIDERS", "1");
+    const ChildRun kept = RunChild(test, "KM_PHYSICS_LIVE_COLLIDERS", "0");
+    EXPECT_EQ(kept.run, live.run);
 }
 } // namespace PhysicsTests
