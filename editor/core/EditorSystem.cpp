@@ -290,7 +290,7 @@ bool EditorSystem::PickRecursive(OrvelEngine::GameObject& go, const PickLayer& w
     // A graphic always stands on a RectTransform; anything else cannot be measured.
     OrvelEngine::UI::RectTransform* rect = dynamic_cast<OrvelEngine::UI::RectTransform*>(transform);
     if (!picked && layer == wanted && go.graphic != nullptr && rect != nullptr &&
-        OrvelEngine::Physics::PointInRect(OrvelEngine::Input::GetMousePosition(true), rect->GetWidth(),
+        OrvelEngine::Physics::PointInRect(OrvelEngine::Input::GetMouseLeftPressPosition(true), rect->GetWidth(),
                                           rect->GetHeight(), OrvelEngine::MatrixStack::GetCurrent()))
     {
         instance->Select(PickedEntity(go));

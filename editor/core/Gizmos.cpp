@@ -132,7 +132,8 @@ bool TransformGizmo::DragStepDue()
     }
     if (Input::GetKeyDown(KeyCode::MouseLeft))
     {
-        const Vector2 m = Gizmos::MouseWorldPosition();
+        // The press grabs where it came, wherever the cursor went later in its frame.
+        const Vector2 m = Gizmos::PressWorldPosition();
         if ((m - target->position()).IsShorterThan(grabRadius))
         {
             dragging = true;
@@ -151,7 +152,7 @@ bool TransformGizmo::WouldGrab() const
         editor->tilePainting.Armed())
         return false;
     OrvelEngine::Transform* selected = editor->selection->transform();
-    return selected != nullptr && (Gizmos::MouseWorldPosition() - selected->position()).IsShorterThan(grabRadius);
+    return selected != nullptr && (Gizmos::PressWorldPosition() - selected->position()).IsShorterThan(grabRadius);
 }
 
 const char* TransformGizmo::EditedProperty() const
@@ -206,9 +207,18 @@ void Gizmos::DrawGizmosRecursive(OrvelEngine::GameObject& go)
 
 Vector2 Gizmos::MouseWorldPosition()
 {
+    return ToWorld(Input::GetMousePosition(true));
+}
+
+Vector2 Gizmos::PressWorldPosition()
+{
+    return ToWorld(Input::GetMouseLeftPressPosition(true));
+}
+
+Vector2 Gizmos::ToWorld(const Vector2& scaledMouse)
+{
     EditorSystem* editor = EditorSystem::instance;
-    const Vector2 mouse = Input::GetMousePosition(true);
-    return editor != nullptr ? editor->sceneCamera.TransformPoint(mouse) : mouse;
+    return editor != nullptr ? editor->sceneCamera.TransformPoint(scaledMouse) : scaledMouse;
 }
 
 void Gizmos::DrawNavigation()

@@ -71,6 +71,10 @@ struct Gizmos
     static void DrawGizmosRecursive(OrvelEngine::GameObject& go);
     // The cursor in world units while editing, through the scene camera.
     static OrvelEngine::Vector2 MouseWorldPosition();
+    // Likewise where the left button went down this frame (a move later in the frame left aside).
+    static OrvelEngine::Vector2 PressWorldPosition();
+    // A scaled mouse position (from the view centre, world units) as a world point.
+    static OrvelEngine::Vector2 ToWorld(const OrvelEngine::Vector2& scaledMouse);
     // The Equal key toggles the agents' path display, in the game too; with the editor on and the
     // AI path gizmo set, the "Pathfinding" GameObject must exist.
     void DrawNavigation();

@@ -52,6 +52,7 @@ void ClearFrameInput()
     input.keysUp.Clear();
     input.rawKeysDown.Clear();
     input.rawPresses.Clear();
+    input.leftPressSeen = false;
     input.mouseScroll = 0.0f;
     input.guiMouseScroll = 0.0f;
 }

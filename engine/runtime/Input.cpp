@@ -113,7 +113,16 @@ void Input::SetRawKeyState(const KeyCode& key, const bool& down)
 
 Vector2 Input::GetMousePosition(const bool& scaled)
 {
-    const Vector2& position = instance->mousePosition;
+    return Scaled(instance->mousePosition, scaled);
+}
+
+Vector2 Input::GetMouseLeftPressPosition(const bool& scaled)
+{
+    return Scaled(instance->leftPressSeen ? instance->leftPressPosition : instance->mousePosition, scaled);
+}
+
+Vector2 Input::Scaled(const Vector2& position, const bool& scaled)
+{
     if (!scaled)
         return position;
     float orthographicSize = 0.0f;

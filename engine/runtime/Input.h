@@ -59,6 +59,10 @@ public:
     // from the view centre (the camera's position is not added). (0, 0) scaled when there is no
     // camera.
     static Vector2 GetMousePosition(const bool& scaled);
+    // The same, where the cursor was as the left button went down this frame: a move that follows
+    // the press within the frame does not shift it. Without a press from the window this frame, the
+    // current position.
+    static Vector2 GetMouseLeftPressPosition(const bool& scaled);
     static Vector2 GetWindowMousePosition();
     static void SetMousePosition(const Vector2& position);
     static void SetWindowMousePosition(const Vector2& position);
@@ -73,9 +77,13 @@ public:
     // Where the scaled position finds the main camera: Camera::GetMain, which the camera installs
     // before the program starts. Null, or a null answer: there is none.
     static Camera* (*mainCamera)();
+    // position (pixels from the game view's centre) as GetMousePosition gives it.
+    static Vector2 Scaled(const Vector2& position, const bool& scaled);
 
     Vector2 mousePosition;       // pixels from the game view's centre, y up; kept while the cursor is outside it
     Vector2 windowMousePosition; // client pixels of the latest mouse message, y down
+    Vector2 leftPressPosition;   // mousePosition as this frame's left press from the window left it
+    bool leftPressSeen = false;  // such a press came this frame (cleared with the frame's presses)
     float mouseScroll;           // wheel notches this frame over the game view (the latest message, not a sum)
     float guiMouseScroll;        // wheel notches this frame outside the game view
     KeySet keys;                 // game view: held

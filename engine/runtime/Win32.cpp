@@ -27,6 +27,11 @@ Platform::Window& TheWindow()
 void PressButton(const KeyCode& button, const Platform::LPARAM& lParam)
 {
     Win32::UpdateMousePosition(lParam);
+    if (button == KeyCode::MouseLeft)
+    {
+        Input::instance->leftPressPosition = Input::instance->mousePosition;
+        Input::instance->leftPressSeen = true;
+    }
     Input::SetRawKeyState(button, true);
     if (Win32::instance->cursorInGameView)
         Input::SetKeyState(button, true);

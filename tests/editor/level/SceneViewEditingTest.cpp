@@ -104,6 +104,29 @@ TEST_F(SceneViewEditingTest, AClickOnAnEnemyUnderTheHudSelectsItEverywhereAndAGi
     EXPECT_TRUE(History().empty());
 }
 
+TEST_F(SceneViewEditingTest, APressOnTheToolGrabsWhereItCameThoughTheCursorMovedOnInItsFrame)
+{
+    GameObject* enemy = Find("World/Enemies/DumDum1");
+    ASSERT_NE(enemy, nullptr);
+    SceneClick(enemy);
+    ChooseTool(1);
+    const Vector2 start = WorldPosition(enemy);
+    const Vector2 goal(start.x + 300.0f, start.y - 150.0f);
+    // Press and move reach the program in one frame, as a quick drag on a slow frame does.
+    MouseTo(ClientPointOf(start));
+    Post(Platform::WM_LBUTTONDOWN, 0, ClientPointOf(start));
+    Post(Platform::WM_MOUSEMOVE, 0, ClientPointOf(goal));
+    Frame();
+    MouseTo(ClientPointOf(goal));
+    Post(Platform::WM_LBUTTONUP, 0, ClientPointOf(goal));
+    Frame();
+    EXPECT_EQ(editor().selection.get(), enemy);
+    EXPECT_NEAR(WorldPosition(enemy).x, goal.x, 6.0f);
+    EXPECT_NEAR(WorldPosition(enemy).y, goal.y, 6.0f);
+    EXPECT_EQ(History(),
+              std::vector<std::string>{"Set Property(localPosition) of Component(RectTransform) on Entity(DumDum1)"});
+}
+
 TEST_F(SceneViewEditingTest, AClickWhereOnlyTheHudIsSelectsTheHudGraphic)
 {
     GameObject* bar = Find("HUD/PlayerHealthBar/Fill");
