@@ -6,16 +6,73 @@
 #include "core/Debug.h"
 
 #include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
 #include <rapidjson/prettywriter.h>
 
 rapidjson::Document JsonGlobalDocument = JsonParse();
 
+namespace
+{
+// The reader's events handed on to the document, with the depth of arrays and objects counted: a text
+// nested deeper than JsonMaxDepth ends the read there, so no walk of a read document goes deeper.
+class DepthLimitedHandler
+{
+public:
+    explicit DepthLimitedHandler(rapidjson::Document& target) : document(target) {}
+
+    bool Null() { return document.Null(); }
+    bool Bool(bool b) { return document.Bool(b); }
+    bool Int(int i) { return document.Int(i); }
+    bool Uint(unsigned i) { return document.Uint(i); }
+    bool Int64(int64_t i) { return document.Int64(i); }
+    bool Uint64(uint64_t i) { return document.Uint64(i); }
+    bool Double(double d) { return document.Double(d); }
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool copy) { return document.RawNumber(text, length, copy); }
+    bool String(const char* text, rapidjson::SizeType length, bool copy) { return document.String(text, length, copy); }
+    bool Key(const char* text, rapidjson::SizeType length, bool copy) { return document.Key(text, length, copy); }
+    bool StartObject() { return Enter() && document.StartObject(); }
+    bool EndObject(rapidjson::SizeType count)
+    {
+        --depth;
+        return document.EndObject(count);
+    }
+    bool StartArray() { return Enter() && document.StartArray(); }
+    bool EndArray(rapidjson::SizeType count)
+    {
+        --depth;
+        return document.EndArray(count);
+    }
+
+private:
+    bool Enter() { return ++depth <= JsonMaxDepth; }
+
+    rapidjson::Document& document;
+    unsigned depth = 0;
+};
+
+// The text read into the document by RapidJSON's iterative reader, whose stack is on the heap: no
+// depth of the input can exhaust the call stack. A failed read leaves the document as it was.
+template <unsigned Flags>
+rapidjson::ParseResult ParseInto(const String& text, rapidjson::Document& document)
+{
+    rapidjson::ParseResult result;
+    auto read = [&text, &result](rapidjson::Document& target) {
+        DepthLimitedHandler handler(target);
+        rapidjson::Reader reader;
+        // The NUL-terminated form on purpose: the parse ends at the first NUL of the text.
+        rapidjson::StringStream stream(text.c_str());
+        result = reader.Parse<Flags | rapidjson::kParseIterativeFlag>(stream, handler);
+        return !result.IsError();
+    };
+    document.Populate(read);
+    return result;
+}
+} // namespace
+
 rapidjson::Document JsonParse(const String& text)
 {
     rapidjson::Document document;
-    // The NUL-terminated form on purpose: the parse ends at the first NUL of the text.
-    document.Parse(text.c_str());
-    if (document.HasParseError())
+    if (ParseInto<rapidjson::kParseDefaultFlags>(text, document).IsError())
         throw "JSON Parsing error";
     return document;
 }
@@ -25,29 +82,32 @@ rapidjson::Document JsonParse()
     return JsonParse(String("[null]"));
 }
 
-bool JsonTryParse(const String& text, rapidjson::Document& document, bool fullPrecision)
+rapidjson::ParseResult JsonTryParse(const String& text, rapidjson::Document& document, bool fullPrecision)
 {
     if (fullPrecision)
-        document.Parse<rapidjson::kParseFullPrecisionFlag>(text.c_str());
-    else
-        document.Parse(text.c_str());
-    return !document.HasParseError();
+        return ParseInto<rapidjson::kParseFullPrecisionFlag>(text, document);
+    return ParseInto<rapidjson::kParseDefaultFlags>(text, document);
 }
 
 bool JsonTryParseFile(const String& text, const String& path, rapidjson::Document& document)
 {
-    if (JsonTryParse(text, document))
+    const rapidjson::ParseResult result = JsonTryParse(text, document);
+    if (!result.IsError())
         return true;
-    OrvelEngine::Debug::LogError(JsonParseErrorText(path, text, document));
+    OrvelEngine::Debug::LogError(JsonParseErrorText(path, text, result));
     return false;
 }
 
-String JsonParseErrorText(const String& path, const String& text, const rapidjson::Document& failed)
+String JsonParseErrorText(const String& path, const String& text, const rapidjson::ParseResult& failed)
 {
-    const std::size_t offset = std::min(failed.GetErrorOffset(), text.size());
+    const std::size_t offset = std::min(failed.Offset(), text.size());
     const long line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n');
+    // The one handler that ends a read early is the depth limit's.
+    const String reason = failed.Code() == rapidjson::kParseErrorTermination
+                              ? String("Arrays and objects nest deeper than " + std::to_string(JsonMaxDepth) + " levels.")
+                              : String(rapidjson::GetParseError_En(failed.Code()));
     return "JSON Parsing error in " + path + " at line " + std::to_string(line) + ", offset " +
-           std::to_string(offset) + ": " + rapidjson::GetParseError_En(failed.GetParseError());
+           std::to_string(offset) + ": " + reason;
 }
 
 namespace

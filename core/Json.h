@@ -13,22 +13,28 @@
 // Static initialisers of other units must not build JSON values: this document may not exist yet then.
 extern rapidjson::Document JsonGlobalDocument;
 
-// The document of the text, read up to its end or its first NUL. Any parse error throws the plain
-// character text "JSON Parsing error".
+// The deepest nesting of arrays and objects a read accepts. Deeper text is refused as a parse error,
+// so that every walk of a read document, recursive or not, is bounded by it.
+constexpr unsigned JsonMaxDepth = 1024;
+
+// Every read goes through RapidJSON's iterative reader: no input can exhaust the call stack.
+
+// The document of the text, read up to its end or its first NUL. Any parse error, a nesting deeper
+// than JsonMaxDepth among them, throws the plain character text "JSON Parsing error".
 rapidjson::Document JsonParse(const String& text);
 // The document of the text "[null]".
 rapidjson::Document JsonParse();
 
-// The document of the text; false when the text is not valid JSON, and the document then holds the
-// parse error. Full precision reads every number back exactly as it was written, but RapidJSON's
-// full-precision reading turns a number beyond a double's range into a small finite one, where the
-// normal reading gives an infinity.
-bool JsonTryParse(const String& text, rapidjson::Document& document, bool fullPrecision = false);
+// The document of the text; the result is an error when the text is not valid JSON or nests deeper
+// than JsonMaxDepth, and the document is then left as it was. Full precision reads every number back
+// exactly as it was written, but RapidJSON's full-precision reading turns a number beyond a double's
+// range into a small finite one, where the normal reading gives an infinity.
+rapidjson::ParseResult JsonTryParse(const String& text, rapidjson::Document& document, bool fullPrecision = false);
 // JsonTryParse of the text read from the file at path, at normal precision, logging a failure with the
-// file, the place and RapidJSON's reason (JsonParseErrorText).
+// file, the place and the reason (JsonParseErrorText).
 bool JsonTryParseFile(const String& text, const String& path, rapidjson::Document& document);
-// "JSON Parsing error in <path> at line L, offset N: <reason>", for a text that fails to parse.
-String JsonParseErrorText(const String& path, const String& text, const rapidjson::Document& failed);
+// "JSON Parsing error in <path> at line L, offset N: <reason>", for a text that failed to parse.
+String JsonParseErrorText(const String& path, const String& text, const rapidjson::ParseResult& failed);
 
 // The value pretty-printed: two spaces per level, every array element on its own line, no line feed at
 // the end. A NaN or infinite number is written as null, which JSON can express.

@@ -257,8 +257,9 @@ void FrontEnd::Initialize(ScriptFactory factory, const String& settingsPath)
     Debug::Assert(File::TryReadAllText(settingsPath, settings), "Can't read engine settings file: " + settingsPath);
     // An unread file leaves the text empty, which the parser rejects: start-up cannot go on without it.
     rapidjson::Document document;
-    if (!JsonTryParse(settings, document))
-        Debug::LogAssert(JsonParseErrorText(settingsPath, settings, document));
+    const rapidjson::ParseResult parsed = JsonTryParse(settings, document);
+    if (parsed.IsError())
+        Debug::LogAssert(JsonParseErrorText(settingsPath, settings, parsed));
     CheckSettingTypes(settingsPath, document);
     Serializer::FromJson(self.config, document);
     CheckSettingRanges(self.config);

@@ -1,8 +1,12 @@
 #include "engine/runtime/Records.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -24,23 +28,30 @@ std::filesystem::path FilePath(const String& path)
 
 // A number beyond a double's range, an infinity at normal precision, would be saved back as null: its
 // member is dropped from the precise reading, at any depth, and named in a warning. Both readings have
-// the same members in the same order.
+// the same members in the same order. The walk keeps its own stack of the object pairs still to visit.
 void DropNumbersTooLarge(rapidjson::Value& precise, const rapidjson::Value& normal, const String& path)
 {
-    auto member = precise.MemberBegin();
-    for (auto reference = normal.MemberBegin(); reference != normal.MemberEnd(); ++reference)
+    std::vector<std::pair<rapidjson::Value*, const rapidjson::Value*>> pending{{&precise, &normal}};
+    while (!pending.empty())
     {
-        const rapidjson::Value& value = reference->value;
-        if (value.IsDouble() && !std::isfinite(value.GetDouble()))
+        rapidjson::Value& object = *pending.back().first;
+        const rapidjson::Value& reference = *pending.back().second;
+        pending.pop_back();
+        auto member = object.MemberBegin();
+        for (auto expected = reference.MemberBegin(); expected != reference.MemberEnd(); ++expected)
         {
-            Debug::LogWarning("Records file " + path + ": the number of \"" + String(member->name.GetString()) +
-                              "\" is too large and is dropped");
-            member = precise.EraseMember(member);
-            continue;
+            const rapidjson::Value& value = expected->value;
+            if (value.IsDouble() && !std::isfinite(value.GetDouble()))
+            {
+                Debug::LogWarning("Records file " + path + ": the number of \"" + String(member->name.GetString()) +
+                                  "\" is too large and is dropped");
+                member = object.EraseMember(member);
+                continue;
+            }
+            if (value.IsObject())
+                pending.emplace_back(&member->value, &value);
+            ++member;
         }
-        if (value.IsObject())
-            DropNumbersTooLarge(member->value, value, path);
-        ++member;
     }
 }
 
@@ -56,15 +67,48 @@ bool ParseRecords(const String& text, const String& path, rapidjson::Document& o
     return true;
 }
 
-// Flushes the file or folder at path to the disk; false when it cannot be opened or flushed.
-bool SyncToDisk(const String& path, int flags)
+// The system's text for the error of the last failed call.
+String SystemError()
 {
+    const int error = errno;
+    return error != 0 ? String(std::strerror(error)) : String("unknown error");
+}
+
+// Flushes the file or folder at path to the disk; false when it cannot be opened or flushed, with the
+// system's reason in why.
+bool SyncToDisk(const String& path, int flags, String& why)
+{
+    errno = 0;
     const int descriptor = ::open(path.c_str(), flags);
     if (descriptor < 0)
+    {
+        why = SystemError();
         return false;
+    }
     const bool synced = ::fsync(descriptor) == 0;
+    if (!synced)
+        why = SystemError();
     ::close(descriptor);
     return synced;
+}
+
+// A records file that is there but cannot be read is moved out of the way, so that the game starts
+// with fresh records and the next save can write the file anew.
+void MoveAside(const String& path)
+{
+    const String aside = path + ".bad";
+    const String unread = std::filesystem::is_directory(FilePath(path)) ? String("it is a folder") : SystemError();
+    std::error_code error;
+    std::filesystem::remove_all(FilePath(aside), error);
+    std::filesystem::rename(FilePath(path), FilePath(aside), error);
+    if (error)
+    {
+        Debug::LogError("Records file " + path + " cannot be read (" + unread + ") nor moved aside (" +
+                        error.message() + "); starting with empty records");
+        return;
+    }
+    Debug::LogError("Records file " + path + " cannot be read (" + unread + "); moved aside to " + aside +
+                    " and starting with empty records");
 }
 } // namespace
 
@@ -94,8 +138,15 @@ void Records::Load()
     const String path = GetFilePath();
     String text;
     rapidjson::Document loaded;
-    if (path.empty() || !File::TryReadAllText(path, text))
+    std::error_code missing;
+    errno = 0;
+    if (path.empty() || !std::filesystem::exists(FilePath(path), missing))
         loaded.SetObject();
+    else if (!File::TryReadAllText(path, text))
+    {
+        MoveAside(path);
+        loaded.SetObject();
+    }
     else if (!ParseRecords(text, path, loaded))
     {
         const String aside = path + ".bad";
@@ -127,18 +178,26 @@ void Records::Save()
     std::error_code error;
     // The temporary file reaches the disk before it replaces the old one, and the folder's new entry
     // after, so that a crash leaves either the old records or the new ones, never an empty file.
-    bool saved = File::TryWriteAllText(temporary, text) && SyncToDisk(temporary, O_WRONLY);
+    String why;
+    errno = 0;
+    bool saved = File::TryWriteAllText(temporary, text);
+    if (!saved)
+        why = SystemError();
+    saved = saved && SyncToDisk(temporary, O_WRONLY, why);
     if (saved)
     {
         std::filesystem::rename(FilePath(temporary), FilePath(path), error);
         saved = !error;
+        if (error)
+            why = error.message();
     }
+    String unsynced;
     if (saved)
-        SyncToDisk(FilePath(path).parent_path().string(), O_RDONLY | O_DIRECTORY);
+        SyncToDisk(FilePath(path).parent_path().string(), O_RDONLY | O_DIRECTORY, unsynced);
     if (!saved)
     {
         std::filesystem::remove(FilePath(temporary), error);
-        Debug::LogError("Could not save records to: " + path);
+        Debug::LogError("Could not save records to: " + path + " (" + why + ")");
         return;
     }
     self.dirty = false;

@@ -24,13 +24,16 @@ public:
 
     // name = the value, then Load.
     static void SetName(const String& name);
-    // Replaces the records with the file's. A missing or unreadable file gives empty records without
-    // a word. A file that is not a JSON object is logged, copied aside with ".bad" appended to its
-    // name and replaced by empty records, so that one damaged file cannot keep the game from starting.
+    // Replaces the records with the file's. A missing file gives empty records without a word. One
+    // damaged file must not keep the game from starting: a file that is not a JSON object (or nests
+    // deeper than the JSON reader accepts) is logged, copied aside with ".bad" appended to its name
+    // and replaced by empty records; one that is there but cannot be read (a folder, no permission)
+    // is logged with the reason and moved aside under that name instead.
     static void Load();
     // When something changed: writes the file through a temporary one renamed over it, so a failed
-    // write never leaves a damaged file. A failed save is logged and the records stay changed, so the
-    // next save tries again. Without a user folder nothing is written and an error is logged.
+    // write never leaves a damaged file. A failed save is logged with the system's reason and the
+    // records stay changed, so the next save tries again. Without a user folder nothing is written
+    // and an error is logged.
     static void Save();
 
     // Each setter sets or adds the member and marks the records changed, also when the value is the same.

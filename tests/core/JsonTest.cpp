@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "core/Json.h"
 
@@ -54,6 +55,36 @@ TEST(JsonParse, AcceptsSurroundingWhitespaceAndStopsAtNul)
     rapidjson::Document cut = JsonParse(withNul);
     ASSERT_TRUE(cut.IsArray());
     EXPECT_EQ(cut.Size(), 1u);
+}
+
+// The reader is iterative and the depth bounded: a million nested arrays are one clean error, with
+// the place where the limit was passed.
+TEST(JsonParse, RefusesNestingDeeperThanTheLimitWithoutRecursion)
+{
+    const auto nested = [](std::size_t depth, const char* open, const char* close) {
+        std::string text;
+        for (std::size_t i = 0; i < depth; i++)
+            text += open;
+        if (open[0] == '{')
+            text += "0";
+        for (std::size_t i = 0; i < depth; i++)
+            text += close;
+        return String(text);
+    };
+    rapidjson::Document document;
+    EXPECT_FALSE(JsonTryParse(nested(JsonMaxDepth, "[", "]"), document).IsError());
+    EXPECT_FALSE(JsonTryParse(nested(JsonMaxDepth, "{\"a\":", "}"), document, true).IsError());
+    for (const std::size_t depth : {std::size_t(JsonMaxDepth) + 1, std::size_t(1000000)})
+    {
+        const String text = nested(depth, "[", "]");
+        const rapidjson::ParseResult result = JsonTryParse(text, document);
+        ASSERT_TRUE(result.IsError());
+        EXPECT_EQ(static_cast<const std::string&>(JsonParseErrorText("deep.json", text, result)),
+                  "JSON Parsing error in deep.json at line 1, offset 1024: Arrays and objects nest deeper than 1024 levels.");
+        EXPECT_EQ(ParseError(text), "JSON Parsing error");
+    }
+    const rapidjson::ParseResult objects = JsonTryParse(nested(1000000, "{\"a\":", "}"), document);
+    EXPECT_TRUE(objects.IsError());
 }
 
 TEST(JsonParse, KeepsMembersInTextOrderWithDuplicates)

@@ -249,22 +249,41 @@ TEST_F(RecordsTest, ANumberTooLargeForADoubleDropsOnlyItsKey)
     EXPECT_FALSE(fs::exists(Path(recordPath + ".bad")));
 }
 
-TEST_F(RecordsTest, AFailedSaveIsLoggedAndTriedAgainLater)
+TEST_F(RecordsTest, AFailedSaveIsLoggedWithItsReasonAndTriedAgainLater)
 {
     Start();
-    // A folder where the file should be: the write of the temporary file works, the rename fails.
-    fs::create_directories(Path(recordPath));
-    Records::SetInt("MaxCombo", 7);
-    Records::Save();
-    EXPECT_TRUE(Records::instance->dirty);
+    // A folder where a file should be: in place of the records, the rename fails; in place of the
+    // temporary file, its write does.
+    for (const String& blocked : {recordPath, String(recordPath + ".tmp")})
+    {
+        SCOPED_TRACE(blocked);
+        Debug::instance->logText.clear();
+        fs::create_directories(Path(blocked));
+        Records::SetInt("MaxCombo", 7);
+        Records::Save();
+        EXPECT_TRUE(Records::instance->dirty);
+        EXPECT_EQ(Log(), "LOG______ : Saving Record to: " + recordPath + "\nERROR____ : Could not save records to: " +
+                             recordPath + " (Is a directory)\n");
+        fs::remove(Path(blocked));
+    }
     EXPECT_FALSE(fs::exists(Path(recordPath + ".tmp")));
-    EXPECT_EQ(Log(), "LOG______ : Saving Record to: " + recordPath + "\nERROR____ : Could not save records to: " +
-                         recordPath + "\n");
-
-    fs::remove(Path(recordPath));
     Records::Save();
     EXPECT_FALSE(Records::instance->dirty);
     EXPECT_EQ(File::ReadAllText(recordPath), "{\n  \"MaxCombo\": 7\n}");
+}
+
+// A file that is there but cannot be read is moved out of the way, and the game starts and saves.
+TEST_F(RecordsTest, AnUnreadableFileIsMovedAsideAndTheRecordsStartEmpty)
+{
+    fs::create_directories(Path(recordPath + "/inside"));
+    Start();
+    EXPECT_EQ(Data(), "{}");
+    EXPECT_EQ(Log(), "ERROR____ : Records file " + recordPath + " cannot be read (it is a folder); moved aside to " +
+                         recordPath + ".bad and starting with empty records\n");
+    EXPECT_TRUE(fs::is_directory(Path(recordPath + ".bad/inside")));
+    Records::SetInt("MaxCombo", 1);
+    Records::Save();
+    EXPECT_EQ(File::ReadAllText(recordPath), "{\n  \"MaxCombo\": 1\n}");
 }
 
 TEST_F(RecordsTest, WithoutAHomeFolderNothingIsReadOrWritten)
