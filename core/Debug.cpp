@@ -1,7 +1,9 @@
 #include "core/Debug.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include <unistd.h>
 
@@ -71,21 +73,75 @@ String AssertionText(const char* opening, int line, const String& message)
     return String(opening) + SourcePath + " line " + std::to_string(line) + ": " + message;
 }
 
-void Write(const Level& level, const String& message)
+// A run of identical entries (same level, same text) is written once, followed by one line that counts
+// the repeats: a flood of one warning costs two lines. The count line is kept up to date at the end of
+// the log text while the run lasts; the console and the editor's Console, which cannot take a line
+// back, get it when the run ends. Anything else written to the log text in between (an assertion, a
+// test taking the text) ends the run.
+struct RepeatRun
 {
-    if (Debug* debug = Debug::instance)
+    const Level* level = nullptr; // of the run's entry; null: no run
+    String message;
+    std::uint64_t repeats = 0;    // entries after the first
+    String tail;                  // what the log text ends with while the run lasts
+};
+RepeatRun run;
+
+String RepeatText(std::uint64_t repeats)
+{
+    return "The entry above was repeated " + std::to_string(repeats) + (repeats == 1 ? " more time" : " more times");
+}
+
+void Show(const Level& level, const String& message)
+{
+    if (Debug* debug = Debug::instance; debug != nullptr && debug->consoleHandle != nullptr)
     {
-        debug->logText += level.prefix;
-        debug->logText += message;
-        debug->logText += '\n';
-        if (debug->consoleHandle != nullptr)
-        {
-            SetConsoleTextAttribute(level.consoleAttribute);
-            std::cout << message << std::endl;
-        }
+        SetConsoleTextAttribute(level.consoleAttribute);
+        std::cout << message << std::endl;
     }
     if (level.editorKind != 0 && editorEnabled != nullptr && editorConsole != nullptr && editorEnabled())
         editorConsole(level.editorKind, message);
+}
+
+bool EndsWith(const String& text, const String& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The run's count, shown where the count line of the log text cannot reach.
+void EndRun()
+{
+    if (run.level != nullptr && run.repeats != 0)
+        Show(*run.level, RepeatText(run.repeats));
+    run.level = nullptr;
+    run.repeats = 0;
+}
+
+void Write(const Level& level, const String& message)
+{
+    Debug* debug = Debug::instance;
+    if (debug == nullptr)
+    {
+        Show(level, message);
+        return;
+    }
+    String& log = debug->logText;
+    if (run.level == &level && run.message == message && EndsWith(log, run.tail))
+    {
+        if (run.repeats != 0)
+            log.erase(log.size() - run.tail.size());
+        run.repeats++;
+        run.tail = level.prefix + RepeatText(run.repeats) + '\n';
+        log += run.tail;
+        return;
+    }
+    EndRun();
+    const String line = level.prefix + message + '\n';
+    log += line;
+    run.level = &level;
+    run.message = message;
+    run.tail = line;
+    Show(level, message);
 }
 
 // An object pool reports its overflow as a warning entry.
@@ -93,6 +149,11 @@ struct PoolReportConnection
 {
     PoolReportConnection() { System::ObjectPoolReport = [](const String& message) { Debug::LogWarning(message); }; }
 } poolReportConnection;
+}
+
+Debug::~Debug()
+{
+    EndRun();
 }
 
 void Debug::Log(const String& message)

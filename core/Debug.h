@@ -10,9 +10,14 @@ namespace OrvelEngine
 // (but for system entries) to the editor's Console window while the editor exists and is enabled. All
 // operations are static and act on the one instance; without it they skip the log text and the
 // console, while assertions still write their error-stream text and the fatal form still throws.
+//
+// A run of identical entries (same level and text, one after the other) is written once, followed by
+// one line "The entry above was repeated N more times" at that level.
 class Debug : public Orvel::Singleton<Debug>
 {
 public:
+    ~Debug() override;
+
     // Kinds of the editor Console's entries.
     static constexpr int EditorKindLog = 1;
     static constexpr int EditorKindError = 2;

@@ -101,3 +101,23 @@ bool File::TryWriteAllText(const String& path, const String& text)
     bool closed = std::fclose(file) == 0;
     return written && closed;
 }
+
+bool File::IsNameInside(const String& name)
+{
+    if (name.empty() || name[0] == '/')
+        return false;
+    for (const char c : name)
+        if (c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            return false;
+    String::size_type start = 0;
+    while (start <= name.size())
+    {
+        String::size_type end = name.find('/', start);
+        if (end == String::npos)
+            end = name.size();
+        if (name.compare(start, end - start, "..") == 0)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}

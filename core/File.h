@@ -25,4 +25,9 @@ public:
 
     // WriteAllText that returns whether the whole text reached the file.
     static bool TryWriteAllText(const String& path, const String& text);
+
+    // Whether name, read from a data file and joined to a folder as a relative path, names something
+    // inside that folder: not empty, "/" between its parts, none of them ".."; no root ("/" first, a
+    // drive "C:"), no backslash and no control character (a NUL among them).
+    static bool IsNameInside(const String& name);
 };

@@ -1,13 +1,15 @@
 #include "core/Serializer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
-#include <vector>
-#include <map>
 #include <unordered_map>
+#include <vector>
 
+#include "core/Debug.h"
 #include "core/Json.h"
 
 namespace Serializer
@@ -80,11 +82,79 @@ Instance Target(const Instance& object)
     return object.get_type().is_wrapper() ? object.get_wrapped_instance() : object;
 }
 
+// The file being read while a FileReport lives, with the fields reported so far; innermost first.
+struct OpenReport
+{
+    String path;
+    std::set<String> reported; // "<type>.<property>"
+    OpenReport* outer;
+};
+OpenReport* openReport = nullptr;
+
+// What a property of this type reads, as the warning says it.
+String ExpectedText(const TypeInfo& type)
+{
+    if (const char* kind = ResourceKindOf(type))
+        return "the name of a " + String(kind) + " or null";
+    if (type.is_enumeration())
+        return "the name of a " + String(type.get_name().to_string()) + " value";
+    if (type == TypeInfo::get<bool>())
+        return "true or false";
+    if (type == TypeInfo::get<float>() || type == TypeInfo::get<double>())
+        return "a number";
+    if (type.is_arithmetic())
+        return "a whole number";
+    if (type == TypeInfo::get<String>())
+        return "a text";
+    if (type.is_sequential_container() || type.is_associative_container())
+        return "an array";
+    return "an object";
+}
+
+// The value as the warning shows it: short, on one line.
+String ValueText(const rapidjson::Value& json)
+{
+    constexpr std::size_t Longest = 40;
+    if (json.IsObject())
+        return "an object";
+    if (json.IsArray())
+        return "an array";
+    if (json.IsString())
+    {
+        const std::string text(json.GetString(), std::min<std::size_t>(json.GetStringLength(), Longest));
+        return "\"" + text + (json.GetStringLength() > Longest ? "...\"" : "\"");
+    }
+    return JsonToString(json);
+}
+
+// A member that the property cannot take: one warning per file and field while a file is read. Null
+// is no value at all (the writer's form of a number that is not finite) and is not reported.
+void ReportWrongKind(const Instance& target, const PropertyInfo& property, const rapidjson::Value& json)
+{
+    if (openReport == nullptr || json.IsNull())
+        return;
+    const String field =
+        String(target.get_derived_type().get_name().to_string()) + "." + String(property.get_name().to_string());
+    if (!openReport->reported.insert(field).second)
+        return;
+    OrvelEngine::Debug::LogWarning(openReport->path + ": the field " + field + " is " + ValueText(json) + ": expected " +
+                                   ExpectedText(property.get_type()) + "; it keeps its value");
+}
+
+// Whether a property of this type is read from one JSON value that is not an object.
+bool ReadsPlainValue(const TypeInfo& type)
+{
+    return type.is_arithmetic() || type.is_enumeration() || type == TypeInfo::get<String>() ||
+           ResourceKindOf(type) != nullptr || type.is_sequential_container() || type.is_associative_container();
+}
+
 void ReadProperty(const Instance& target, const PropertyInfo& property, const rapidjson::Value& json)
 {
     const TypeInfo type = property.get_type();
     if (json.IsObject())
     {
+        if (ReadsPlainValue(type))
+            ReportWrongKind(target, property, json);
         // Stored back whole, so a setter sees the change (a transform's position setter marks it dirty).
         Variant copy = property.get_value(target);
         ReadObject(copy, json);
@@ -94,7 +164,10 @@ void ReadProperty(const Instance& target, const PropertyInfo& property, const ra
     if (json.IsArray())
     {
         if (!type.is_sequential_container() && !type.is_associative_container())
+        {
+            ReportWrongKind(target, property, json);
             return;
+        }
         Variant copy = property.get_value(target);
         if (type.is_sequential_container())
         {
@@ -111,12 +184,13 @@ void ReadProperty(const Instance& target, const PropertyInfo& property, const ra
     }
     if (type.is_enumeration())
     {
-        if (!json.IsString())
-            return;
-        const Variant value = type.get_enumeration().name_to_value(
-            System::Reflection::string_view(json.GetString(), json.GetStringLength()));
+        const Variant value = json.IsString() ? type.get_enumeration().name_to_value(System::Reflection::string_view(
+                                                    json.GetString(), json.GetStringLength()))
+                                              : Variant();
         if (value.is_valid())
             property.set_value(target, value);
+        else
+            ReportWrongKind(target, property, json);
         return;
     }
     if (const char* kind = ResourceKindOf(type))
@@ -128,11 +202,15 @@ void ReadProperty(const Instance& target, const PropertyInfo& property, const ra
             property.set_value(target, access->empty());
         else if (json.IsString() && access->load)
             property.set_value(target, access->load(String(json.GetString(), json.GetStringLength())));
+        else if (!json.IsString())
+            ReportWrongKind(target, property, json);
         return;
     }
     Variant value = JsonToVariant(json);
     if (value.is_valid() && value.convert(type))
         property.set_value(target, value);
+    else
+        ReportWrongKind(target, property, json);
 }
 // How one property's values are written: the first row of VariantToJson's order that matches the
 // value's type. Chosen once for each property of each type, and again only when a value arrives of
@@ -304,6 +382,18 @@ rapidjson::Value VariantToJson(const Variant& value)
 void FromJson(const Instance& object, const rapidjson::Value& json)
 {
     ReadObject(object, json);
+}
+
+FileReport::FileReport(const String& path)
+{
+    openReport = new OpenReport{path, {}, openReport};
+}
+
+FileReport::~FileReport()
+{
+    OpenReport* const closed = openReport;
+    openReport = closed->outer;
+    delete closed;
 }
 
 void ReadObject(const Instance& object, const rapidjson::Value& json)

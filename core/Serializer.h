@@ -29,17 +29,31 @@
 //                   registers none
 // Every JSON value built here comes from JsonGlobalDocument's allocator and lives until exit.
 //
-// Reading never fails loudly: a missing member, a value of the wrong kind or one that does not
-// convert leaves the property as it was. Plain values go through the registry's range-checked
-// conversions: an integer converts to any number type that holds it and to bool (non-zero is true);
-// a number with a fraction converts to an int only within +-2147483647, dropping the fraction; a
-// bool converts to every number type as 1 or 0; a string converts to nothing but String, and
-// nothing else converts to String. Nested objects are read into a copy of the current value, which
-// is then stored back through the property's setter. Member names match property names byte for byte.
+// Reading never fails: a missing member, a value of the wrong kind or one that does not convert
+// leaves the property as it was (reported while a FileReport lives). Plain values go through the
+// registry's range-checked conversions: an integer converts to any number type that holds it and to
+// bool (non-zero is true); a number with a fraction converts to an int only within +-2147483647,
+// dropping the fraction; a bool converts to every number type as 1 or 0; a string converts to
+// nothing but String, and nothing else converts to String. Nested objects are read into a copy of
+// the current value, which is then stored back through the property's setter. Member names match
+// property names byte for byte.
 namespace Serializer
 {
 using Instance = System::Reflection::instance;
 using Variant = System::Reflection::variant;
+
+// While one lives (on the stack, around the reads of one file), FromJson reports each member whose JSON
+// kind or value its property cannot take: one warning per field ("<type>.<property>") for the
+// file, naming the file, the field, the value and what the field reads; the field keeps its value.
+// Reports go to the innermost living one; without one nothing is reported.
+class FileReport
+{
+public:
+    explicit FileReport(const String& path);
+    ~FileReport();
+    FileReport(const FileReport&) = delete;
+    FileReport& operator=(const FileReport&) = delete;
+};
 
 // One member per property of the object's most derived type, in the registry's order.
 rapidjson::Value ToJson(const Instance& object);

@@ -13,7 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <imgui.h>
@@ -33,8 +35,11 @@
 #include "engine/runtime/Font.h"
 #include "engine/runtime/FontData.h"
 #include "engine/runtime/FrontEnd.h"
+#include "engine/runtime/GameLoop.h"
 #include "engine/runtime/Records.h"
 #include "engine/runtime/Resources.h"
+#include "engine/runtime/ShaderProgram.h"
+#include "engine/runtime/Sprite.h"
 #include "engine/runtime/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -43,6 +48,7 @@
 #include "platform/DdsGlFormat.h"
 #include "platform/DdsTexture.h"
 #include "platform/FmodOutput.h"
+#include "platform/Gl.h"
 #include "platform/Win32Window.h"
 
 namespace Readers
@@ -171,19 +177,43 @@ Outcome ReadAsset(const std::string& bytes)
 
 // ---- scenes and game objects ----
 
+// Frames of the game loop as the game runs them: the scene change asked for, start, fixed steps,
+// update, destroy, sync and the render pass (which draws nothing into a headless window).
+inline void RunFrames(int frames)
+{
+    for (int frame = 0; frame < frames; ++frame)
+        OrvelEngine::GameLoop::Frame();
+    OrvelEngine::GameLoop::instance->quit = false;
+}
+
+// A new empty scene in place of what the input made, persistent objects and all, and a frame that
+// lets the destroyed objects go.
+inline void ClearScene()
+{
+    OrvelEngine::SceneManagement::SceneManager::NewScene();
+    RunFrames(1);
+}
+
+// The scene as a scene change loads it, then three frames of it and its destruction.
 inline Outcome ReadScene(const std::string& bytes)
 {
+    using OrvelEngine::SceneManagement::SceneManager;
     ResetResources();
     Outcome outcome;
-    outcome.path = OrvelEngine::SceneManagement::SceneManager::GetScenePath("fuzz");
+    outcome.path = SceneManager::GetScenePath("fuzz");
     WriteBytes(outcome.path, bytes);
     TakeLog();
     {
         const JsonScratchScope scratch;
-        outcome.loaded = OrvelEngine::SceneManagement::SceneManager::LoadSceneFile("fuzz") != nullptr;
+        SceneManager::ChangeScene("fuzz");
+        RunFrames(1);
+        outcome.loaded = SceneManager::GetActiveScene() != nullptr && SceneManager::GetActiveScene()->name == "fuzz";
+        RunFrames(2);
+        outcome.log = TakeLog();
+        ClearScene();
         ResetResources();
     }
-    outcome.log = TakeLog();
+    TakeLog();
     return outcome;
 }
 
@@ -209,11 +239,17 @@ inline Outcome ReadGameObject(const std::string& bytes)
     return outcome;
 }
 
-// The prefab asset as game scripts load it, and the copy that an instance starts from.
+// The prefab asset as game scripts load it, an instance of it in the scene, three frames of that
+// and its destruction.
 inline Outcome ReadPrefab(const std::string& bytes)
 {
     return ReadAsset<OrvelEngine::Prefab>(bytes, [](const stde::shared_ptr<OrvelEngine::Prefab>& prefab) {
-        return prefab != nullptr && prefab->CloneTemplate() != nullptr;
+        if (prefab == nullptr || prefab->GetTemplate() == nullptr)
+            return false;
+        prefab->Instantiate(nullptr);
+        RunFrames(3);
+        ClearScene();
+        return true;
     });
 }
 
@@ -262,6 +298,191 @@ inline Outcome ReadRecords(const std::string& bytes)
     outcome.log = TakeLog();
     std::error_code ignored;
     std::filesystem::remove(aside, ignored);
+    return outcome;
+}
+
+// The scenes of the game that read the records: the splash (the saved volume), the menu, the equip
+// screen (the loadout), the end screens (numbers and flags), the rewards and the defeat screen.
+constexpr const char* RecordScenes[] = {"scenes/splash", "scenes/mainmenu", "scenes/equip", "scenes/score",
+                                        "scenes/scoreTwins", "scenes/rewards", "scenes/defeat", "scenes/credits"};
+
+// The input as the records file at start-up, then used as the game uses it: one of the scenes above
+// (chosen by the input's length) loaded from the shipped assets, three frames of it and its end.
+// The shipped assets stay cached from input to input.
+inline Outcome ReadRecordValues(const std::string& bytes)
+{
+    using OrvelEngine::Records;
+    using OrvelEngine::SceneManagement::SceneManager;
+    Outcome outcome;
+    outcome.path = Records::GetFilePath();
+    WriteBytes(outcome.path, bytes);
+    static const bool shippedAssets = [] {
+        OrvelEngine::Resources::SetResourcesFolder(KM_SOURCE_DIR "/assets");
+        return true;
+    }();
+    (void)shippedAssets;
+    TakeLog();
+    Records::Load();
+    const std::filesystem::path aside(static_cast<const std::string&>(outcome.path + ".bad"));
+    outcome.loaded = !std::filesystem::exists(aside);
+    {
+        const JsonScratchScope scratch;
+        SceneManager::ChangeScene(RecordScenes[bytes.size() % std::size(RecordScenes)]);
+        RunFrames(3);
+        outcome.log = TakeLog();
+        ClearScene();
+    }
+    TakeLog();
+    std::error_code ignored;
+    std::filesystem::remove_all(aside, ignored);
+    return outcome;
+}
+
+// ---- assets named from inside a scene ----
+
+// The kinds of asset a scene names, chosen by the input's first byte; the rest of the input is the
+// asset's file. Each is named "fuzz" from the fields of a small scene, which is loaded, run for three
+// frames and destroyed: a prefab (also instantiated), a sprite on an image, a tile of a tilemap, an
+// animation clip of a controller and a controller of an animator, both on an image.
+enum class NamedAsset
+{
+    Prefab,
+    Sprite,
+    Tile,
+    Clip,
+    Controller,
+    Count
+};
+
+inline std::string SceneNaming(NamedAsset kind)
+{
+    const std::string transform = R"({"name": "Transform"})";
+    const auto image = [](const std::string& extra) {
+        return R"({"name": "Canvas", "activeSelf": true, "components": [{"name": "RectTransform"}, {"name": "Canvas"}],
+                   "children": [{"name": "Image", "activeSelf": true, "components": [{"name": "RectTransform"},
+                   {"name": "Image", "fields": {"sprite": "sprites/none"}})" + extra + "]}]}";
+    };
+    std::string root;
+    switch (kind)
+    {
+    case NamedAsset::Prefab:
+        root = R"({"name": "Trigger", "activeSelf": true, "components": [)" + transform +
+               R"(, {"name": "InteractTrigger", "fields": {"prefab": "fuzz"}}]})";
+        break;
+    case NamedAsset::Sprite:
+        root = image(R"(, {"name": "AnimatedImage", "fields": {"sprite": "fuzz"}})");
+        break;
+    case NamedAsset::Tile:
+        root = R"({"name": "Map", "activeSelf": true, "components": [)" + transform +
+               R"(, {"name": "Tilemap", "fields": {"tiles": ["fuzz"], "grid": [{"pos": {"x": 0, "y": 0}, "tileId": 0},
+               {"pos": {"x": 1, "y": 0}, "tileId": 1}]}}, {"name": "TilemapCollider2D"}]})";
+        break;
+    case NamedAsset::Clip:
+        root = image(R"(, {"name": "Animator", "fields": {"controller": "fuzzclip"}})");
+        break;
+    case NamedAsset::Controller:
+    case NamedAsset::Count:
+        root = image(R"(, {"name": "Animator", "fields": {"controller": "fuzz"}})");
+        break;
+    }
+    return R"({"roots": [)" + root + "]}";
+}
+
+inline Outcome ReadSceneAsset(const std::string& bytes)
+{
+    using OrvelEngine::Resources;
+    using OrvelEngine::SceneManagement::SceneManager;
+    ResetResources();
+    Outcome outcome;
+    if (bytes.empty())
+        return outcome;
+    const NamedAsset kind = NamedAsset(static_cast<unsigned char>(bytes[0]) % unsigned(NamedAsset::Count));
+    switch (kind)
+    {
+    case NamedAsset::Prefab: outcome.path = Resources::GetPath<OrvelEngine::Prefab>("fuzz"); break;
+    case NamedAsset::Sprite: outcome.path = Resources::GetPath<OrvelEngine::Sprite>("fuzz"); break;
+    case NamedAsset::Tile: outcome.path = Resources::GetPath<OrvelEngine::Tilemaps::Tile>("fuzz"); break;
+    case NamedAsset::Clip: outcome.path = Resources::GetPath<OrvelEngine::AnimationClip>("fuzz"); break;
+    case NamedAsset::Controller:
+    case NamedAsset::Count:
+        outcome.path = Resources::GetPath<OrvelEngine::Animations::AnimatorController>("fuzz");
+        break;
+    }
+    WriteBytes(outcome.path, bytes.substr(1));
+    WriteBytes(Resources::GetPath<OrvelEngine::Animations::AnimatorController>("fuzzclip"),
+               R"({"animatorClipInfos": [{"name": "Play", "clip": "fuzz"}]})");
+    WriteBytes(SceneManager::GetScenePath("fuzzscene"), SceneNaming(kind));
+    TakeLog();
+    {
+        const JsonScratchScope scratch;
+        SceneManager::ChangeScene("fuzzscene");
+        RunFrames(1);
+        if (kind == NamedAsset::Prefab)
+            OrvelEngine::Prefab::Instantiate(Resources::Load<OrvelEngine::Prefab>("fuzz"), nullptr);
+        RunFrames(2);
+        outcome.log = TakeLog();
+        outcome.loaded = outcome.log.find("ERROR____") == String::npos;
+        ClearScene();
+        ResetResources();
+    }
+    TakeLog();
+    return outcome;
+}
+
+// ---- shaders ----
+
+// A hidden window with an OpenGL context of its own, made at the first use; false without a display.
+inline bool ShaderContext()
+{
+    static std::unique_ptr<Platform::Window> window;
+    static Platform::GlContext context;
+    static const bool made = [] {
+        const char* display = std::getenv("DISPLAY");
+        if (display == nullptr || display[0] == '\0')
+            return false;
+        const bool headless = Platform::Window::IsHeadless();
+        Platform::Window::SetHeadless(false);
+        window = Platform::Window::Create("shader", 64, 64, [](Platform::HWND, Platform::UINT, Platform::WPARAM,
+                                                               Platform::LPARAM) -> Platform::LRESULT { return 0; });
+        Platform::Window::SetHeadless(headless);
+        if (window == nullptr || context.Create(*window) != Platform::GlContext::Result::Created)
+            return false;
+        glewInit();
+        return true;
+    }();
+    return made;
+}
+
+// The input as the vertex shader and then as the fragment shader of the game's program, each beside
+// a plain shader of the other kind, as start-up builds it; a failure stops start-up (a thrown String).
+inline Outcome ReadShader(const std::string& bytes)
+{
+    Outcome outcome;
+    outcome.path = "assets/movra/shaders/fuzz.GLSL";
+    WriteBytes(outcome.path, bytes);
+    const String vertex = "assets/movra/shaders/plainVertex.GLSL";
+    const String fragment = "assets/movra/shaders/plainFragment.GLSL";
+    WriteBytes(vertex, "void main() { gl_Position = ftransform(); }\n");
+    WriteBytes(fragment, "void main() { gl_FragColor = vec4(1.0); }\n");
+    TakeLog();
+    if (!ShaderContext())
+    {
+        outcome.log = "no display for an OpenGL context";
+        return outcome;
+    }
+    for (const auto& [vertexPath, fragmentPath] : {std::pair(outcome.path, fragment), std::pair(vertex, outcome.path)})
+    {
+        try
+        {
+            glDeleteProgram(OrvelEngine::CompileShaderProgram(vertexPath, fragmentPath));
+            outcome.loaded = true;
+        }
+        catch (const String&)
+        {
+            // Reported in the log before the throw.
+        }
+    }
+    outcome.log = TakeLog();
     return outcome;
 }
 
@@ -459,6 +680,9 @@ constexpr Entry Entries[] = {
     {"ogg", ".ogg", &ReadOgg},
     {"tile", ".tile", &ReadTile},
     {"physicsmaterial", ".physicsmaterial", &ReadPhysicsMaterial},
+    {"recordvalues", ".recordvalues", &ReadRecordValues},
+    {"sceneasset", ".sceneasset", &ReadSceneAsset},
+    {"shader", ".GLSL", &ReadShader},
 };
 
 // One fuzz input through a reader, over an engine started at the first input and kept for the run.

@@ -1,4 +1,4 @@
-// libFuzzer harness: every input is a scene file, as a scene change loads it.
+// libFuzzer harness: every input is a scene file, loaded by a scene change and run for three frames.
 #include "fuzz/Readers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -8,6 +8,7 @@
 #include "core/File.h"
 #include "core/Json.h"
 #include "core/ObjectPool.h"
+#include "core/Serializer.h"
 #include "editor/core/Dock.h"
 #include "editor/core/EditorSystem.h"
 #include "editor/windows/Hierarchy.h"
@@ -94,7 +95,14 @@ bool PrefabView::Open(const String& path)
     stde::shared_ptr<GameObject> read;
     try
     {
-        read = OrvelEngine::ReadGameObject(JsonParse(text));
+        const rapidjson::Document document = JsonParse(text);
+        if (!OrvelEngine::GameObjectTreeFits(document))
+        {
+            OrvelEngine::Debug::LogError("Prefab: " + path + ": " + OrvelEngine::GameObjectTreeTooDeep);
+            return false;
+        }
+        const Serializer::FileReport report(path);
+        read = OrvelEngine::ReadGameObject(document);
     }
     catch (...)
     {

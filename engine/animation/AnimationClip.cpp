@@ -76,6 +76,7 @@ AnimationClip::AnimationClip(const String& filePath)
         Resources::ReportLoadFailure(ResourceTraits<AnimationClip>::word, filePath, "invalid JSON");
         return;
     }
+    const Serializer::FileReport report(filePath);
     Serializer::FromJson(*this, document);
     ReadBindings(document);
 }

@@ -24,6 +24,7 @@ AnimatorController::AnimatorController(const String& filePath)
     }
     if (!document.IsObject())
         return;
+    const Serializer::FileReport report(filePath);
     const auto layers = document.FindMember("animatorClipInfos");
     if (layers == document.MemberEnd() || !layers->value.IsArray())
         return;

@@ -24,6 +24,7 @@ PhysicsMaterial::PhysicsMaterial(const String& path)
 {
     rapidjson::Document json;
     readable = JsonTryParseFile(File::ReadAllText(path), path, json);
+    const Serializer::FileReport report(path);
     if (readable)
         Serializer::FromJson(*this, json);
 }

@@ -20,6 +20,7 @@ Tile::Tile(const String& path)
     // The file is read under the full path it was found at, not the shortened one.
     rapidjson::Document document;
     readable = JsonTryParseFile(File::ReadAllText(path), path, document);
+    const Serializer::FileReport report(path);
     if (readable)
         Serializer::FromJson(*this, document);
 }

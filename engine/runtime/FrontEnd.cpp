@@ -267,6 +267,14 @@ void FrontEnd::Initialize(ScriptFactory factory, const String& settingsPath)
 
     Debug::CreateConsole(config.showConsole);
     self.inGameName = config.inGameName;
+    // The name becomes the records file's name inside the user data folder, and must stay in it.
+    if (!self.inGameName.empty() && !File::IsNameInside(self.inGameName))
+    {
+        Debug::LogError("Engine setting inGameName is \"" + self.inGameName +
+                        "\": expected a relative name inside the user data folder (no \"..\" part, root or "
+                        "backslash); the records use the default name");
+        self.inGameName.clear();
+    }
 
     Create<InterruptManager>("InterruptManager");
     Create<Application>("Application");

@@ -47,7 +47,8 @@ struct PlainResourceTraits
 };
 
 // Every asset the engine reads at run time is reached here by a name relative to the resources
-// folder: the path is folder + "/" + name + "." + the type's extension, nothing normalised. The first
+// folder: the path is folder + "/" + name + "." + the type's extension, nothing normalised. A name
+// that could reach outside the folder (File::IsNameInside) is refused as a failed load. The first
 // request for a (type, name) makes the asset and caches it; every later one returns the same object.
 // A failed load is cached as an empty entry, so it fails silently for the rest of the run, also when
 // the file appears later. Entries leave only through UnloadUnused.
@@ -72,6 +73,13 @@ public:
         stde::shared_ptr<IResource> cached;
         if (self.cache.TryGetValue(key, cached))
             return stde::dynamic_pointer_cast<T>(cached);
+        // Names come from data files: one that would reach outside the folder is a failed load.
+        if (!File::IsNameInside(name))
+        {
+            ReportLoadFailure(ResourceTraits<T>::word, path, NameOutsideReason);
+            self.cache[key] = stde::shared_ptr<T>();
+            return stde::shared_ptr<T>();
+        }
         // An asset whose file names itself, directly or through others, would load itself without end:
         // the field that closes the cycle stays empty, and the outer load goes on.
         if (std::find(self.loading.begin(), self.loading.end(), key) != self.loading.end())
@@ -135,6 +143,10 @@ public:
     {
         return ResourceTraits<T>::tag + name;
     }
+
+    // Why a name that File::IsNameInside refuses is not loaded.
+    static constexpr const char* NameOutsideReason =
+        "its name is not a relative name inside the resources folder (no \"..\" part, root or backslash)";
 
     // "Failed to load <word> "<path>": <reason>." at the error level.
     static void ReportLoadFailure(const String& word, const String& path, const String& reason);

@@ -1,6 +1,5 @@
 #include "engine/runtime/ShaderProgram.h"
 
-#include <iostream>
 #include <string>
 
 #include "core/Debug.h"
@@ -23,7 +22,21 @@ String ReadWhole(const String& path)
     return text;
 }
 
-GLuint CompileShader(const GLenum& kind, const std::string& source, const char* failure)
+// The compiler's or linker's log, at most InfoLogCapacity characters, without its last line feed.
+template <class GetLog>
+String InfoLog(const GLuint& object, GetLog getLog)
+{
+    char log[InfoLogCapacity] = {};
+    getLog(object, InfoLogCapacity, nullptr, log);
+    String text(log);
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
+    return text;
+}
+
+// A shader that does not compile would leave an unlinked program: like a missing file, it stops
+// start-up with its path and the compiler's log.
+GLuint CompileShader(const GLenum& kind, const std::string& source, const String& path)
 {
     const GLuint shader = glCreateShader(kind);
     const char* text = source.c_str();
@@ -33,9 +46,9 @@ GLuint CompileShader(const GLenum& kind, const std::string& source, const char* 
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (compiled == GL_FALSE)
     {
-        char log[InfoLogCapacity] = {};
-        glGetShaderInfoLog(shader, InfoLogCapacity, nullptr, log);
-        std::cout << failure << std::endl << log << std::endl;
+        const String log = InfoLog(shader, glGetShaderInfoLog);
+        glDeleteShader(shader);
+        Debug::LogAssert("Shader file could not be compiled: " + path + ": " + log);
     }
     return shader;
 }
@@ -46,25 +59,32 @@ std::uint32_t CompileShaderProgram(const String& vertexPath, const String& fragm
     const String vertexSource = ReadWhole(vertexPath);
     const String fragmentSource = ReadWhole(fragmentPath);
 
-    const GLuint vertex = CompileShader(GL_VERTEX_SHADER, vertexSource, "Error: Vertex shader compilation failed. ");
-    const GLuint fragment =
-        CompileShader(GL_FRAGMENT_SHADER, fragmentSource, "Error: Fragment shader compilation failed. ");
+    const GLuint vertex = CompileShader(GL_VERTEX_SHADER, vertexSource, vertexPath);
+    GLuint fragment = 0;
+    try
+    {
+        fragment = CompileShader(GL_FRAGMENT_SHADER, fragmentSource, fragmentPath);
+    }
+    catch (...)
+    {
+        glDeleteShader(vertex);
+        throw;
+    }
 
     const GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
     glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked == GL_FALSE)
     {
-        char log[InfoLogCapacity] = {};
-        glGetProgramInfoLog(program, InfoLogCapacity, nullptr, log);
-        std::cout << "Error: Shader linking failed. " << std::endl << log << std::endl;
+        const String log = InfoLog(program, glGetProgramInfoLog);
+        glDeleteProgram(program);
+        Debug::LogAssert("Shader files could not be linked: " + vertexPath + " and " + fragmentPath + ": " + log);
     }
-
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
     return program;
 }
 } // namespace OrvelEngine

@@ -5,10 +5,10 @@
 
 namespace OrvelEngine
 {
-// Builds a GLSL program from a vertex and a fragment shader file and returns its name. A file that
-// cannot be read is a fatal assertion naming it ("Shader file could not be read: <path>"), which stops
-// start-up. Drawing goes through the fixed-function pipeline, so a shader that does not compile or a
-// program that does not link is only reported on the standard output, and a program name is returned
-// all the same. Needs a current OpenGL context.
+// Builds a GLSL program from a vertex and a fragment shader file and returns its name. Each failure
+// is a fatal assertion that stops start-up: a file that cannot be read ("Shader file could not be
+// read: <path>"), one that does not compile ("Shader file could not be compiled: <path>: <the
+// compiler's log>") and a pair that does not link ("Shader files could not be linked: <vertex path>
+// and <fragment path>: <the linker's log>"). Needs a current OpenGL context.
 std::uint32_t CompileShaderProgram(const String& vertexPath, const String& fragmentPath);
 } // namespace OrvelEngine

@@ -19,6 +19,12 @@ Prefab::Prefab(const String& filePath) : path(filePath.RemovePrefix("assets/")),
         Resources::ReportLoadFailure(ResourceTraits<Prefab>::word, filePath, "invalid JSON");
         return;
     }
+    if (!GameObjectTreeFits(document))
+    {
+        Resources::ReportLoadFailure(ResourceTraits<Prefab>::word, filePath, GameObjectTreeTooDeep);
+        return;
+    }
+    const Serializer::FileReport report(filePath);
     templateObject = ReadGameObject(document);
 }
 

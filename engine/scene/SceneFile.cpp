@@ -1,6 +1,7 @@
 #include "engine/scene/SceneFile.h"
 
 #include <utility>
+#include <vector>
 
 #include "core/Debug.h"
 #include "core/File.h"
@@ -146,6 +147,29 @@ void SaveActiveScene(const String& name)
     if (scene == nullptr)
         return;
     File::WriteAllText("assets/" + name + ".scene", SceneFileText(scene->GetRootGameObjects()));
+}
+
+const char* const GameObjectTreeTooDeep = "its objects nest deeper than 256 levels";
+
+bool GameObjectTreeFits(const rapidjson::Value& v)
+{
+    static_assert(MaxGameObjectDepth == 256, "the reason's text names the limit");
+    std::vector<std::pair<const rapidjson::Value*, int>> pending{{&v, 1}};
+    while (!pending.empty())
+    {
+        const auto [object, level] = pending.back();
+        pending.pop_back();
+        if (level > MaxGameObjectDepth)
+            return false;
+        if (!object->IsObject())
+            continue;
+        const rapidjson::Value* children = FindMember(*object, "children");
+        if (children == nullptr || !children->IsArray())
+            continue;
+        for (const rapidjson::Value& child : children->GetArray())
+            pending.emplace_back(&child, level + 1);
+    }
+    return true;
 }
 
 stde::shared_ptr<GameObject> ReadGameObject(const rapidjson::Value& v)

@@ -35,6 +35,15 @@ String PrefabFileText(const GameObject& g);
 // written while no scene is active.
 void SaveActiveScene(const String& name);
 
+// The deepest tree of game objects that scene and prefab files may hold; a root, or a prefab's own
+// object, is at level 1. Every walk of a tree recurses once per level.
+constexpr int MaxGameObjectDepth = 256;
+// Whether the tree of the game-object JSON v, through its "children" arrays, has at most
+// MaxGameObjectDepth levels. Walked with a stack of its own, however deep the JSON is.
+bool GameObjectTreeFits(const rapidjson::Value& v);
+// "its objects nest deeper than 256 levels", the reason a file whose tree does not fit is refused.
+extern const char* const GameObjectTreeTooDeep;
+
 // A new game object built from the game-object JSON v, with its subtree: in no scene, synchronised,
 // not awakened. Components are created by type name, reset, then given their stored fields; missing
 // required components are added, and an object without a transform entry gets a default Transform.

@@ -4,6 +4,7 @@
 #include "core/File.h"
 #include "core/Json.h"
 #include "core/JsonScratchScope.h"
+#include "core/Serializer.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Resources.h"
@@ -87,6 +88,11 @@ stde::shared_ptr<Scene> SceneManager::LoadSceneFile(const String& name)
 {
     const String path = GetScenePath(name);
     Debug::LogSystem("Loading Scene: " + path);
+    if (!File::IsNameInside(name))
+    {
+        Debug::LogError("Failed to load Scene " + path + ": " + Resources::NameOutsideReason + ".");
+        return stde::shared_ptr<Scene>();
+    }
     String text;
     if (!File::TryReadAllText(path, text))
     {
@@ -100,6 +106,15 @@ stde::shared_ptr<Scene> SceneManager::LoadSceneFile(const String& name)
         return stde::shared_ptr<Scene>();
     }
 
+    if (document.IsObject() && document.HasMember("roots") && document["roots"].IsArray())
+        for (const rapidjson::Value& entry : document["roots"].GetArray())
+            if (!GameObjectTreeFits(entry))
+            {
+                Debug::LogError("Failed to load Scene " + path + ": " + GameObjectTreeTooDeep + ".");
+                return stde::shared_ptr<Scene>();
+            }
+
+    const Serializer::FileReport report(path);
     stde::shared_ptr<Scene> scene(new Scene(SceneNameOf(name)));
     scene->fileName = name;
     if (!document.IsObject())

@@ -142,6 +142,41 @@ TEST_F(DebugTest, EditorConsoleTakesAllButSystemEntriesWhileEnabled)
     EXPECT_EQ(editorEntries, expected);
 }
 
+// A flood of one entry is two lines, the count kept current; a different level or text, or anything
+// else written to the log text, starts afresh. The editor gets the count when the run ends.
+TEST_F(DebugTest, ARunOfIdenticalEntriesIsWrittenOnceWithACount)
+{
+    editorOn = true;
+    for (int i = 0; i < 1000; i++)
+        Debug::LogWarning("pool exhausted");
+    EXPECT_EQ(LogText(), "WARNING__ : pool exhausted\nWARNING__ : The entry above was repeated 999 more times\n");
+    Debug::LogError("pool exhausted");
+    Debug::LogError("pool exhausted");
+    Debug::Log("other");
+    Debug::Log("other");
+    Debug::Log("other");
+    testing::internal::CaptureStderr();
+    Debug::Assert(false, "assert");
+    testing::internal::GetCapturedStderr();
+    Debug::Log("other");
+    EXPECT_EQ(LogText(), "WARNING__ : pool exhausted\nWARNING__ : The entry above was repeated 999 more times\n"
+                         "ERROR____ : pool exhausted\nERROR____ : The entry above was repeated 1 more time\n"
+                         "LOG______ : other\nLOG______ : The entry above was repeated 2 more times\n"
+                         "Assertion in core/Debug.cpp line 24: assertLOG______ : other\n");
+    const std::vector<EditorEntry> expected = {
+        {3, "pool exhausted"}, {3, "The entry above was repeated 999 more times"},
+        {2, "pool exhausted"}, {2, "The entry above was repeated 1 more time"},
+        {1, "other"},          {1, "The entry above was repeated 2 more times"},
+        {1, "other"},
+    };
+    EXPECT_EQ(editorEntries, expected);
+
+    // Taking the text away ends the run too: the next entry is written whole.
+    Debug::instance->logText.clear();
+    Debug::Log("other");
+    EXPECT_EQ(LogText(), "LOG______ : other\n");
+}
+
 TEST_F(DebugTest, PoolOverflowIsAWarning)
 {
     System::ObjectPoolReport("ObjectPool<Transform> overflowed");
@@ -163,8 +198,11 @@ TEST_F(DebugTest, ConsoleOpensOnceAndShowsBareMessages)
     testing::internal::CaptureStdout();
     Debug::LogWarning("shown");
     Debug::LogSystem("two\nlines");
+    Debug::LogSystem("two\nlines");
+    Debug::LogSystem("two\nlines");
     Debug::CreateConsole(true);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "shown\ntwo\nlines\nDebug console already created\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "shown\ntwo\nlines\nThe entry above was repeated 2 more times\nDebug console already created\n");
 
     // A new log in the same process cannot open another console.
     Debug::Destroy();

@@ -143,3 +143,31 @@ TEST_F(FileTest, TryWriteReportsAFileThatCannotBeWritten)
     File::WriteAllText("blocker/file.txt", "x");
     EXPECT_EQ(ReadRaw("blocker"), "a file where a folder is wanted");
 }
+
+// Names from data files become paths under a folder: only those that stay inside it pass.
+TEST(FileNames, OnlyRelativeNamesWithoutParentPartsStayInside)
+{
+    struct Case
+    {
+        const char* name;
+        bool inside;
+    };
+    const Case cases[] = {
+        {"sprites/ui/glow", true},
+        {"Kelvorn Movra", true},
+        {"a..b/..c/d..", true},
+        {"./here", true},
+        {"", false},
+        {"..", false},
+        {"../outside", false},
+        {"sprites/../../outside", false},
+        {"sprites/..", false},
+        {"/etc/passwd", false},
+        {"sprites\\..\\..\\outside", false},
+        {"C:/Windows/win", false},
+        {"name\twith a tab", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(File::IsNameInside(c.name), c.inside) << c.name;
+    EXPECT_FALSE(File::IsNameInside(String(std::string("ok\0/../../x", 11))));
+}

@@ -7,6 +7,7 @@
 #include <rttr/registration>
 
 #include "core/Color.h"
+#include "core/Debug.h"
 #include "core/Json.h"
 #include "core/Serializer.h"
 #include "core/Vector2.h"
@@ -188,52 +189,90 @@ TEST_F(SerializerTest, ReadsPlainValuesThroughTheRegistryConversions)
         const char* property;
         const char* json;
         const char* afterwards; // the property as written after the read
+        bool reported;          // the read of a file reports the member as one the field cannot take
     };
     const Case cases[] = {
         // int: integers and bools convert, numbers with a fraction drop it within +-2147483647
-        {"count", "2", "2"},
-        {"count", "2.7", "2"},
-        {"count", "-2.7", "-2"},
-        {"count", "true", "1"},
-        {"count", "2147483647.0", "2147483647"},
-        {"count", "2147483647.5", "7"},
-        {"count", "-2147483648.0", "7"},
-        {"count", "-2147483648", "-2147483648"},
-        {"count", "3000000000", "7"},
-        {"count", "\"12\"", "7"},
-        {"count", "null", "7"},
-        {"count", "[1]", "7"},
+        {"count", "2", "2", false},
+        {"count", "2.7", "2", false},
+        {"count", "-2.7", "-2", false},
+        {"count", "true", "1", false},
+        {"count", "2147483647.0", "2147483647", false},
+        {"count", "2147483647.5", "7", true},
+        {"count", "-2147483648.0", "7", true},
+        {"count", "-2147483648", "-2147483648", false},
+        {"count", "3000000000", "7", true},
+        {"count", "\"12\"", "7", true},
+        {"count", "null", "7", false},
+        {"count", "[1]", "7", true},
         // float
-        {"ratio", "2", "2.0"},
-        {"ratio", "0.25", "0.25"},
-        {"ratio", "false", "0.0"},
-        {"ratio", "1e39", "0.5"},
-        {"ratio", "\"1\"", "0.5"},
+        {"ratio", "2", "2.0", false},
+        {"ratio", "0.25", "0.25", false},
+        {"ratio", "false", "0.0", false},
+        {"ratio", "1e39", "0.5", true},
+        {"ratio", "\"1\"", "0.5", true},
         // bool: any non-zero number is true
-        {"flag", "1", "true"},
-        {"flag", "-3", "true"},
-        {"flag", "0.5", "true"},
-        {"flag", "\"true\"", "false"},
+        {"flag", "1", "true", false},
+        {"flag", "-3", "true", false},
+        {"flag", "0.5", "true", false},
+        {"flag", "\"true\"", "false", true},
         // String: from strings only
-        {"label", "\"next\"", "\"next\""},
-        {"label", "12", "\"start\""},
-        {"label", "true", "\"start\""},
+        {"label", "\"next\"", "\"next\"", false},
+        {"label", "12", "\"start\"", true},
+        {"label", "true", "\"start\"", true},
         // unsigned: non-negative integers that fit
-        {"mask", "9", "9"},
-        {"mask", "4294967295", "4294967295"},
-        {"mask", "-1", "3"},
-        {"mask", "{}", "3"},
+        {"mask", "9", "9", false},
+        {"mask", "4294967295", "4294967295", false},
+        {"mask", "-1", "3", true},
+        {"mask", "{}", "3", true},
         // enumerations by registered name only
-        {"mode", "\"Running\"", "\"Running\""},
-        {"mode", "\"running\"", "\"Idle\""},
-        {"mode", "1", "\"Idle\""},
+        {"mode", "\"Running\"", "\"Running\"", false},
+        {"mode", "\"running\"", "\"Idle\"", true},
+        {"mode", "1", "\"Idle\"", true},
     };
+    OrvelEngine::Debug::Instantiate();
     for (const Case& c : cases)
     {
         Sample sample;
-        ReadMember(sample, c.property, c.json);
+        {
+            const Serializer::FileReport report("sample.prefab");
+            ReadMember(sample, c.property, c.json);
+        }
         EXPECT_EQ(Written(sample, c.property), c.afterwards) << c.property << " from " << c.json;
+        String& log = OrvelEngine::Debug::instance->logText;
+        EXPECT_EQ(log.rfind("WARNING__ : sample.prefab: the field SerializerTestSample." + String(c.property) + " is ", 0),
+                  c.reported ? 0 : String::npos)
+            << c.property << " from " << c.json << ": " << log;
+        log.clear();
     }
+    OrvelEngine::Debug::Destroy();
+}
+
+// One warning per file and field, naming what the field reads; without a file being read, none.
+TEST_F(SerializerTest, AFileReportWarnsOncePerFieldWithTheExpectedKind)
+{
+    OrvelEngine::Debug::Instantiate();
+    Sample sample;
+    const char* const json = R"({"ratio": "fast", "label": 3, "sprite": {"name": "x"}, "mode": 1, "numbers": 5,
+                                "position": [1, 2], "count": "a text much longer than the forty characters shown"})";
+    Serializer::FromJson(sample, JsonParse(json));
+    EXPECT_EQ(OrvelEngine::Debug::instance->logText, "");
+    {
+        const Serializer::FileReport report("assets/guns/gun.prefab");
+        Serializer::FromJson(sample, JsonParse(json));
+        Serializer::FromJson(sample, JsonParse(json));
+    }
+    const String prefix = "WARNING__ : assets/guns/gun.prefab: the field SerializerTestSample.";
+    EXPECT_EQ(OrvelEngine::Debug::instance->logText,
+              prefix + "ratio is \"fast\": expected a number; it keeps its value\n" +
+              prefix + "count is \"a text much longer than the forty charac...\": expected a whole number; it keeps its value\n" +
+              prefix + "label is 3: expected a text; it keeps its value\n" +
+              prefix + "mode is 1: expected the name of a SerializerTestMode value; it keeps its value\n" +
+              prefix + "position is an array: expected an object; it keeps its value\n" +
+              prefix + "numbers is 5: expected an array; it keeps its value\n" +
+              prefix + "sprite is an object: expected the name of a Sprite or null; it keeps its value\n");
+    EXPECT_EQ(Written(sample, "ratio"), "0.5");
+    OrvelEngine::Debug::Destroy();
 }
 
 TEST_F(SerializerTest, ReadsMatchingMembersOnlyByExactName)

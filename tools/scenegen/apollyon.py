@@ -252,7 +252,7 @@ def vault():
                    "bulletdie")
     coins = [obj("VaultCoin%d" % k, [rect(cx, cy, 28, 28), image("sprites/ui/coin"), body(layer="pickups", drag=4.0),
                                      circle(14, True),
-                                     component("Coin", isEnabled=True, MinValue=5, MaxValue=10, CoinType=0,
+                                     component("Coin", isEnabled=True, MinValue=5, MaxValue=10, CoinType="COIN",
                                                KachingPrefab="prefabs/Kaching")])
              for k, (cx, cy) in enumerate([(-40, -30), (40, -30)])]
     coins += [read_prefab("drops/HP", "VaultHealth", -30, 30), read_prefab("drops/DEF", "VaultShield", 30, 30)]

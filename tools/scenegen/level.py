@@ -143,7 +143,7 @@ def write_weapons():
 def write_pickups_and_effects():
     write_prefab("Coin", obj("Coin", [rect(0, 0, 28, 28), image("sprites/ui/coin"), body(layer="pickups", drag=4.0),
                                       circle(14, True),
-                                      component("Coin", isEnabled=True, MinValue=1, MaxValue=5, CoinType=0,
+                                      component("Coin", isEnabled=True, MinValue=1, MaxValue=5, CoinType="COIN",
                                                 KachingPrefab="prefabs/Kaching")]))
     write_prefab("Kaching", obj("Kaching", [rect(0, 0, 40, 40), animated_image("sprites/ui/spark", 6, GOLD),
                                             animator("animations/impact"), audio("sounds/sfx/coin"),

@@ -249,8 +249,9 @@ TEST_F(GizmosTest, TheAIPathGizmoAsksForPathfindingEveryFrame)
     OrvelEngine::Debug::instance->logText.clear();
     Frame();
     Frame();
+    // The log counts the second frame's report instead of writing it again.
     EXPECT_EQ(Log(), "ERROR____ : GameObject \"Pathfinding\" not found!\n"
-                     "ERROR____ : GameObject \"Pathfinding\" not found!\n");
+                     "ERROR____ : The entry above was repeated 1 more time\n");
     Root("Pathfinding");
     OrvelEngine::Debug::instance->logText.clear();
     Frame();

@@ -79,7 +79,8 @@ TEST_F(CameraTest, NoCameraIsReportedAtEverySearch)
     Root("empty");
     EXPECT_EQ(Camera::GetMain(), nullptr);
     EXPECT_EQ(Camera::GetMain(), nullptr);
-    EXPECT_EQ(TakeLog(), "LOG______ : No Camera found\nLOG______ : No Camera found\n");
+    // The log counts a repeat instead of writing it again.
+    EXPECT_EQ(TakeLog(), "LOG______ : No Camera found\nLOG______ : The entry above was repeated 1 more time\n");
 }
 
 TEST_F(CameraTest, TheMainCameraIsKeptUntilResetOrDead)

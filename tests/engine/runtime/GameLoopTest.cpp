@@ -147,13 +147,16 @@ TEST_F(GameLoopTest, AnUnbalancedMatrixStackIsReportedEveryFrameUntilPopped)
     OrvelEngine::MatrixStack::Push(OrvelEngine::Matrix3x3::CreateTranslation(OrvelEngine::Vector2(1.0f, 2.0f)));
     GameLoop::Frame();
     GameLoop::Frame();
-    EXPECT_EQ(LogCount(error), 2);
+    // The log counts the second report instead of writing it again.
+    EXPECT_EQ(LogCount(error), 1);
+    EXPECT_EQ(LogCount("ERROR____ : The entry above was repeated 1 more time"), 1);
     // Each frame starts from the identity all the same.
     EXPECT_EQ(OrvelEngine::MatrixStack::GetCurrent().GetTranslation().x, 0.0f);
 
     OrvelEngine::MatrixStack::Pop();
     GameLoop::Frame();
-    EXPECT_EQ(LogCount(error), 2);
+    EXPECT_EQ(LogCount(error), 1);
+    EXPECT_EQ(LogCount("ERROR____ : The entry above was repeated 1 more time"), 1);
 }
 
 // Paused, or with the window minimised, the loop rests: the clock and the messages go on, nothing

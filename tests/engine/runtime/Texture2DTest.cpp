@@ -170,10 +170,12 @@ TEST_F(Texture2DTest, PngIsReachedByFullPathAndKeepsItsRgbaPixels)
     EXPECT_EQ(Parameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
     EXPECT_EQ(texture->GetName(), "editor/textures/icon");
 
-    // The cache only ever reads ".dds": the same name through Load looks for another file.
-    EXPECT_EQ(Resources::Load<Texture2D>("../editor/textures/icon"), nullptr);
-    EXPECT_EQ(TakeLog(), "SYSTEM___ : Loading Texture2D: assets/../editor/textures/icon.dds\n"
-                         "ERROR____ : Failed to load Texture2D \"assets/../editor/textures/icon.dds\":  cannot read "
+    // The cache only ever reads ".dds": the same file named to Load is looked for as another one.
+    std::filesystem::create_directories("assets/editor/textures");
+    std::filesystem::copy_file("editor/textures/icon.png", "assets/editor/textures/icon.png");
+    EXPECT_EQ(Resources::Load<Texture2D>("editor/textures/icon"), nullptr);
+    EXPECT_EQ(TakeLog(), "SYSTEM___ : Loading Texture2D: assets/editor/textures/icon.dds\n"
+                         "ERROR____ : Failed to load Texture2D \"assets/editor/textures/icon.dds\":  cannot read "
                          "file.\n");
 }
 

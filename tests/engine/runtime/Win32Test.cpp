@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/File.h"
 #include "engine/runtime/ShaderProgram.h"
 #include "platform/Gl.h"
 #include "platform/Win32VirtualKey.h"
@@ -301,32 +302,46 @@ TEST_F(RealWindowTest, AFrameClearsWithThePreviousClearColourAndLeavesBlackForTh
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-// Nothing can be drawn without them: the first file that cannot be read is a fatal assertion naming it.
-TEST_F(RealWindowTest, AShaderFileThatCannotBeReadStopsWithItsPath)
+// Nothing can be drawn without them: the first file that cannot be read, compiled or linked is a
+// fatal assertion naming it, with the compiler's or linker's log.
+TEST_F(RealWindowTest, AShaderThatCannotBeReadCompiledOrLinkedStopsWithItsPath)
 {
     const std::string vertex = KM_SOURCE_DIR "/assets/movra/shaders/defaultVertex.GLSL";
     const std::string fragment = KM_SOURCE_DIR "/assets/movra/shaders/defaultFragment.GLSL";
+    const std::string garbage = testing::TempDir() + "garbage.GLSL";
+    const std::string noMain = testing::TempDir() + "nomain.GLSL";
+    File::WriteAllText(garbage, "\x7f\x01 this is no shader {{");
+    File::WriteAllText(noMain, "void notMain() {}\n");
     struct Case
     {
-        std::string vertex, fragment, missing;
+        std::string vertex, fragment, stop; // stop: the start of the thrown text
     };
     const Case cases[] = {
-        {"no/such/vertex.GLSL", "no/such/fragment.GLSL", "no/such/vertex.GLSL"},
-        {vertex, "no/such/fragment.GLSL", "no/such/fragment.GLSL"},
-        {vertex, KM_SOURCE_DIR "/assets", KM_SOURCE_DIR "/assets"}, // a folder is no file
+        {"no/such/vertex.GLSL", "no/such/fragment.GLSL", "Shader file could not be read: no/such/vertex.GLSL"},
+        {vertex, "no/such/fragment.GLSL", "Shader file could not be read: no/such/fragment.GLSL"},
+        {vertex, KM_SOURCE_DIR "/assets", "Shader file could not be read: " KM_SOURCE_DIR "/assets"}, // no file
+        {garbage, fragment, "Shader file could not be compiled: " + garbage + ": "},
+        {vertex, garbage, "Shader file could not be compiled: " + garbage + ": "},
+        {vertex, noMain, "Shader files could not be linked: " + vertex + " and " + noMain + ": "},
     };
     for (const Case& c : cases)
     {
         try
         {
             OrvelEngine::CompileShaderProgram(c.vertex, c.fragment);
-            ADD_FAILURE() << c.missing << ": went on";
+            ADD_FAILURE() << c.stop << ": went on";
         }
         catch (const String& text)
         {
-            EXPECT_EQ(text, "Shader file could not be read: " + c.missing);
+            EXPECT_EQ(text.rfind(c.stop, 0), 0u) << text;
+            // The compiler's log follows the path.
+            if (c.stop.back() == ' ')
+                EXPECT_GT(text.size(), c.stop.size()) << text;
+            else
+                EXPECT_EQ(text, c.stop);
         }
     }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
     // The shipped pair builds.
     testing::internal::CaptureStdout();
     EXPECT_NE(OrvelEngine::CompileShaderProgram(vertex, fragment), 0u);

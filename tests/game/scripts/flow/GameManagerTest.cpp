@@ -143,7 +143,8 @@ TEST_F(GameManagerTest, WithoutAPauseScreenAwakeWarnsOnceAndEscapePausesNothing)
     EXPECT_TRUE(first->pauseScreen.expired());
     const std::string warning =
         "WARNING__ : GameManager: no PausingWindow on a \"PauseScreen\" object; Escape opens no pause screen\n";
-    EXPECT_EQ(Text(TakeLog()), warning + warning);
+    // Once from each manager: the log counts the second.
+    EXPECT_EQ(Text(TakeLog()), warning + "WARNING__ : The entry above was repeated 1 more time\n");
     Press(KeyCode::Escape);
     EXPECT_FALSE(GameManager::IsPaused());
     EXPECT_EQ(TimeScale(), 1.0f);

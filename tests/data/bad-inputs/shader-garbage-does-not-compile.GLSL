@@ -1,0 +1,1 @@
+ this is no shader {{ gl_Position = ;
