@@ -203,16 +203,14 @@ inline Outcome ReadScene(const std::string& bytes)
     outcome.path = SceneManager::GetScenePath("fuzz");
     WriteBytes(outcome.path, bytes);
     TakeLog();
-    {
-        const JsonScratchScope scratch;
-        SceneManager::ChangeScene("fuzz");
-        RunFrames(1);
-        outcome.loaded = SceneManager::GetActiveScene() != nullptr && SceneManager::GetActiveScene()->name == "fuzz";
-        RunFrames(2);
-        outcome.log = TakeLog();
-        ClearScene();
-        ResetResources();
-    }
+    // No scratch scope around frames: what the game's scripts store (the records they set) outlives them.
+    SceneManager::ChangeScene("fuzz");
+    RunFrames(1);
+    outcome.loaded = SceneManager::GetActiveScene() != nullptr && SceneManager::GetActiveScene()->name == "fuzz";
+    RunFrames(2);
+    outcome.log = TakeLog();
+    ClearScene();
+    ResetResources();
     TakeLog();
     return outcome;
 }
@@ -243,14 +241,23 @@ inline Outcome ReadGameObject(const std::string& bytes)
 // and its destruction.
 inline Outcome ReadPrefab(const std::string& bytes)
 {
-    return ReadAsset<OrvelEngine::Prefab>(bytes, [](const stde::shared_ptr<OrvelEngine::Prefab>& prefab) {
-        if (prefab == nullptr || prefab->GetTemplate() == nullptr)
-            return false;
+    // No scratch scope around frames: what the game's scripts store (the records they set) outlives them.
+    ResetResources();
+    Outcome outcome;
+    outcome.path = OrvelEngine::Resources::GetPath<OrvelEngine::Prefab>("fuzz");
+    WriteBytes(outcome.path, bytes);
+    TakeLog();
+    const stde::shared_ptr<OrvelEngine::Prefab> prefab = OrvelEngine::Resources::Load<OrvelEngine::Prefab>("fuzz");
+    outcome.loaded = prefab != nullptr && prefab->GetTemplate() != nullptr;
+    if (outcome.loaded)
+    {
         prefab->Instantiate(nullptr);
         RunFrames(3);
         ClearScene();
-        return true;
-    });
+    }
+    ResetResources();
+    outcome.log = TakeLog();
+    return outcome;
 }
 
 // ---- the engine's own files ----
@@ -325,13 +332,10 @@ inline Outcome ReadRecordValues(const std::string& bytes)
     Records::Load();
     const std::filesystem::path aside(static_cast<const std::string&>(outcome.path + ".bad"));
     outcome.loaded = !std::filesystem::exists(aside);
-    {
-        const JsonScratchScope scratch;
-        SceneManager::ChangeScene(RecordScenes[bytes.size() % std::size(RecordScenes)]);
-        RunFrames(3);
-        outcome.log = TakeLog();
-        ClearScene();
-    }
+    SceneManager::ChangeScene(RecordScenes[bytes.size() % std::size(RecordScenes)]);
+    RunFrames(3);
+    outcome.log = TakeLog();
+    ClearScene();
     TakeLog();
     std::error_code ignored;
     std::filesystem::remove_all(aside, ignored);
@@ -413,18 +417,15 @@ inline Outcome ReadSceneAsset(const std::string& bytes)
                R"({"animatorClipInfos": [{"name": "Play", "clip": "fuzz"}]})");
     WriteBytes(SceneManager::GetScenePath("fuzzscene"), SceneNaming(kind));
     TakeLog();
-    {
-        const JsonScratchScope scratch;
-        SceneManager::ChangeScene("fuzzscene");
-        RunFrames(1);
-        if (kind == NamedAsset::Prefab)
-            OrvelEngine::Prefab::Instantiate(Resources::Load<OrvelEngine::Prefab>("fuzz"), nullptr);
-        RunFrames(2);
-        outcome.log = TakeLog();
-        outcome.loaded = outcome.log.find("ERROR____") == String::npos;
-        ClearScene();
-        ResetResources();
-    }
+    SceneManager::ChangeScene("fuzzscene");
+    RunFrames(1);
+    if (kind == NamedAsset::Prefab)
+        OrvelEngine::Prefab::Instantiate(Resources::Load<OrvelEngine::Prefab>("fuzz"), nullptr);
+    RunFrames(2);
+    outcome.log = TakeLog();
+    outcome.loaded = outcome.log.find("ERROR____") == String::npos;
+    ClearScene();
+    ResetResources();
     TakeLog();
     return outcome;
 }
