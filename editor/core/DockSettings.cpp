@@ -31,6 +31,9 @@ DockSettingsEntry settingsEntry; // reset at every header
 
 // A file can ask for any node count; beyond this many nodes a dockspace is not a layout anyone made.
 constexpr int MaximumNodesPerDockspace = 4096;
+// The layout's walks (sizes, rectangles, locations) recurse once per level of its tree: a deeper tree
+// is not a layout anyone made.
+constexpr int MaximumDockDepth = 256;
 // The screen's side when ImGui does not know the display yet: no screen is larger.
 constexpr float LargestScreenSide = 16384.0f;
 
@@ -105,6 +108,21 @@ bool ReadTextLine(const char* line, const char* key, char (&value)[64])
     std::memcpy(value, rest, length);
     value[length] = '\0';
     return true;
+}
+
+// Whether the dockspace's tree has more than MaximumDockDepth levels (a root is at level 1). Its parent
+// chains must end (sound links).
+bool TreeTooDeep(const Dockspace& dockspace)
+{
+    static_assert(MaximumDockDepth == 256, "the warning's text names the limit");
+    for (const DockNode* node : dockspace.nodes)
+    {
+        int level = 1;
+        for (const DockNode* above = node->parent; above != nullptr; above = above->parent)
+            if (++level > MaximumDockDepth)
+                return true;
+    }
+    return false;
 }
 
 void* ReadOpenCallback(ImGuiContext*, ImGuiSettingsHandler*, const char* name)
@@ -251,6 +269,7 @@ void DockSettingsApplyAll()
     {
         const char* fault = !it->second.LinksAreSound()      ? "its links do not form trees and tab lists"
                             : !it->second.PanelsHaveLabels() ? "a panel in its tree has no label"
+                            : TreeTooDeep(it->second)        ? "its tree nests deeper than 256 levels"
                                                              : nullptr;
         if (fault == nullptr)
         {

@@ -65,6 +65,26 @@ std::string NestedArrays()
     return Nested(1000000, "[", "", "]");
 }
 
+// The editor's layout of one tree of Levels levels: a chain of splits, each with a panel beside the
+// next split, and a panel below the last.
+template <int Levels>
+std::string DockChain()
+{
+    const int splits = Levels - 1;
+    std::string text = "[Dock][panel:EditorSystemDock]\n[Dock][Size:" + std::to_string(2 * splits + 1) + "]\n";
+    const auto panel = [&](int index, int parent) {
+        text += "[Dock][Dock:" + std::to_string(index) + "]\nlabel=p" + std::to_string(index) +
+                "##EditorSystemDock\nstatus=0\nparent=" + std::to_string(parent) + "\n";
+    };
+    for (int i = 0; i < splits; i++)
+        text += "[Dock][Dock:" + std::to_string(i) + "]\nstatus=0\nchild0=" + std::to_string(i + 1) +
+                "\nchild1=" + std::to_string(splits + 1 + i) + "\nparent=" + std::to_string(i - 1) + "\n";
+    panel(splits, splits - 1);
+    for (int i = 0; i < splits; i++)
+        panel(splits + 1 + i, i);
+    return text;
+}
+
 // The records saved while the disk is full: the temporary file the save writes first is the full
 // device. The save fails with the system's reason and the records stay to be saved again.
 Readers::Outcome SaveOnAFullDisk(const std::string& bytes)
@@ -105,6 +125,11 @@ const Case cases[] = {
     {"config-smoothDeltaSMA-int-max.config", false,
      "Assertion in core/Debug.cpp line 44: Engine setting smoothDeltaSMA is 2147483647: expected at most 10000"},
     {"dock-position-int-max.ini", true, nullptr},
+    {"dock-tree-of-256-levels.ini", true, nullptr, &DockChain<256>},
+    {"dock-tree-of-257-levels.ini", false,
+     "WARNING__ : The saved dock layout of EditorSystemDock is dropped (its tree nests deeper than 256 levels); its "
+     "panels dock afresh",
+     &DockChain<257>},
     {"dock-unlabelled-docked-node.ini", false,
      "WARNING__ : The saved dock layout of EditorSystemDock is dropped (a panel in its tree has no label); its "
      "panels dock afresh"},
