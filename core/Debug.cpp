@@ -26,12 +26,13 @@ struct Level
     const char* prefix;    // 12 characters: the level word padded with '_' to 9, then " : "
     int consoleAttribute;  // console character attribute: 15 bright white, 12 bright red, 14 yellow, 8 grey
     int editorKind;        // kind of the editor Console entry; 0: never handed to the editor
+    bool countsRepeats;    // a run of identical entries is written once with a count (faults only)
 };
 
-const Level LogLevel = {"LOG______ : ", 15, Debug::EditorKindLog};
-const Level ErrorLevel = {"ERROR____ : ", 12, Debug::EditorKindError};
-const Level WarningLevel = {"WARNING__ : ", 14, Debug::EditorKindWarning};
-const Level SystemLevel = {"SYSTEM___ : ", 8, 0};
+const Level LogLevel = {"LOG______ : ", 15, Debug::EditorKindLog, false};
+const Level ErrorLevel = {"ERROR____ : ", 12, Debug::EditorKindError, true};
+const Level WarningLevel = {"WARNING__ : ", 14, Debug::EditorKindWarning, true};
+const Level SystemLevel = {"SYSTEM___ : ", 8, 0, false};
 
 Debug::EditorEnabledQuery editorEnabled = nullptr;
 Debug::EditorConsoleSink editorConsole = nullptr;
@@ -73,8 +74,9 @@ String AssertionText(const char* opening, int line, const String& message)
     return String(opening) + SourcePath + " line " + std::to_string(line) + ": " + message;
 }
 
-// A run of identical entries (same level, same text) is written once, followed by one line that counts
-// the repeats: a flood of one warning costs two lines. The count line is kept up to date at the end of
+// A run of identical warnings or errors (same level, same text) is written once, followed by one line
+// that counts the repeats: a flood of one warning costs two lines. Plain and system entries stand for
+// events (a save, a scene loaded) and are written every time. The count line is kept up to date at the end of
 // the log text while the run lasts; the console and the editor's Console, which cannot take a line
 // back, get it when the run ends. Anything else written to the log text in between (an assertion, a
 // test taking the text) ends the run.
@@ -138,7 +140,7 @@ void Write(const Level& level, const String& message)
     EndRun();
     const String line = level.prefix + message + '\n';
     log += line;
-    run.level = &level;
+    run.level = level.countsRepeats ? &level : nullptr;
     run.message = message;
     run.tail = line;
     Show(level, message);

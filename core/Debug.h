@@ -11,8 +11,8 @@ namespace OrvelEngine
 // operations are static and act on the one instance; without it they skip the log text and the
 // console, while assertions still write their error-stream text and the fatal form still throws.
 //
-// A run of identical entries (same level and text, one after the other) is written once, followed by
-// one line "The entry above was repeated N more times" at that level.
+// A run of identical warnings or errors (same level and text, one after the other) is written once,
+// followed by one line "The entry above was repeated N more times" at that level.
 class Debug : public Orvel::Singleton<Debug>
 {
 public:

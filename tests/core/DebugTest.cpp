@@ -142,9 +142,10 @@ TEST_F(DebugTest, EditorConsoleTakesAllButSystemEntriesWhileEnabled)
     EXPECT_EQ(editorEntries, expected);
 }
 
-// A flood of one entry is two lines, the count kept current; a different level or text, or anything
-// else written to the log text, starts afresh. The editor gets the count when the run ends.
-TEST_F(DebugTest, ARunOfIdenticalEntriesIsWrittenOnceWithACount)
+// A flood of one warning or error is two lines, the count kept current; a different level or text, or
+// anything else written to the log text, starts afresh. The editor gets the count when the run ends.
+// Plain and system entries are events each time (a save, a scene loaded): every one is written.
+TEST_F(DebugTest, ARunOfIdenticalFaultsIsWrittenOnceWithACount)
 {
     editorOn = true;
     for (int i = 0; i < 1000; i++)
@@ -152,29 +153,36 @@ TEST_F(DebugTest, ARunOfIdenticalEntriesIsWrittenOnceWithACount)
     EXPECT_EQ(LogText(), "WARNING__ : pool exhausted\nWARNING__ : The entry above was repeated 999 more times\n");
     Debug::LogError("pool exhausted");
     Debug::LogError("pool exhausted");
-    Debug::Log("other");
-    Debug::Log("other");
-    Debug::Log("other");
+    Debug::LogWarning("other");
+    Debug::LogWarning("other");
+    Debug::LogWarning("other");
     testing::internal::CaptureStderr();
     Debug::Assert(false, "assert");
     testing::internal::GetCapturedStderr();
-    Debug::Log("other");
+    Debug::LogWarning("other");
+    Debug::Log("saved");
+    Debug::Log("saved");
+    Debug::LogSystem("loaded");
+    Debug::LogSystem("loaded");
     EXPECT_EQ(LogText(), "WARNING__ : pool exhausted\nWARNING__ : The entry above was repeated 999 more times\n"
                          "ERROR____ : pool exhausted\nERROR____ : The entry above was repeated 1 more time\n"
-                         "LOG______ : other\nLOG______ : The entry above was repeated 2 more times\n"
-                         "Assertion in core/Debug.cpp line 24: assertLOG______ : other\n");
+                         "WARNING__ : other\nWARNING__ : The entry above was repeated 2 more times\n"
+                         "Assertion in core/Debug.cpp line 24: assertWARNING__ : other\n"
+                         "LOG______ : saved\nLOG______ : saved\nSYSTEM___ : loaded\nSYSTEM___ : loaded\n");
     const std::vector<EditorEntry> expected = {
         {3, "pool exhausted"}, {3, "The entry above was repeated 999 more times"},
         {2, "pool exhausted"}, {2, "The entry above was repeated 1 more time"},
-        {1, "other"},          {1, "The entry above was repeated 2 more times"},
-        {1, "other"},
+        {3, "other"},          {3, "The entry above was repeated 2 more times"},
+        {3, "other"},          {1, "saved"},
+        {1, "saved"},
     };
     EXPECT_EQ(editorEntries, expected);
 
     // Taking the text away ends the run too: the next entry is written whole.
+    Debug::LogWarning("other");
     Debug::instance->logText.clear();
-    Debug::Log("other");
-    EXPECT_EQ(LogText(), "LOG______ : other\n");
+    Debug::LogWarning("other");
+    EXPECT_EQ(LogText(), "WARNING__ : other\n");
 }
 
 TEST_F(DebugTest, PoolOverflowIsAWarning)
@@ -197,12 +205,12 @@ TEST_F(DebugTest, ConsoleOpensOnceAndShowsBareMessages)
     ASSERT_NE(Debug::instance->consoleHandle, nullptr);
     testing::internal::CaptureStdout();
     Debug::LogWarning("shown");
-    Debug::LogSystem("two\nlines");
-    Debug::LogSystem("two\nlines");
+    Debug::LogWarning("shown");
+    Debug::LogWarning("shown");
     Debug::LogSystem("two\nlines");
     Debug::CreateConsole(true);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "shown\ntwo\nlines\nThe entry above was repeated 2 more times\nDebug console already created\n");
+              "shown\nThe entry above was repeated 2 more times\ntwo\nlines\nDebug console already created\n");
 
     // A new log in the same process cannot open another console.
     Debug::Destroy();

@@ -105,7 +105,7 @@ Readers::Outcome SaveOnAFullDisk(const std::string& bytes)
 // Each input that once made a reader crash, hang, fill the memory, end the program, change data or
 // reach outside its folder, with what the reader now does with it: the asset loads (a part of it left
 // out) or fails, and one line its log must hold (ending in "*": a line that begins so; none: it logs
-// nothing). No log holds the same line twice in a row. The records load back exactly in every case.
+// nothing). No log holds the same warning or error twice in a row. The records load back exactly in every case.
 struct Case
 {
     const char* file; // in the folder; for a generated input, the name whose extension chooses the reader
@@ -218,8 +218,9 @@ bool HasLine(const std::string& log, const std::string& line)
     return false;
 }
 
-// The first line of the log that is the same as the line before it; "" when none is.
-std::string RepeatedLine(const std::string& log)
+// The first warning or error of the log that is the same as the line before it; "" when none is.
+// Plain and system entries stand for events and are written each time.
+std::string RepeatedFault(const std::string& log)
 {
     std::string previous;
     std::size_t start = 0;
@@ -227,7 +228,7 @@ std::string RepeatedLine(const std::string& log)
     {
         const std::size_t end = std::min(log.find('\n', start), log.size());
         std::string line = log.substr(start, end - start);
-        if (line == previous)
+        if (line == previous && (line.rfind("WARNING__ : ", 0) == 0 || line.rfind("ERROR____ : ", 0) == 0))
             return line;
         previous = std::move(line);
         start = end + 1;
@@ -263,7 +264,7 @@ TEST_F(BadInputTest, EveryBadInputFailsCleanlyOrLoadsBackExactly)
         const std::string shown = outcome.log.substr(0, 4000);
         EXPECT_EQ(outcome.loaded, c.loaded) << shown;
         EXPECT_TRUE(outcome.exact);
-        EXPECT_EQ(RepeatedLine(outcome.log), "") << shown;
+        EXPECT_EQ(RepeatedFault(outcome.log), "") << shown;
         if (c.line == nullptr)
         {
             EXPECT_EQ(outcome.log, "");

@@ -79,8 +79,7 @@ TEST_F(CameraTest, NoCameraIsReportedAtEverySearch)
     Root("empty");
     EXPECT_EQ(Camera::GetMain(), nullptr);
     EXPECT_EQ(Camera::GetMain(), nullptr);
-    // The log counts a repeat instead of writing it again.
-    EXPECT_EQ(TakeLog(), "LOG______ : No Camera found\nLOG______ : The entry above was repeated 1 more time\n");
+    EXPECT_EQ(TakeLog(), "LOG______ : No Camera found\nLOG______ : No Camera found\n");
 }
 
 TEST_F(CameraTest, TheMainCameraIsKeptUntilResetOrDead)

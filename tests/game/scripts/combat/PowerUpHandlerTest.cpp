@@ -114,7 +114,8 @@ TEST_F(PowerUpHandlerTest, TimedBuffsShareOneTimerAndEndTogether)
     for (const stde::shared_ptr<Weapon>& gun : guns)
         EXPECT_EQ(gun->AttackMultiplier, 2.0f);
     EXPECT_TRUE(Shown(player->AttackUpEffect) && Shown(player->SpeedUpEffect));
-    EXPECT_EQ(TakeLog(), "LOG______ : Picked Up Power Up. \nLOG______ : The entry above was repeated 2 more times\n");
+    EXPECT_EQ(TakeLog(), "LOG______ : Picked Up Power Up. \nLOG______ : Picked Up Power Up. \n"
+                         "LOG______ : Picked Up Power Up. \n");
 
     Run(0.5f);
     handler->PickUp(static_cast<unsigned>(DropType::DEF)); // restarts the one timer at 2 s
