@@ -455,16 +455,14 @@ inline bool ShaderContext()
 }
 
 // The input as the vertex shader and then as the fragment shader of the game's program, each beside
-// a plain shader of the other kind, as start-up builds it; a failure stops start-up (a thrown String).
+// the shipped shader of the other kind, as start-up builds it; a failure stops start-up (a thrown String).
 inline Outcome ReadShader(const std::string& bytes)
 {
     Outcome outcome;
     outcome.path = "assets/movra/shaders/fuzz.GLSL";
     WriteBytes(outcome.path, bytes);
-    const String vertex = "assets/movra/shaders/plainVertex.GLSL";
-    const String fragment = "assets/movra/shaders/plainFragment.GLSL";
-    WriteBytes(vertex, "void main() { gl_Position = ftransform(); }\n");
-    WriteBytes(fragment, "void main() { gl_FragColor = vec4(1.0); }\n");
+    const String vertex = KM_SOURCE_DIR "/assets/movra/shaders/defaultVertex.GLSL";
+    const String fragment = KM_SOURCE_DIR "/assets/movra/shaders/defaultFragment.GLSL";
     TakeLog();
     if (!ShaderContext())
     {
