@@ -39,6 +39,7 @@
 #include "engine/runtime/Records.h"
 #include "engine/runtime/Resources.h"
 #include "engine/runtime/ShaderProgram.h"
+#include "engine/runtime/Time.h"
 #include "engine/runtime/Sprite.h"
 #include "engine/runtime/Texture2D.h"
 #include "engine/scene/GameObject.h"
@@ -178,11 +179,16 @@ Outcome ReadAsset(const std::string& bytes)
 // ---- scenes and game objects ----
 
 // Frames of the game loop as the game runs them: the scene change asked for, start, fixed steps,
-// update, destroy, sync and the render pass (which draws nothing into a headless window).
+// update, destroy, sync and the render pass (which draws nothing into a headless window). Each frame
+// lasts as long as a frame may (as the first one does), whatever the clock says: every frame runs its
+// fixed steps, physics and all, however fast the build, and an input does the same at every run.
 inline void RunFrames(int frames)
 {
     for (int frame = 0; frame < frames; ++frame)
+    {
+        OrvelEngine::Time::instance->firstFrame = true;
         OrvelEngine::GameLoop::Frame();
+    }
     OrvelEngine::GameLoop::instance->quit = false;
 }
 

@@ -161,6 +161,7 @@ const Case cases[] = {
     {"records-save-on-a-full-disk.record", false,
      "ERROR____ : Could not save records to: RECORDS (No space left on device)", nullptr, &SaveOnAFullDisk},
     {"scene-32-deep-chain-doubled-every-frame.scene", true, "SYSTEM___ : Scene successfully loaded"},
+    {"scene-dynamic-body-without-collider.scene", true, "SYSTEM___ : Scene successfully loaded"},
     {"scene-nested-300-children.scene", false,
      "ERROR____ : Failed to load Scene assets/fuzz.scene: its objects nest deeper than 256 levels.",
      &NestedChildren<300>},
