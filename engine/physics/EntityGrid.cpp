@@ -275,7 +275,19 @@ const WalkOrder<uint32_t>* EntityGrid::SpanWalkOf(uint32_t entry, bool& keepsOrd
     }
     const uint32_t self = shared.order.Find(entry, entries[entry].hash);
     keepsOrder = self == 0 || shared.order.LeavingOutKeepsOrder(self);
+    lastSpan = &shared;
+    lastSpanNode = self;
     return &shared.order;
+}
+
+void EntityGrid::SortLeavingOut(std::vector<uint32_t>& nodes)
+{
+    if (lastSpan->withoutGeneration != generation)
+    {
+        lastSpan->without.Build(lastSpan->order);
+        lastSpan->withoutGeneration = generation;
+    }
+    lastSpan->without.Sort(lastSpanNode, nodes);
 }
 
 const WalkOrder<uint32_t>& EntityGrid::WalkWithout(uint32_t entry)
@@ -292,6 +304,7 @@ void EntityGrid::Clear()
     entries.clear();
     entryOf.clear();
     spansExact = true;
+    lastSpan = nullptr;
     // The walks are kept from step to step for the spans that come again; a scene whose objects
     // wander over many spans does not keep them all.
     if (spanWalks.size() > 64)

@@ -37,12 +37,17 @@ public:
 
     WalkOrder() { Clear(); }
 
+    // The table's bucket count when empty, and after a growth from a bucket count.
+    static constexpr uint64_t initialBuckets =
+        System::Collections::Generic::HashTable<int, int, System::Collections::Generic::ElementIsKey>::InitialBucketCount;
+    static uint64_t GrownBuckets(uint64_t buckets) { return buckets < 512 ? buckets * 8 : buckets * 2; }
+
     // Empties it, back to 8 buckets.
     void Clear()
     {
         nodes.resize(1);
         nodes[0] = Node{T(), 0, 0, 0, 0, false};
-        mask = System::Collections::Generic::HashTable<int, int, System::Collections::Generic::ElementIsKey>::InitialBucketCount - 1;
+        mask = initialBuckets - 1;
         buckets.assign(mask + 1, Bucket{0, 0});
         growths = 0;
     }
@@ -83,7 +88,7 @@ public:
     }
 
     uint64_t Count() const { return nodes.size() - 1; }
-    // The walk: First, then Next until 0.
+    // The walk: First, then Next until 0. Nodes are numbered from 1 in the order their values went in.
     uint32_t First() const { return nodes[0].next; }
     uint32_t Next(uint32_t node) const { return nodes[node].next; }
     const Node& At(uint32_t node) const { return nodes[node]; }
@@ -123,8 +128,7 @@ private:
 
     void Grow()
     {
-        const uint64_t count = mask + 1;
-        const uint64_t grown = count < 512 ? count * 8 : count * 2;
+        const uint64_t grown = GrownBuckets(mask + 1);
         walk.clear();
         for (uint32_t n = nodes[0].next; n != 0; n = nodes[n].next)
             walk.push_back(n);
@@ -141,6 +145,146 @@ private:
     std::vector<uint32_t> walk;  // scratch of Grow
     uint64_t mask = 7;           // bucket count - 1
     uint32_t growths = 0;
+};
+
+// The order that the same additions as a WalkOrder's, less one of them, would walk in, told for a
+// few of its values at a time without building that walk. It follows the table's rules level by
+// level: at each bucket count the walk is the bucket runs in the order their first value went in,
+// each run newest first, where the values present at the growth into this bucket count went in in
+// the order of the walk before it and the later ones in the order they were added. Leaving a value
+// out moves every growth after it one addition later.
+template <class T>
+class WalkOrderWithout
+{
+public:
+    // Reads the additions of order (its values in the order they went in) and files them by bucket
+    // for every bucket count the additions went through.
+    void Build(const WalkOrder<T>& order)
+    {
+        count = static_cast<uint32_t>(order.Count());
+        hashes.resize(count + 1);
+        for (uint32_t i = 1; i <= count; ++i)
+            hashes[i] = order.At(i).hash;
+        levelCount = 0;
+        uint64_t buckets = WalkOrder<T>::initialBuckets;
+        for (;;)
+        {
+            Level& level = AddLevel(buckets);
+            // Ascending by addition within each bucket.
+            for (uint32_t i = count; i >= 1; --i)
+            {
+                uint32_t& head = level.first[hashes[i] & (buckets - 1)];
+                level.next[i] = head;
+                head = i;
+            }
+            if (count <= buckets)
+                break;
+            buckets = WalkOrder<T>::GrownBuckets(buckets);
+        }
+    }
+
+    // Sorts the nodes (addition numbers of the order given to Build, none of them left) into the
+    // order of the walk without the node left.
+    void Sort(uint32_t left, std::vector<uint32_t>& nodes)
+    {
+        if (nodes.size() < 2)
+            return;
+        skipped = left;
+        final = 0;
+        while (levels[final].buckets < count - 1)
+            ++final;
+        for (std::size_t i = 1; i < nodes.size(); ++i)
+        {
+            const uint32_t value = nodes[i];
+            std::size_t j = i;
+            for (; j > 0 && Before(final, value, nodes[j - 1]); --j)
+                nodes[j] = nodes[j - 1];
+            nodes[j] = value;
+        }
+    }
+
+private:
+    struct Level
+    {
+        uint64_t buckets = 0;
+        std::vector<uint32_t> first; // per bucket, its first value by addition (0: none)
+        std::vector<uint32_t> next;  // per value, the next of its bucket by addition
+    };
+
+    // The next level, its storage kept from earlier fillings.
+    Level& AddLevel(uint64_t buckets)
+    {
+        if (levelCount == levels.size())
+            levels.emplace_back();
+        Level& level = levels[levelCount++];
+        level.buckets = buckets;
+        level.first.assign(buckets, 0);
+        level.next.assign(count + 1, 0);
+        return level;
+    }
+
+    // The addition number without the left value.
+    uint32_t Index(uint32_t node) const { return node > skipped ? node - 1 : node; }
+    // How many values the level holds at its end: those present when it grew, or all of them.
+    uint32_t Held(uint32_t level) const
+    {
+        return level < final ? static_cast<uint32_t>(levels[level].buckets) + 1 : count - 1;
+    }
+
+    // Whether a went in before b at this level: those carried over from the level below went in
+    // first, in that level's walk order, the later ones in the order they were added.
+    bool WentInBefore(uint32_t level, uint32_t a, uint32_t b) const
+    {
+        const bool carriedA = level > 0 && Index(a) <= Held(level - 1);
+        const bool carriedB = level > 0 && Index(b) <= Held(level - 1);
+        if (carriedA && carriedB)
+            return Before(level - 1, a, b);
+        if (carriedA != carriedB)
+            return carriedA;
+        return Index(a) < Index(b);
+    }
+
+    // The value of the bucket that went in first at this level.
+    uint32_t FirstIn(uint32_t level, uint64_t bucket) const
+    {
+        const Level& l = levels[level];
+        const uint32_t held = Held(level);
+        uint32_t best = 0;
+        for (uint32_t v = l.first[bucket]; v != 0 && Index(v) <= held; v = l.next[v])
+        {
+            if (v == skipped)
+                continue;
+            if (best == 0)
+                best = v;
+            else if (level > 0 && Index(v) <= Held(level - 1))
+            {
+                // Carried over, as best is: the walk below decides.
+                if (Before(level - 1, v, best))
+                    best = v;
+            }
+            else
+                break; // added later than best went in
+        }
+        return best;
+    }
+
+    // Whether a comes before b in the walk of this level (both held by it).
+    bool Before(uint32_t level, uint32_t a, uint32_t b) const
+    {
+        const uint64_t mask = levels[level].buckets - 1;
+        const uint64_t bucketA = hashes[a] & mask;
+        const uint64_t bucketB = hashes[b] & mask;
+        if (bucketA == bucketB)
+            return WentInBefore(level, b, a); // a run is newest first
+        return WentInBefore(level, FirstIn(level, bucketA), FirstIn(level, bucketB));
+    }
+
+    uint32_t count = 0;
+    uint32_t skipped = 0;
+    uint32_t final = 0;
+    std::vector<uint64_t> hashes;
+    std::vector<Level> levels; // the first levelCount are in use
+    std::size_t levelCount = 0;
 };
 
 // The objects of one cell of the broad-phase grid, walked in the order of a HashSet<GameObject*>
@@ -240,6 +384,9 @@ public:
     const WalkOrder<uint32_t>* SpanWalkOf(uint32_t entry, bool& keepsOrder);
     // The walk of the entry's span of cells built without the entry, for it alone.
     const WalkOrder<uint32_t>& WalkWithout(uint32_t entry);
+    // Sorts nodes of the walk SpanWalkOf returned last (the entry's own node not among them) into the
+    // order the walk without that entry has.
+    void SortLeavingOut(std::vector<uint32_t>& nodes);
     // Empties every cell.
     void Clear();
     // Empties the cells that hold exactly one object: they can give nobody a neighbour.
@@ -295,6 +442,8 @@ private:
     {
         WalkOrder<uint32_t> order;
         uint64_t generation = 0;
+        WalkOrderWithout<uint32_t> without; // filed when first asked for in a generation
+        uint64_t withoutGeneration = 0;
     };
 
     // The rectangle around the camera; false without a camera.
@@ -310,6 +459,8 @@ private:
     bool spansExact = true;                          // false once an object was entered twice: queries scan every cell
     uint64_t generation = 1;                         // changes with every change of the cells
     std::unordered_map<uint64_t, SpanWalk> spanWalks; // per span of cells, the union of its cells
+    SpanWalk* lastSpan = nullptr;                    // what SpanWalkOf returned last, and the node
+    uint32_t lastSpanNode = 0;                       // of its entry in it
     std::vector<uint32_t> spanCells;                 // scratch: the cells of one query
     std::vector<uint32_t> neighbourEntries;          // scratch: QueryNeighbours' entries
     WalkOrder<uint32_t> scratch;                     // scratch: one query's own walk

@@ -86,7 +86,6 @@ void Physics::KeepStepBodies()
 {
     stepBodies.resize(grid.EntryCount());
     stepReach.resize(grid.EntryCount());
-    candidateStamp = 0;
     layerNumbers.Clear();
     for (uint32_t entry = 0; entry < stepBodies.size(); ++entry)
     {
@@ -101,7 +100,6 @@ void Physics::KeepStepBodies()
         b.dynamic = b.body != nullptr && b.body->bodyType == RigidbodyType2D::Dynamic;
         r.stepped = false;
         r.layer = 0;
-        r.mark = 0;
         if (b.body != nullptr && !b.body->physicsLayer.empty())
         {
             int& number = layerNumbers[b.body->physicsLayer];

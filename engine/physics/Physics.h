@@ -37,7 +37,6 @@ struct StepReach
     float cornerReach;
     float scale;       // the larger magnitude of the centre's coordinates
     int layer;         // the body's physics layer among the step's layers, 0 for none
-    uint32_t mark;     // scratch of one body's scan: equal to the scan's stamp when it is a candidate
     bool partner;      // its collider is enabled and solid, so bodies collide with it
     bool stepped;      // its body was simulated in this step
 };
@@ -127,7 +126,7 @@ public:
         uint32_t node;
     };
     std::vector<Candidate> candidates;
-    uint32_t candidateStamp = 0;
+    std::vector<uint32_t> candidateNodes; // scratch of their sorting
     // Whether two centres lie farther apart than reach, with room for the rounding of any pair test:
     // nothing such a test computes can then bring them together. Coordinates too large for a squared
     // distance are never judged apart.

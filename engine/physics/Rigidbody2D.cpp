@@ -171,8 +171,8 @@ void Rigidbody2D::Simulate(CollisionsFound& found)
     // reach its radius, the other's corners and twice this step's motion, until a hit changes its
     // motion, after which the sweep walks the rest of the neighbours in full. The candidates are
     // picked from the walk of the body's cells kept for all of its cell-mates; where leaving the
-    // body out of that walk would change the order of the others, the walk without it is built only
-    // when the order matters: for two candidates or more, or for the rest of a sweep.
+    // body out of that walk would change the order of the others, two candidates or more are put in
+    // the order of the walk without it, and that walk is built only for the rest of a sweep.
     std::vector<uint32_t>& neighbours = physics.neighbourEntries;
     std::vector<Physics::Candidate>& candidates = physics.candidates;
     neighbours.clear();
@@ -221,16 +221,14 @@ void Rigidbody2D::Simulate(CollisionsFound& found)
         }
         if (!ordered && candidates.size() > 1)
         {
-            // The candidates again, in the walk without this body.
-            const uint32_t stamp = ++physics.candidateStamp;
+            // The candidates in the order of the walk without this body, told without building it.
+            std::vector<uint32_t>& nodes = physics.candidateNodes;
+            nodes.clear();
             for (const Physics::Candidate& c : candidates)
-                physics.stepReach[c.entry].mark = stamp;
-            walk = &physics.grid.WalkWithout(self);
-            ordered = true;
-            candidates.clear();
-            for (uint32_t n = walk->First(); n != 0; n = walk->Next(n))
-                if (physics.stepReach[walk->At(n).value].mark == stamp)
-                    candidates.push_back(Physics::Candidate{walk->At(n).value, n});
+                nodes.push_back(c.node);
+            physics.grid.SortLeavingOut(nodes);
+            for (std::size_t i = 0; i < nodes.size(); ++i)
+                candidates[i] = Physics::Candidate{walk->At(nodes[i]).value, nodes[i]};
         }
     }
     else if (me != nullptr && solid)

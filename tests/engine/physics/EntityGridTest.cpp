@@ -238,3 +238,62 @@ TEST_F(EntityGridTest, ACellWalksAsAHashSetOfTheSameAdditions)
     }
 }
 } // namespace PhysicsTests
+
+// The order of the same additions less one, told a few values at a time, is the walk those
+// additions make: through every growth, with many values sharing buckets, for any value left out.
+TEST(WalkOrderWithoutTest, SortsAsTheWalkOfTheOtherAdditions)
+{
+    using OrvelEngine::WalkOrder;
+    struct Case
+    {
+        uint32_t count;
+        uint64_t hashes; // how many distinct hashes there are; 0: any 64-bit hash
+    };
+    const Case cases[] = {{3, 0},  {9, 0},  {10, 0},  {10, 3},   {65, 0},  {66, 0},   {66, 16},
+                          {80, 0}, {80, 5}, {513, 0}, {514, 64}, {600, 0}, {1100, 0}, {1100, 200}};
+    uint64_t state = 12345;
+    const auto next = [&state]() {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return state >> 11;
+    };
+    for (const Case& c : cases)
+    {
+        std::vector<uint64_t> hashes(c.count + 1);
+        WalkOrder<uint32_t> all;
+        for (uint32_t i = 1; i <= c.count; ++i)
+        {
+            hashes[i] = c.hashes == 0 ? next() : next() % c.hashes * 0x9E3779B97F4A7C15ull;
+            all.Add(i, hashes[i]); // value i goes in i-th: its node is i
+        }
+        OrvelEngine::WalkOrderWithout<uint32_t> without;
+        without.Build(all);
+        const uint32_t step = c.count <= 80 ? 1 : c.count / 11;
+        for (uint32_t left = 1; left <= c.count; left += step)
+        {
+            SCOPED_TRACE(std::to_string(c.count) + " additions, " + std::to_string(c.hashes) + " hashes, less " +
+                         std::to_string(left));
+            WalkOrder<uint32_t> walk;
+            std::vector<uint32_t> expected;
+            for (uint32_t i = 1; i <= c.count; ++i)
+                if (i != left)
+                    walk.Add(i, hashes[i]);
+            for (uint32_t n = walk.First(); n != 0; n = walk.Next(n))
+                expected.push_back(walk.At(n).value);
+            // Every other value at once, handed over in a shuffled order, and a few at a time.
+            std::vector<uint32_t> nodes;
+            for (uint32_t i = 1; i <= c.count; ++i)
+                if (i != left)
+                    nodes.push_back(i);
+            for (std::size_t i = nodes.size(); i > 1; --i)
+                std::swap(nodes[i - 1], nodes[next() % i]);
+            without.Sort(left, nodes);
+            ASSERT_EQ(nodes, expected);
+            std::vector<uint32_t> few;
+            for (std::size_t i = 0; i < expected.size(); i += 1 + next() % 5)
+                few.push_back(expected[i]);
+            std::vector<uint32_t> shuffled(few.rbegin(), few.rend());
+            without.Sort(left, shuffled);
+            ASSERT_EQ(shuffled, few);
+        }
+    }
+}
