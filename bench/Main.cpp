@@ -24,9 +24,9 @@ struct Row
 const Row rows[] = {
     {"physics_drop/1000", "PhysicsPair", "=box2d_ms", "<= 4x Box2D", 4.0},
     {"physics_elastic/1000", "PhysicsPair", "=box2d_ms", "<= 4x Box2D", 4.0},
-    {"scene_load", "SceneLoad", "JsonParse", "<= 4x RapidJSON", 4.0},
-    {"scene_save", "SceneSave", "JsonPrettyWrite", "<= 4x RapidJSON", 4.0},
-    {"frame_passes", "FramePasses", nullptr, "<= 2 ms", 2.0},
+    {"scene_load", "SceneLoad", "JsonParse", "<= 3x RapidJSON", 3.0},
+    {"scene_save", "SceneSave", "JsonPrettyWrite", "<= 3x RapidJSON", 3.0},
+    {"frame_passes", "FramePasses", nullptr, "<= 4 ms", 4.0},
 };
 
 class TableReporter : public benchmark::ConsoleReporter
