@@ -96,14 +96,6 @@ EditorSystem::~EditorSystem()
     }
     // The runtime asks no more questions of an editor that is gone.
     OrvelEngine::EditorHooks::table = OrvelEngine::EditorHooks();
-    OrvelEngine::Audio::AudioManager::SetEditorPauseEventQuery(nullptr);
-    if (enabled)
-    {
-        OrvelEngine::Tilemaps::Tilemap::collisionGizmosShown = nullptr;
-        OrvelEngine::Collider2D::collisionGizmosShown = nullptr;
-        OrvelEngine::Physics::implicitGridGizmoShown = nullptr;
-        OrvelEngine::Tilemaps::Tilemap::paletteTarget = nullptr;
-    }
     EditorState::Reset();
 }
 
@@ -112,16 +104,16 @@ void EditorSystem::Initialize(const bool& editorMode, const int& profilerSMA)
     EditorSystem& self = *instance;
     self.enabled = editorMode;
     EditorState::enabled = editorMode;
+    OrvelEngine::EditorHooks& hooks = OrvelEngine::EditorHooks::table;
     OrvelEngine::FrameUpdater::SetGameRunsQuery(&GameRuns);
-    OrvelEngine::Audio::AudioManager::SetEditorPauseEventQuery(&PauseEvent);
+    hooks.pauseEvent = &PauseEvent;
     if (!editorMode)
         return;
     EditorState::sceneCamera = &self.sceneCamera;
-    EditorState::gameViewAt = &Windows::SceneView::ShowsGameViewAt;
-    OrvelEngine::Tilemaps::Tilemap::collisionGizmosShown = &CollisionGizmosShown;
-    OrvelEngine::Collider2D::collisionGizmosShown = &CollisionGizmosShown;
-    OrvelEngine::Physics::implicitGridGizmoShown = &ImplicitGridGizmoShown;
-    OrvelEngine::Tilemaps::Tilemap::paletteTarget = &PaletteTarget;
+    hooks.gameViewAt = &Windows::SceneView::ShowsGameViewAt;
+    hooks.collisionGizmosShown = &CollisionGizmosShown;
+    hooks.implicitGridGizmoShown = &ImplicitGridGizmoShown;
+    hooks.paletteTarget = &PaletteTarget;
 
     OrvelEngine::InterruptManager::AddWindowChangedListener(
         stde::observer_ptr<ListenerBase<void>>(self.resizeListener));

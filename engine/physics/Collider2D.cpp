@@ -11,6 +11,7 @@
 #include "engine/physics/CollisionsFound.h"
 #include "engine/physics/EntityGrid.h"
 #include "engine/physics/Physics.h"
+#include "engine/runtime/EditorHooks.h"
 #include "engine/runtime/EditorState.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -52,11 +53,9 @@ void Collider2D::OnDisable()
     contacts.Clear();
 }
 
-bool (*Collider2D::collisionGizmosShown)() = nullptr;
-
 void Collider2D::OnDrawGizmos()
 {
-    if (!EditorState::enabled || collisionGizmosShown == nullptr || !collisionGizmosShown())
+    if (!EditorState::enabled || !EditorHooks::CollisionGizmosShown())
         return;
     DrawGizmo(isTrigger ? Color(0.0f, 0.0f, 1.0f, 1.0f) : Color(0.0f, 1.0f, 0.0f, 1.0f));
 }

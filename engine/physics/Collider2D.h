@@ -75,9 +75,6 @@ public:
 
     const char* GetUniqueTypeName() const override { return "Collider2D"; }
 
-    // Whether the editor's "Collision" gizmos are shown; null while there is no editor to ask.
-    static bool (*collisionGizmosShown)();
-
     // Ends every trigger contact at once: exits to both sides, and this collider leaves the other
     // side's contacts. Runs on disabling, on deactivation and on destruction, solid colliders too.
     void OnDisable() override;

@@ -7,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/Draw.h"
+#include "engine/runtime/EditorHooks.h"
 #include "engine/runtime/EditorState.h"
 #include "engine/runtime/MatrixStack.h"
 #include "engine/scene/GameObject.h"
@@ -336,7 +337,7 @@ bool EntityGrid::ContainsPoint(const Vector2& point) const
 
 void EntityGrid::DrawGizmos() const
 {
-    if (!EditorState::enabled || Physics::implicitGridGizmoShown == nullptr || !Physics::implicitGridGizmoShown())
+    if (!EditorState::enabled || !EditorHooks::ImplicitGridGizmoShown())
         return;
     Matrix3x3 m;
     if (!GizmoMatrix(m))

@@ -11,7 +11,6 @@
 
 namespace OrvelEngine
 {
-bool (*Physics::implicitGridGizmoShown)() = nullptr;
 
 namespace
 {

@@ -66,8 +66,6 @@ public:
     static EntityGrid& GetGrid();
     // The grid lines, for the editor's gizmo pass.
     static void DrawGridGizmos();
-    // Whether the editor's "Implicit Grid" gizmo is shown; null while there is no editor to ask.
-    static bool (*implicitGridGizmoShown)();
 
     // Collects the participants of go's subtree into the three lists.
     void Gather(GameObject* go);

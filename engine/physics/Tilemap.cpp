@@ -13,6 +13,7 @@
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/Draw.h"
 #include "engine/runtime/EditorCamera.h"
+#include "engine/runtime/EditorHooks.h"
 #include "engine/runtime/EditorState.h"
 #include "engine/runtime/MatrixStack.h"
 #include "engine/runtime/Resources.h"
@@ -30,8 +31,6 @@ namespace Tilemaps
 using System::Collections::Generic::Dictionary;
 using System::Collections::Generic::List;
 
-bool (*Tilemap::collisionGizmosShown)() = nullptr;
-Tilemap* (*Tilemap::paletteTarget)() = nullptr;
 
 namespace
 {
@@ -312,7 +311,7 @@ void Tilemap::OnDrawGizmos()
 {
     const float cw = cellSize.x;
     const float ch = cellSize.y;
-    if (EditorState::enabled && collisionGizmosShown != nullptr && collisionGizmosShown())
+    if (EditorState::enabled && EditorHooks::CollisionGizmosShown())
     {
         const Color outline(1.0f, 0.0f, 0.0f, 0.3f);
         for (const auto& entry : cells)
@@ -323,7 +322,7 @@ void Tilemap::OnDrawGizmos()
         }
     }
 
-    if (paletteTarget == nullptr || paletteTarget() != this)
+    if (EditorHooks::PaletteTarget() != this)
         return;
 
     Vector2Int lo(0, 0);

@@ -92,11 +92,6 @@ public:
     Matrix3x3 CellModel(const Vector2Int& cell) const;
     Matrix3x3 CellModel(const Vector2Int& cell, const Matrix3x3& base) const;
 
-    // The editor's answers to the gizmos, connected by the editor when it starts; null means no
-    // editor: no collision gizmos, no palette target.
-    static bool (*collisionGizmosShown)();
-    static Tilemap* (*paletteTarget)();
-
     CellDictionary cells; // the occupied cells; every entry holds a tile, an emptied cell has no entry
     Mesh quad;            // the unit quad drawn for every cell, a little larger than the cell, built once
     Vector2Int maxCell;   // largest x and y of the cell keys as last computed; (0, 0) at first

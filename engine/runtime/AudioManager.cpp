@@ -8,7 +8,6 @@ namespace OrvelEngine::Audio
 {
 namespace
 {
-AudioManager::PauseEventQuery editorPauseEvent = nullptr;
 
 // Systems made by any manager of this run; 0 means none yet.
 uint64_t systemsMade = 0;
@@ -25,16 +24,6 @@ AudioManager::~AudioManager()
         system->release();
     system = nullptr;
     available = false;
-}
-
-void AudioManager::SetEditorPauseEventQuery(PauseEventQuery query)
-{
-    editorPauseEvent = query;
-}
-
-Event<bool>* AudioManager::GetEditorPauseEvent()
-{
-    return editorPauseEvent != nullptr ? editorPauseEvent() : nullptr;
 }
 
 void AudioManager::Initialize()

@@ -24,13 +24,6 @@ class AudioManager : public Orvel::Singleton<AudioManager>
 public:
     static constexpr int channelCount = 1024; // channels made at init, indices 0 .. 1023
 
-    // The editor's pause event, which sources subscribe to when they awake: the editor system
-    // connects a query that returns it (true when the editor pauses, false when it continues or
-    // steps). Null query, or a null answer: no editor, nothing to subscribe to.
-    using PauseEventQuery = Event<bool>* (*)();
-    static void SetEditorPauseEventQuery(PauseEventQuery query);
-    static Event<bool>* GetEditorPauseEvent();
-
     // Creates and initialises the sound system (once, at start-up).
     void Initialize();
     // The sound system's once-a-frame update, inside the profiler's "Audio" sample.

@@ -5,6 +5,7 @@
 #include "core/Debug.h"
 #include "core/ObjectPool.h"
 #include "engine/runtime/AudioManager.h"
+#include "engine/runtime/EditorHooks.h"
 #include "engine/scene/ComponentFactory.h"
 #include "engine/scene/GameObject.h"
 #include "platform/Fmod.h"
@@ -245,7 +246,7 @@ void AudioSource::SetPanStereo(const float& value)
 void AudioSource::Awake()
 {
     // Also with the editor switched off: the event exists with the editor system either way.
-    if (Event<bool>* editorPause = AudioManager::GetEditorPauseEvent())
+    if (Event<bool>* editorPause = EditorHooks::PauseEvent())
         editorPause->Subscribe(editorPauseListener);
     pausedByApplication = false;
     if (playOnAwake && clip != nullptr)

@@ -54,4 +54,29 @@ bool EditorHooks::CloseAllowed()
 {
     return table.closeAllowed == nullptr || table.closeAllowed();
 }
+
+bool EditorHooks::CollisionGizmosShown()
+{
+    return table.collisionGizmosShown != nullptr && table.collisionGizmosShown();
+}
+
+bool EditorHooks::ImplicitGridGizmoShown()
+{
+    return table.implicitGridGizmoShown != nullptr && table.implicitGridGizmoShown();
+}
+
+Tilemaps::Tilemap* EditorHooks::PaletteTarget()
+{
+    return table.paletteTarget != nullptr ? table.paletteTarget() : nullptr;
+}
+
+Event<bool>* EditorHooks::PauseEvent()
+{
+    return table.pauseEvent != nullptr ? table.pauseEvent() : nullptr;
+}
+
+bool EditorHooks::GameViewAt(const Vector2& clientPoint)
+{
+    return table.gameViewAt == nullptr || table.gameViewAt(clientPoint);
+}
 } // namespace OrvelEngine

@@ -10,7 +10,6 @@ int EditorState::imageAreaWidth = 0;
 int EditorState::imageAreaHeight = 0;
 int EditorState::imageWidth = 0;
 int EditorState::imageHeight = 0;
-bool (*EditorState::gameViewAt)(const Vector2& clientPoint) = nullptr;
 
 bool EditorState::IsEditing()
 {
@@ -27,6 +26,5 @@ void EditorState::Reset()
     imageAreaHeight = 0;
     imageWidth = 0;
     imageHeight = 0;
-    gameViewAt = nullptr;
 }
 } // namespace OrvelEngine

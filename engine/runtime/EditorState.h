@@ -28,11 +28,6 @@ public:
     static int imageWidth;
     static int imageHeight;
 
-    // Whether the scene view's picture is what the cursor at this client point is over: that view
-    // is shown (not a hidden tab) and no other window, menu or question lies above it there. Null
-    // (no editor): the picture's rectangle alone decides.
-    static bool (*gameViewAt)(const Vector2& clientPoint);
-
     // enabled and not playing.
     static bool IsEditing();
     // Back to "no editor" (tests, and the editor's shut-down).

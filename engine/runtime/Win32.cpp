@@ -233,8 +233,7 @@ void Win32::UpdateMousePosition(const Platform::LPARAM& lParam)
             return;
         }
         // Over a hidden tab, or under a window, menu or question of the editor, the cursor is theirs.
-        if (EditorState::gameViewAt != nullptr &&
-            !EditorState::gameViewAt(Vector2(static_cast<float>(x), static_cast<float>(y))))
+        if (!EditorHooks::GameViewAt(Vector2(static_cast<float>(x), static_cast<float>(y))))
         {
             self.cursorInGameView = false;
             return;

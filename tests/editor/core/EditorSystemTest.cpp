@@ -11,6 +11,7 @@
 #include "editor/core/Undo.h"
 #include "editor/windows/Profiler.h"
 #include "engine/physics/Tilemap.h"
+#include "engine/runtime/EditorHooks.h"
 #include "engine/runtime/EditorState.h"
 #include "engine/runtime/FrontEnd.h"
 #include "engine/runtime/Time.h"
@@ -340,20 +341,20 @@ TEST_F(EditorSystemTest, WithEditorModeOffThereIsNoUndoHistoryAndNoGizmoHook)
 {
     StartEditor(false);
     EXPECT_EQ(OrvelEditor::Undo::instance, nullptr);
-    EXPECT_EQ(OrvelEngine::Tilemaps::Tilemap::collisionGizmosShown, nullptr);
+    EXPECT_EQ(OrvelEngine::EditorHooks::table.collisionGizmosShown, nullptr);
     EXPECT_FALSE(EditorSystem::CollisionGizmosShown());
 }
 
 TEST_F(EditorSystemTest, TheUndoHistoryAndTheGizmoHooksLiveAsLongAsAnEnabledEditor)
 {
-    using OrvelEngine::Tilemaps::Tilemap;
     StartEditor();
     ASSERT_NE(OrvelEditor::Undo::instance, nullptr);
-    ASSERT_NE(Tilemap::collisionGizmosShown, nullptr);
-    EXPECT_NE(Tilemap::paletteTarget, nullptr);
-    EXPECT_FALSE(Tilemap::collisionGizmosShown());
+    ASSERT_NE(OrvelEngine::EditorHooks::table.collisionGizmosShown, nullptr);
+    EXPECT_NE(OrvelEngine::EditorHooks::table.paletteTarget, nullptr);
+    EXPECT_NE(OrvelEngine::EditorHooks::table.pauseEvent, nullptr);
+    EXPECT_FALSE(OrvelEngine::EditorHooks::table.collisionGizmosShown());
     editor().gizmos.settings.collision = true;
-    EXPECT_TRUE(Tilemap::collisionGizmosShown());
+    EXPECT_TRUE(OrvelEngine::EditorHooks::table.collisionGizmosShown());
     EXPECT_TRUE(EditorSystem::CollisionGizmosShown());
     EXPECT_FALSE(EditorSystem::ImplicitGridGizmoShown());
 
@@ -367,8 +368,9 @@ TEST_F(EditorSystemTest, TheUndoHistoryAndTheGizmoHooksLiveAsLongAsAnEnabledEdit
 
     OrvelEngine::FrontEnd::Destroy();
     EXPECT_EQ(OrvelEditor::Undo::instance, nullptr);
-    EXPECT_EQ(Tilemap::collisionGizmosShown, nullptr);
-    EXPECT_EQ(Tilemap::paletteTarget, nullptr);
+    EXPECT_EQ(OrvelEngine::EditorHooks::table.collisionGizmosShown, nullptr);
+    EXPECT_EQ(OrvelEngine::EditorHooks::table.paletteTarget, nullptr);
+    EXPECT_EQ(OrvelEngine::EditorHooks::table.pauseEvent, nullptr);
 }
 } // namespace EditorTests
 

@@ -11,6 +11,7 @@
 #include "core/Json.h"
 #include "engine/runtime/Camera.h"
 #include "engine/runtime/EditorCamera.h"
+#include "engine/runtime/EditorHooks.h"
 #include "engine/runtime/EditorState.h"
 #include "engine/runtime/MatrixStack.h"
 #include "engine/runtime/Screen.h"
@@ -26,6 +27,7 @@ namespace TilemapTests
 {
 using OrvelEngine::Camera;
 using OrvelEngine::EditorCamera;
+using OrvelEngine::EditorHooks;
 using OrvelEngine::EditorState;
 using OrvelEngine::GameObject;
 using OrvelEngine::Resources;
@@ -61,8 +63,8 @@ protected:
 
     void TearDown() override
     {
-        Tilemap::paletteTarget = nullptr;
-        Tilemap::collisionGizmosShown = nullptr;
+        EditorHooks::table.paletteTarget = nullptr;
+        EditorHooks::table.collisionGizmosShown = nullptr;
         Camera::ResetMain();
         EditorState::Reset();
         SceneManager::Destroy();
@@ -241,7 +243,7 @@ TEST_F(TilemapTest, ReadingWidensTheBoundsFromWhatTheyWereAndThePaletteGizmoStar
     EXPECT_EQ(map->GetMaxCell(), Vector2Int(5, 7));
     static Tilemap* target;
     target = map;
-    Tilemap::paletteTarget = []() { return target; };
+    EditorHooks::table.paletteTarget = []() { return target; };
     map->OnDrawGizmos();
     EXPECT_EQ(map->GetMinCell(), Vector2Int(0, 0));
     EXPECT_EQ(map->GetMaxCell(), Vector2Int(5, 4));
@@ -253,8 +255,8 @@ TEST_F(TilemapTest, GizmosOfAMapWithoutCellSizeEnd)
     map->GetCells()[Vector2Int(-30, 40)] = Load("t/rock");
     static Tilemap* target;
     target = map;
-    Tilemap::paletteTarget = []() { return target; };
-    Tilemap::collisionGizmosShown = []() { return true; };
+    EditorHooks::table.paletteTarget = []() { return target; };
+    EditorHooks::table.collisionGizmosShown = []() { return true; };
     EditorState::enabled = true;
     map->OnDrawGizmos();
     EXPECT_EQ(map->GetMinCell(), Vector2Int(-30, 0));

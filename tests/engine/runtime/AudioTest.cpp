@@ -15,6 +15,7 @@
 #include "engine/runtime/AudioClip.h"
 #include "engine/runtime/AudioManager.h"
 #include "engine/runtime/AudioSource.h"
+#include "engine/runtime/EditorHooks.h"
 #include "engine/scene/GameObject.h"
 #include "platform/Fmod.h"
 #include "platform/FmodTestOutput.h"
@@ -42,14 +43,14 @@ protected:
         AssetFixture::SetUp();
         std::filesystem::create_directories("assets/sfx");
         std::filesystem::copy_file(KM_SOURCE_DIR "/tests/data/tone441.ogg", "assets/sfx/tone.ogg");
-        AudioManager::SetEditorPauseEventQuery(nullptr);
+        OrvelEngine::EditorHooks::table.pauseEvent = nullptr;
     }
 
     void TearDown() override
     {
         objects.clear();
         AudioManager::Destroy();
-        AudioManager::SetEditorPauseEventQuery(nullptr);
+        OrvelEngine::EditorHooks::table.pauseEvent = nullptr;
         AssetFixture::TearDown();
     }
 
@@ -385,7 +386,7 @@ protected:
         AudioFixture::SetUp();
         editorPause = stde::shared_ptr<Event<bool>>(new Event<bool>());
         current = editorPause.get();
-        AudioManager::SetEditorPauseEventQuery([]() { return current; });
+        OrvelEngine::EditorHooks::table.pauseEvent = []() { return current; };
         Start();
         source = Source();
         source->Play();
