@@ -121,15 +121,18 @@ protected:
     }
 
     // Switches god mode on (the player takes no damage) with "0", which works only while the game runs;
-    // each level's player starts without it, so it is said once more for each.
+    // each level's player starts without it, so it is said once more for each. Space goes first each
+    // time: the opening dialogue pauses the game only once the player's first physics step meets its
+    // trigger, so the play time may have run before it came up, and Space moves on what still shows
+    // (in play it is a dash, which changes nothing here).
     bool GodMode()
     {
         const std::string said = "GOD MODE Activated";
         const size_t before = Count(said);
-        const Clock::time_point end = Clock::now() + std::chrono::seconds(10);
+        const Clock::time_point end = Clock::now() + std::chrono::seconds(20);
         while (Clock::now() < end && Running() && Count(said) == before)
         {
-            Keys("key 0");
+            Keys("key space key 0");
             WaitForOutput(said, std::chrono::seconds(1));
         }
         return Count(said) > before;

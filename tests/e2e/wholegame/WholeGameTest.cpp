@@ -2,7 +2,8 @@
 // equip screen, the first level captured, its score and rewards, the Twin Souls and their score and
 // rewards, the last level with the Dreadnaught passed by and Apollyon killed, the ending and the
 // credits (both bosses die by the boss-kill cheat, so their death sequences run); then back through
-// the menu into the first level, where a player who lets the enemies in dies into the defeat scene.
+// the menu into the first level, where a player who walks into the enemies without firing dies into the
+// defeat scene.
 // The scenes must load in that order, and nothing may be complained of on the way.
 
 #include "GamePlay.h"
@@ -43,11 +44,13 @@ TEST_F(GameTest, FromTheSplashThroughEveryLevelToTheCreditsThenADeathIntoTheDefe
     ASSERT_TRUE(HoldUntil(Aim(1100, 360) + " keydown d", "key o", "scenes/credits", std::chrono::seconds(120)))
         << "the ending never led to the credits";
 
-    // Back to the menu and into the first level, where the enemies are let in: the player dies.
+    // Back to the menu and into the first level, where the player walks into the enemies without
+    // firing: the crowd on the way to the ring ends the run.
     ASSERT_TRUE(ClickInto(-640, -390, "scenes/mainmenu"));
     ASSERT_TRUE(ClickInto(0, 40, "scenes/equip"));
     ASSERT_TRUE(ClickInto(460, -330, "scenes/level1"));
-    EXPECT_TRUE(HoldUntil("", "key space", "scenes/defeat", std::chrono::seconds(90))) << "the player never died";
+    ASSERT_TRUE(PlayPastTheDialogue()) << "the opening dialogue never ended";
+    EXPECT_TRUE(HoldUntil("keydown d", "", "scenes/defeat", std::chrono::seconds(120))) << "the player never died";
 
     const std::vector<std::string> order = {
         "scenes/splash",    "scenes/mainmenu", "scenes/equip",  "scenes/level1",   "scenes/score",
