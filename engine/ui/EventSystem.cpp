@@ -94,6 +94,10 @@ void EventSystem::ProcessHandler(Component& component)
         }
     InputModule created;
     created.component = component.observer_from_this<Component>();
+    // A press that began in an earlier frame, before this component was met, is no press on it: its
+    // release must not click what came under the pointer meanwhile, such as a menu the press loaded.
+    created.wasDown = Input::instance != nullptr && Input::GetKey(KeyCode::MouseLeft) &&
+                      !Input::GetKeyDown(KeyCode::MouseLeft);
     modules.Add(created);
     modules[modules.Count() - 1].Process(instance->pointerEventData);
 }

@@ -106,15 +106,15 @@ protected:
                " damage taken in " + std::to_string(RecordNumber(RecordsFile(root), "TotalTime")) + " s of play";
     }
 
-    // The opening dialogue holds the game paused from the first frame: Space moves it on until the
-    // play time runs again.
+    // The opening dialogue pauses the game once the player's first physics step meets its trigger, a
+    // few hundredths of a second of play in: Space moves it on until the play time runs past that.
     bool PlayPastTheDialogue()
     {
         const Clock::time_point end = Clock::now() + std::chrono::seconds(20);
         while (Clock::now() < end && Running())
         {
             Keys("key space");
-            if (SavedPlayTime() > 0.0)
+            if (SavedPlayTime() > 0.5)
                 return true;
         }
         return false;

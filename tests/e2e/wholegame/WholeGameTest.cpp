@@ -50,7 +50,7 @@ TEST_F(GameTest, FromTheSplashThroughEveryLevelToTheCreditsThenADeathIntoTheDefe
     ASSERT_TRUE(ClickInto(0, 40, "scenes/equip"));
     ASSERT_TRUE(ClickInto(460, -330, "scenes/level1"));
     ASSERT_TRUE(PlayPastTheDialogue()) << "the opening dialogue never ended";
-    EXPECT_TRUE(HoldUntil("keydown d", "", "scenes/defeat", std::chrono::seconds(120))) << "the player never died";
+    EXPECT_TRUE(HoldUntil("keydown d", "", "scenes/defeat", std::chrono::seconds(120))) << NoDeath();
 
     const std::vector<std::string> order = {
         "scenes/splash",    "scenes/mainmenu", "scenes/equip",  "scenes/level1",   "scenes/score",

@@ -76,6 +76,18 @@ TEST_F(EventSystemTest, PointerSequencesGiveEnterExitClickDownAndUpInOrder)
     }
 }
 
+// A press held since before a widget appeared under the pointer (the press loaded its scene) neither
+// presses nor clicks it on release; a press in the widget's first frame does.
+TEST_F(EventSystemTest, APressFromBeforeAWidgetWasMetDoesNotClickIt)
+{
+    Frame(outside, true);
+    OrvelEngine::Input::instance->keysDown.Clear(); // the frame of the press is over
+    Probe(Widget("A", Vector2(0.0f, 0.0f), 100.0f, 100.0f));
+    Frame(over, true);
+    Frame(over, false);
+    EXPECT_EQ(TakeCalls(), std::vector<std::string>({"A.Enter"}));
+}
+
 TEST_F(EventSystemTest, TheHoveredChainRunsFromTheTopmostHitUpToTheRoot)
 {
     GameObject* panel = Widget("Panel", Vector2(0.0f, 0.0f), 400.0f, 400.0f);
