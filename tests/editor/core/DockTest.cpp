@@ -60,6 +60,16 @@ protected:
     }
 
     static Dockspace& Host() { return Dockspaces().at("Host"); }
+
+    // After a first frame of the panels, B docked to the right of A in the host.
+    void DockBRightOfA(const std::function<void()>& panels)
+    {
+        Frame(panels);
+        DockNode* b = Node("B");
+        Host().Detach(b);
+        Host().Attach(b, Node("A"), DropSlot_Right);
+    }
+
     static DockNode* Node(const char* title)
     {
         const ImGuiID id = ImHashStr((std::string(title) + "##Host").c_str(), 0, 0);
@@ -230,12 +240,10 @@ TEST_F(DockTest, ClosingADockedPanelAndReopeningItPutsItBackInItsPlace)
         Panel("A");
         Panel("B", &openB);
     };
-    Frame(panels);
+    DockBRightOfA(panels);
     Dockspace& host = Host();
     DockNode* a = Node("A");
     DockNode* b = Node("B");
-    host.Detach(b);
-    host.Attach(b, a, DropSlot_Right);
     Frame(panels);
     const ImVec2 pos = b->pos, size = b->size;
 
@@ -299,12 +307,9 @@ TEST_F(DockTest, DraggingASplitterStopsAtTheMinimumSizeOfEachSide)
         Panel("A");
         Panel("B");
     };
-    Frame(panels);
-    Dockspace& host = Host();
+    DockBRightOfA(panels);
     DockNode* a = Node("A");
     DockNode* b = Node("B");
-    host.Detach(b);
-    host.Attach(b, a, DropSlot_Right);
     DockNode* split = b->parent;
     Frame(panels);
     const float minimum = a->GetMinimumSize().x;
@@ -339,12 +344,9 @@ TEST_F(DockTest, TheSplitterIsDrawnThinAndGrabbedOverAWiderBand)
         Panel("A");
         Panel("B");
     };
-    Frame(panels);
-    Dockspace& host = Host();
+    DockBRightOfA(panels);
     DockNode* a = Node("A");
     DockNode* b = Node("B");
-    host.Detach(b);
-    host.Attach(b, a, DropSlot_Right);
     Frame(panels);
     DockNode* split = b->parent;
     const float left = split->pos.x + a->size.x; // where the bar's band begins
@@ -478,12 +480,9 @@ TEST_F(DockTest, ADraggedPanelReleasedOnATabSlotJoinsThatGroup)
         Panel("A");
         Panel("B");
     };
-    Frame(panels);
+    DockBRightOfA(panels);
     Dockspace& host = Host();
-    DockNode* a = Node("A");
     DockNode* b = Node("B");
-    host.Detach(b);
-    host.Attach(b, a, DropSlot_Right);
     Frame(panels);
     DockNode* c = host.FindOrCreateNode("C##Host", true);
     c->firstUse = false;
